@@ -1,0 +1,146 @@
+#include "engine/lunar.hpp"
+
+#include <array>
+
+#include "engine/calendar_data.hpp"
+#include "engine/calendar_range.hpp"
+#include "engine/gregorian.hpp"
+#include "engine/solar_terms.hpp"
+
+namespace qelmora {
+namespace {
+
+// Lunar year 1900 is not in the tables; the days of 1901 before its new year belong to its
+// eleventh month (from 1900-12-22, count -10) and its 30-day twelfth month (from 1901-01-20).
+constexpr std::int32_t kFirstNewYearCount = 49;  // 1901-02-19
+constexpr std::int32_t kLunar1900TwelfthMonthCount = 19;
+constexpr int kMonthsBits = 16;
+
+constexpr int YearIndex(int year) { return year - kFirstYear; }
+
+constexpr int LeapMonthAt(int yearIndex) {
+    const std::uint8_t pair = data::kLunarLeapMonths[static_cast<std::size_t>(yearIndex / 2)];
+    return yearIndex % 2 == 0 ? pair >> 4 : pair & 0x0F;
+}
+
+constexpr int MonthCountAt(int yearIndex) { return LeapMonthAt(yearIndex) != 0 ? 13 : 12; }
+
+// Length of the month in calendar position p (0-based, the leap month counted in its place).
+constexpr int MonthLengthAt(int yearIndex, int position) {
+    const std::uint16_t entry = data::kLunarMonthLengths[static_cast<std::size_t>(yearIndex)];
+    return 29 + ((entry >> (kMonthsBits - 1 - position)) & 1);
+}
+
+constexpr int YearDaysAt(int yearIndex) {
+    int days = 0;
+    for (int position = 0; position < MonthCountAt(yearIndex); ++position) days += MonthLengthAt(yearIndex, position);
+    return days;
+}
+
+// Day count of the first day of each lunar year 1901..2051, derived from the two tables.
+constexpr std::array<std::int32_t, kYearCount + 1> kNewYearCounts = [] {
+    std::array<std::int32_t, kYearCount + 1> counts{};
+    counts[0] = kFirstNewYearCount;
+    for (int index = 0; index < kYearCount; ++index) counts[index + 1] = counts[index] + YearDaysAt(index);
+    return counts;
+}();
+constexpr std::int32_t kPastLastYearCount = kNewYearCounts[kYearCount];
+
+static_assert(kNewYearCounts[YearIndex(2012)] == 40564, "lunar year 2012 begins on 2012-01-23");
+static_assert(kPastLastYearCount == 54828, "lunar year 2050 ends on 2051-02-10, the day before count 54828");
+
+struct LunarDate {
+    std::uint16_t year;
+    std::int16_t month;
+    std::int16_t day;
+};
+
+// Walks at most 13 months of the year from its new year.
+LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
+    const int leapMonth = LeapMonthAt(yearIndex);
+    const int monthCount = MonthCountAt(yearIndex);
+    int position = 0;
+    for (; position < monthCount - 1; ++position) {
+        const int length = MonthLengthAt(yearIndex, position);
+        if (offset < length) break;
+        offset -= length;
+    }
+    // Positions after a leap month are one ahead of the month numbers.
+    const int month = (leapMonth != 0 && position >= leapMonth) ? position : position + 1;
+    return {static_cast<std::uint16_t>(kFirstYear + yearIndex), static_cast<std::int16_t>(month),
+            static_cast<std::int16_t>(offset + 1)};
+}
+
+LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {
+    if (dayCount < kLunar1900TwelfthMonthCount) return {1900, 11, static_cast<std::int16_t>(dayCount + 11)};
+    if (dayCount < kFirstNewYearCount) return {1900, 12, static_cast<std::int16_t>(dayCount - 18)};
+    return {kLastYear + 1, 1, static_cast<std::int16_t>(dayCount - kPastLastYearCount + 1)};
+}
+
+bool IsInTables(std::int32_t dayCount) {
+    return dayCount >= kFirstNewYearCount && dayCount < kPastLastYearCount;
+}
+
+// The year index of a count inside the tables: an estimate from the mean year, corrected by at
+// most a step or two.
+int YearIndexOfCount(std::int32_t dayCount) {
+    int index = static_cast<int>((static_cast<std::int64_t>(dayCount - kFirstNewYearCount) * 10000) / 3652422);
+    if (index > kYearCount - 1) index = kYearCount - 1;
+    while (kNewYearCounts[index] > dayCount) --index;
+    while (kNewYearCounts[index + 1] <= dayCount) ++index;
+    return index;
+}
+
+LunarDate FromDayCount(std::int32_t dayCount) {
+    if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
+    const int index = YearIndexOfCount(dayCount);
+    return LocateInYear(index, dayCount - kNewYearCounts[index]);
+}
+
+void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
+    lunarYear = date.year;
+    lunarMonth = date.month;
+    lunarDay = date.day;
+}
+
+}  // namespace
+
+std::uint16_t LunarLeapMonth(std::uint16_t year) {
+    return IsYearInRange(year) ? static_cast<std::uint16_t>(LeapMonthAt(YearIndex(year))) : 0;
+}
+
+std::uint32_t LunarMonthDays(std::uint16_t year, std::uint16_t month) {
+    if (!IsMonthInRange(month)) return 0;
+    if (!IsYearInRange(year)) return 30;
+    const int index = YearIndex(year);
+    const int leapMonth = LeapMonthAt(index);
+    const int position = (leapMonth != 0 && leapMonth < month) ? month : month - 1;
+    const std::uint32_t days = static_cast<std::uint32_t>(MonthLengthAt(index, position));
+    const std::uint32_t leapDays = leapMonth == month ? static_cast<std::uint32_t>(MonthLengthAt(index, position + 1)) : 0;
+    return (leapDays << 16) | days;
+}
+
+std::uint16_t LunarYearDays(std::uint16_t year) {
+    return IsYearInRange(year) ? static_cast<std::uint16_t>(YearDaysAt(YearIndex(year))) : 360;
+}
+
+void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int16_t& lunarMonth,
+                       std::int16_t& lunarDay) {
+    Write(FromDayCount(dayCount), lunarYear, lunarMonth, lunarDay);
+}
+
+std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
+                           std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
+    const std::int32_t dayCount = SolarDayDiff(year, month, day, 1901, 1, 1);
+    if (!IsYearInRange(year) || !IsInTables(dayCount)) {
+        Write(FromDayCount(dayCount), lunarYear, lunarMonth, lunarDay);
+        return SolarTermOnDate(year, month, day);
+    }
+    // A lunar year starts in January or February of the Gregorian year of its number.
+    int index = YearIndex(year);
+    if (dayCount < kNewYearCounts[index]) --index;
+    Write(LocateInYear(index, dayCount - kNewYearCounts[index]), lunarYear, lunarMonth, lunarDay);
+    return SolarTermOnDate(year, month, day);
+}
+
+}  // namespace qelmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The 24 solar terms of the years 1901 to 2050, in China (UTC+8). Term 2m-1 is the first term
+// of Gregorian month m, term 2m the second; 0 stands for a day without a term.
+namespace qelmora {
+
+// Day of the month of its first term (3..9). A year outside 1901..2050 or a month outside 1..12
+// answers 0, which is no day.
+[[nodiscard]] std::uint16_t FirstTermDay(std::uint16_t year, std::uint16_t month);
+
+// Day of the month of its second term (18..24); 0 outside the table, as for FirstTermDay.
+[[nodiscard]] std::uint16_t SecondTermDay(std::uint16_t year, std::uint16_t month);
+
+// The term falling on the date (1..24), or 0; 0 for every date outside the table.
+[[nodiscard]] std::uint16_t SolarTermOnDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// The term's two-character name; the empty text for 0 and for numbers above 24.
+[[nodiscard]] std::string SolarTermName(std::uint16_t term);
+
+}  // namespace qelmora
