@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// The texts taken from the clock: the running clock of the window and today's date.
+namespace qelmora {
+
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+struct ClockTexts {
+    std::string clock;    // ClockLabel: 2012-03-08 09:05: (a colon and a blank at the end)
+    std::string seconds;  // SecondsLabel, over the right end of the clock: 07
+};
+
+[[nodiscard]] ClockTexts FormatClock(const LocalDateTime& now);
+
+// Today's date as xDate keeps it from start-up: TodayYear 2012, TodayMonth 3, TodayDay 08.
+struct TodayTexts {
+    std::string year;
+    std::string month;
+    std::string day;
+};
+
+[[nodiscard]] TodayTexts TodayTextsOf(const LocalDateTime& now);
+
+}  // namespace qelmora

@@ -1,0 +1,93 @@
+#include "calendarview/month_view_model.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/almanac.hpp"
+#include "engine/gregorian.hpp"
+#include "engine/lunar.hpp"
+#include "engine/seasonal_counts.hpp"
+#include "engine/sexagenary.hpp"
+#include "engine/solar_terms.hpp"
+
+namespace qelmora {
+namespace {
+
+using U16 = std::uint16_t;
+
+constexpr std::string_view kNoFestival = "无";
+
+int LunarYearOf(int year, int month, int day) {
+    std::uint16_t lunarYear = 0;
+    std::int16_t lunarMonth = 0;
+    std::int16_t lunarDay = 0;
+    SolarToLunar(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day), lunarYear, lunarMonth,
+                 lunarDay);
+    return lunarYear;
+}
+
+int MonthDays(int year, int month) { return SolarMonthDays(static_cast<U16>(year), static_cast<U16>(month)); }
+
+// January names the lunar year that was current on 1 December before it, even when the lunar
+// new year falls in late January; the other months name the lunar year of their last day.
+std::string YearNameOfMonth(int year, int month) {
+    if (month == 1) return LunarYearName(static_cast<U16>(LunarYearOf(year - 1, 12, 1)));
+    return LunarYearName(static_cast<U16>(LunarYearOf(year, month, MonthDays(year, month))));
+}
+
+}  // namespace
+
+int FirstDayCell(int year, int month) {
+    return SolarWeekday(static_cast<U16>(year), static_cast<U16>(month), 1);
+}
+
+std::optional<int> DayAtCell(int year, int month, int cell) {
+    if (cell < 0 || cell >= kLeapYearCell) return std::nullopt;
+    const int day = cell - FirstDayCell(year, month) + 1;
+    if (day < 1 || day > MonthDays(year, month)) return std::nullopt;
+    return day;
+}
+
+std::string DayNameLine(int year, int month, int day) {
+    std::uint16_t lunarYear = 0;
+    std::int16_t lunarMonth = 0;
+    std::int16_t lunarDay = 0;
+    const std::uint16_t term = SolarToLunar(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day),
+                                            lunarYear, lunarMonth, lunarDay);
+    const std::string festival = SolarFestivalName(static_cast<U16>(month), static_cast<U16>(day));
+    if (festival != kNoFestival) return festival;
+    if (term != 0) return SolarTermName(term);
+    if (lunarDay == 1) return LunarMonthName(static_cast<U16>(lunarMonth));
+    return LunarDayName(static_cast<U16>(lunarDay));
+}
+
+std::string LeapYearCaption(int year) {
+    if (!IsSolarLeapYear(static_cast<U16>(year))) return "平年";
+    const int leapMonth = LunarLeapMonth(static_cast<U16>(year));
+    if (leapMonth == 0) return "闰年";
+    return " 闰 \n" + std::to_string(leapMonth) + "月";
+}
+
+MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay) {
+    const int year = shown.year;
+    const int month = shown.month;
+    const int first = FirstDayCell(year, month);
+    const int days = MonthDays(year, month);
+
+    MonthView view;
+    view.selectedDay = std::clamp(selectedDay, 1, days);
+    view.yearName = YearNameOfMonth(year, month);
+    view.dogDaysAnnouncement = DogDaysAnnouncement(year);
+    view.nineNinesAnnouncement = NineNinesAnnouncement(year);
+    for (int day = 1; day <= days; ++day) {
+        DayCellView& cell = view.cells[static_cast<std::size_t>(first + day - 1)];
+        cell.caption = std::to_string(day) + "\n" + DayNameLine(year, month, day);
+        cell.hint = SeasonalHint(year, month, day);
+        cell.highlighted = day == view.selectedDay;
+    }
+    view.cells[kLeapYearCell].caption = LeapYearCaption(year);
+    view.detail = ComputeDayDetail(shown, view.selectedDay);
+    return view;
+}
+
+}  // namespace qelmora

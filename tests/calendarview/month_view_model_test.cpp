@@ -1,0 +1,187 @@
+#include "calendarview/month_view_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendarview/navigation.hpp"
+
+namespace qelmora {
+namespace {
+
+std::string CellCaption(int year, int month, int cell) {
+    return ComputeMonthView(ShownMonth::Of(year, month), 1).cells[static_cast<std::size_t>(cell)].caption;
+}
+
+TEST(MonthViewModel, February2012PlacesItsDaysFromCell3ToCell31) {
+    const MonthView view = ComputeMonthView(ShownMonth::Of(2012, 2), 1);
+    EXPECT_EQ(view.cells[2].caption, "");
+    EXPECT_EQ(view.cells[3].caption, "1\n初十");
+    EXPECT_EQ(view.cells[31].caption, "29\n初八");
+    EXPECT_EQ(view.cells[32].caption, "");
+    EXPECT_EQ(view.cells[41].caption, " 闰 \n4月");
+    EXPECT_EQ(view.yearName, "壬辰龙年");
+}
+
+TEST(MonthViewModel, NameLineTakesFestivalOverTermOverMonthName) {
+    struct Row {
+        int year, month, day;
+        std::string caption;
+    };
+    const std::vector<Row> rows{
+        {2012, 4, 4, "4\n清明节"},   // 清明 and the festival on one day: the festival wins
+        {2023, 4, 4, "4\n清明节"},   // the festival without the term
+        {2023, 4, 5, "5\n清明"},     // the term the day after
+        {2012, 1, 23, "23\n正月"},   // lunar new year: the month name
+        {2012, 5, 21, "21\n四月"},   // first day of the leap fourth month: the plain month name
+        {2012, 2, 4, "4\n立春"},     // a term
+        {2012, 2, 14, "14\n情人节"}, // a festival on an ordinary lunar day
+        {2012, 2, 22, "22\n二月"},   // a lunar month's first day
+        {2012, 3, 8, "8\n妇女节"},
+        {2012, 3, 9, "9\n十七"},
+        {2012, 1, 1, "1\n元旦"},
+    };
+    for (const Row& row : rows) {
+        const int cell = FirstDayCell(row.year, row.month) + row.day - 1;
+        EXPECT_EQ(CellCaption(row.year, row.month, cell), row.caption) << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
+TEST(MonthViewModel, LeapYearCellLooksAtTheLunarLeapMonthOnlyInGregorianLeapYears) {
+    struct Row {
+        int year;
+        std::string caption;
+    };
+    const std::vector<Row> rows{
+        {2012, " 闰 \n4月"},  // leap year, lunar leap month 4
+        {2020, " 闰 \n4月"},
+        {2000, "闰年"},        // leap by the 400 rule, no lunar leap month
+        {2023, "平年"},        // common year although lunar 2023 has a leap second month
+        {2001, "平年"},        // common year although lunar 2001 has a leap fourth month
+        {1901, "平年"},
+        {2050, "平年"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LeapYearCaption(row.year), row.caption) << row.year;
+        EXPECT_EQ(CellCaption(row.year, 6, kLeapYearCell), row.caption) << row.year;
+    }
+}
+
+TEST(MonthViewModel, YearNameOfJanuaryIsTheLunarYearOfTheDecemberBefore) {
+    struct Row {
+        int year, month;
+        std::string yearName;
+    };
+    const std::vector<Row> rows{
+        {2012, 1, "辛卯兔年"},  // lunar 2012 begins on 23 January, January still names 2011
+        {2012, 2, "壬辰龙年"},
+        {2012, 12, "壬辰龙年"},
+        {1901, 1, "庚子鼠年"},  // the lunar year of 1 December 1900
+        {1901, 2, "辛丑牛年"},
+        {2050, 12, "庚午马年"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ComputeMonthView(ShownMonth::Of(row.year, row.month), 1).yearName, row.yearName)
+            << row.year << "-" << row.month;
+    }
+}
+
+TEST(MonthViewModel, HintPassIsChosenByTheMonthNumberNotItsCaption) {
+    // A month typed as "07" is July: its days carry the dog-days texts.
+    const MonthView view = ComputeMonthView(ShownMonth{2020, 7, "2020", "07"}, 22);
+    const auto cell = static_cast<std::size_t>(FirstDayCell(2020, 7) + 22 - 1);
+    EXPECT_EQ(view.cells[cell].hint, "头伏第七天");
+    EXPECT_EQ(view.detail.termLine, "大暑 头伏第七天");
+    EXPECT_EQ(view.detail.dateLine, "2020年07月 星期三");
+}
+
+TEST(MonthViewModel, HintsFollowTheNineNinesAndTheDogDays) {
+    struct Row {
+        int year, month, day;
+        std::string hint;
+    };
+    const std::vector<Row> rows{
+        {2013, 3, 12, "九九第九天"},  // the 81st day of the count
+        {2013, 3, 13, ""},
+        {2012, 12, 21, ""},           // the winter solstice itself
+        {2012, 12, 22, "一九第一天"}, // the day after it opens the count
+        {2012, 1, 1, "二九第一天"},
+        {2012, 6, 30, ""},            // June gets no hints
+        {2012, 7, 18, "头伏第一天"},
+        {2012, 8, 7, "末伏第一天"},   // the start of autumn is itself a 庚 day
+        {2012, 9, 1, ""},
+    };
+    for (const Row& row : rows) {
+        const MonthView view = ComputeMonthView(ShownMonth::Of(row.year, row.month), 1);
+        const auto cell = static_cast<std::size_t>(FirstDayCell(row.year, row.month) + row.day - 1);
+        EXPECT_EQ(view.cells[cell].hint, row.hint) << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
+TEST(MonthViewModel, AnnouncementsAreWrittenForEveryMonthOfTheYear) {
+    for (int month = 1; month <= 12; ++month) {
+        const MonthView view = ComputeMonthView(ShownMonth::Of(2012, month), 1);
+        EXPECT_EQ(view.dogDaysAnnouncement, "7月18日入伏，30天伏") << month;
+        EXPECT_EQ(view.nineNinesAnnouncement, "12月22日，开始数九") << month;
+    }
+}
+
+TEST(MonthViewModel, SelectedDayIsLoweredToTheMonthLengthAndStaysLowered) {
+    ShownMonth shown = ShownMonth::Of(2012, 1);
+    MonthView view = ComputeMonthView(shown, 31);
+    EXPECT_EQ(view.selectedDay, 31);
+
+    shown = StepMonth(shown, StepDirection::Up);
+    view = ComputeMonthView(shown, view.selectedDay);
+    EXPECT_EQ(view.selectedDay, 29);
+    EXPECT_TRUE(view.cells[31].highlighted);
+    EXPECT_EQ(view.detail.dayNumber, "29");
+
+    shown = StepMonth(shown, StepDirection::Up);
+    view = ComputeMonthView(shown, view.selectedDay);
+    EXPECT_EQ(view.selectedDay, 29);
+    EXPECT_EQ(view.detail.solarKey, "03月29日");
+}
+
+TEST(MonthViewModel, DayAtCellFindsTheDayWhateverTheWeekdayOfTheFirst) {
+    struct Row {
+        int year, month, cell;
+        std::optional<int> day;
+    };
+    const std::vector<Row> rows{
+        {2012, 2, 3, 1},  {2012, 2, 31, 29}, {2012, 2, 2, std::nullopt}, {2012, 2, 32, std::nullopt},
+        {2012, 2, 41, std::nullopt},         {2012, 12, 36, 31},  // 1 December 2012 is a Saturday
+        {2012, 12, 37, std::nullopt},        {2012, 12, 40, std::nullopt},
+        {2012, 7, 0, 1},  {2012, 7, -1, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(DayAtCell(row.year, row.month, row.cell), row.day) << row.year << "-" << row.month << " cell " << row.cell;
+    }
+}
+
+// Over the whole range: one highlighted cell, the one of the selected day; cells 37 to 40 never
+// hold a day; the detail panel describes the selected day.
+TEST(MonthViewModel, EveryMonthOfTheRangeKeepsTheGridInvariants) {
+    for (int year = 1901; year <= 2050; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 31);
+            int highlighted = 0;
+            for (int cell = 0; cell < kDayCellCount; ++cell) {
+                if (view.cells[static_cast<std::size_t>(cell)].highlighted) {
+                    ++highlighted;
+                    EXPECT_EQ(DayAtCell(year, month, cell), view.selectedDay) << year << "-" << month;
+                }
+            }
+            EXPECT_EQ(highlighted, 1) << year << "-" << month;
+            for (int cell = 37; cell < kLeapYearCell; ++cell) {
+                EXPECT_EQ(view.cells[static_cast<std::size_t>(cell)], DayCellView{}) << year << "-" << month;
+            }
+            EXPECT_FALSE(view.cells[kLeapYearCell].caption.empty()) << year;
+            EXPECT_EQ(view.detail.dayNumber, std::to_string(view.selectedDay)) << year << "-" << month;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qelmora
