@@ -53,6 +53,7 @@ struct LunarDate {
     std::uint16_t year;
     std::int16_t month;
     std::int16_t day;
+    bool inLeapMonth = false;
 };
 
 // Walks at most 13 months of the year from its new year.
@@ -68,7 +69,7 @@ LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
     // Positions after a leap month are one ahead of the month numbers.
     const int month = (leapMonth != 0 && position >= leapMonth) ? position : position + 1;
     return {static_cast<std::uint16_t>(kFirstYear + yearIndex), static_cast<std::int16_t>(month),
-            static_cast<std::int16_t>(offset + 1)};
+            static_cast<std::int16_t>(offset + 1), leapMonth != 0 && position == leapMonth};
 }
 
 LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {
@@ -94,6 +95,16 @@ int YearIndexOfCount(std::int32_t dayCount) {
 LunarDate FromDayCount(std::int32_t dayCount) {
     if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
     const int index = YearIndexOfCount(dayCount);
+    return LocateInYear(index, dayCount - kNewYearCounts[index]);
+}
+
+LunarDate FromSolarDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    const std::int32_t dayCount = SolarDayDiff(year, month, day, 1901, 1, 1);
+    if (!IsYearInRange(year) || !IsInTables(dayCount)) return FromDayCount(dayCount);
+    // A lunar year starts in January or February of the Gregorian year of its number, so the
+    // Gregorian year picks the lunar year directly.
+    int index = YearIndex(year);
+    if (dayCount < kNewYearCounts[index]) --index;
     return LocateInYear(index, dayCount - kNewYearCounts[index]);
 }
 
@@ -131,16 +142,12 @@ void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int
 
 std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
-    const std::int32_t dayCount = SolarDayDiff(year, month, day, 1901, 1, 1);
-    if (!IsYearInRange(year) || !IsInTables(dayCount)) {
-        Write(FromDayCount(dayCount), lunarYear, lunarMonth, lunarDay);
-        return SolarTermOnDate(year, month, day);
-    }
-    // A lunar year starts in January or February of the Gregorian year of its number.
-    int index = YearIndex(year);
-    if (dayCount < kNewYearCounts[index]) --index;
-    Write(LocateInYear(index, dayCount - kNewYearCounts[index]), lunarYear, lunarMonth, lunarDay);
+    Write(FromSolarDate(year, month, day), lunarYear, lunarMonth, lunarDay);
     return SolarTermOnDate(year, month, day);
+}
+
+bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    return FromSolarDate(year, month, day).inLeapMonth;
 }
 
 }  // namespace qelmora

@@ -31,4 +31,8 @@ void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int
 std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay);
 
+// True when the Gregorian date lies in a leap month (the repeated run of a month number).
+// False outside the tables.
+[[nodiscard]] bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
 }  // namespace qelmora

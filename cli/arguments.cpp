@@ -1,0 +1,58 @@
+#include "cli/arguments.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <tuple>
+
+#include "engine/calendar_range.hpp"
+#include "engine/gregorian.hpp"
+
+namespace qelmora::cli {
+namespace {
+
+std::optional<int> ParseDigits(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> ParseYear(std::string_view text) {
+    const auto year = ParseDigits(text, 4);
+    if (!year || !IsYearInRange(*year)) return std::nullopt;
+    return year;
+}
+
+std::optional<int> ParseMonth(std::string_view text) {
+    const auto month = ParseDigits(text, 2);
+    if (!month || !IsMonthInRange(*month)) return std::nullopt;
+    return month;
+}
+
+std::optional<Date> ParseDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = ParseYear(text.substr(0, 4));
+    const auto month = ParseMonth(text.substr(5, 2));
+    const auto day = ParseDigits(text.substr(8, 2), 2);
+    if (!year || !month || !day) return std::nullopt;
+    if (*day < 1 || *day > SolarMonthDays(static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month))) {
+        return std::nullopt;
+    }
+    return Date{*year, *month, *day};
+}
+
+bool operator<(const Date& a, const Date& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+}
+
+Date NextDay(const Date& date) {
+    const int monthDays = SolarMonthDays(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month));
+    if (date.day < monthDays) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+}  // namespace qelmora::cli

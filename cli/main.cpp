@@ -1,0 +1,80 @@
+// qelmora-cal: the Qelmora calendar in a terminal.
+#include <ctime>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/arguments.hpp"
+#include "cli/month_grid.hpp"
+#include "cli/tsv_export.hpp"
+
+namespace {
+
+using namespace qelmora::cli;
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  qelmora-cal                    this month as a grid\n"
+    "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
+    "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
+    "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
+    "  qelmora-cal --help             this text\n"
+    "\n"
+    "Exit status: 0 on success, 2 on a wrong argument or a date outside 1901-2050.\n";
+
+int Fail(std::string_view message) {
+    std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
+    return kExitUsage;
+}
+
+int ShowMonth(int year, int month) {
+    std::cout << RenderMonthGrid(year, month);
+    return kExitOk;
+}
+
+int ShowThisMonth() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    const int year = local->tm_year + 1900;
+    const int month = local->tm_mon + 1;
+    if (!ParseYear(std::to_string(year))) return Fail("the computer's date lies outside the years 1901-2050");
+    return ShowMonth(year, month);
+}
+
+int ShowGivenMonth(std::string_view yearText, std::string_view monthText) {
+    const auto year = ParseYear(yearText);
+    if (!year) return Fail("the year must be a number from 1901 to 2050: '" + std::string(yearText) + "'");
+    const auto month = ParseMonth(monthText);
+    if (!month) return Fail("the month must be a number from 1 to 12: '" + std::string(monthText) + "'");
+    return ShowMonth(*year, *month);
+}
+
+int ExportTsv(std::string_view fromText, std::string_view toText) {
+    const auto from = ParseDate(fromText);
+    if (!from) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(fromText) + "'");
+    const auto to = ParseDate(toText);
+    if (!to) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(toText) + "'");
+    if (*to < *from) return Fail("the first date comes after the second");
+    WriteTsv(std::cout, *from, *to);
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return ShowThisMonth();
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (args[0] == "--tsv") {
+        if (args.size() != 3) return Fail("--tsv takes two dates");
+        return ExportTsv(args[1], args[2]);
+    }
+    if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
+    return Fail("unexpected arguments");
+}

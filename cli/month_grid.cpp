@@ -1,0 +1,67 @@
+#include "cli/month_grid.hpp"
+
+#include <string_view>
+
+#include "cli/day_names.hpp"
+#include "engine/gregorian.hpp"
+#include "engine/seasonal_counts.hpp"
+
+namespace qelmora::cli {
+namespace {
+
+constexpr int kCellWidth = 8;
+constexpr std::string_view kWeekdayHeadings[] = {"日", "一", "二", "三", "四", "五", "六"};
+
+std::string Centred(const std::string& text, int width) {
+    const int padding = width - DisplayWidth(text);
+    if (padding <= 0) return text;
+    const int left = padding / 2;
+    return std::string(static_cast<std::size_t>(left), ' ') + text +
+           std::string(static_cast<std::size_t>(padding - left), ' ');
+}
+
+std::string TrimRight(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + "\n";
+}
+
+}  // namespace
+
+int DisplayWidth(const std::string& text) {
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) ++width;
+        else if ((byte & 0xC0) != 0x80) width += 2;  // lead byte of a multi-byte character
+    }
+    return width;
+}
+
+std::string RenderMonthGrid(int year, int month) {
+    const auto y = static_cast<std::uint16_t>(year);
+    const auto m = static_cast<std::uint16_t>(month);
+    const int gridWidth = 7 * kCellWidth;
+    std::string out;
+    out += TrimRight(Centred(std::to_string(year) + "年" + std::to_string(month) + "月  " + MonthYearName(year, month), gridWidth));
+    std::string headings;
+    for (const std::string_view heading : kWeekdayHeadings) headings += Centred(std::string(heading), kCellWidth);
+    out += TrimRight(headings);
+
+    const int first = SolarWeekday(y, m, 1);
+    const int days = SolarMonthDays(y, m);
+    for (int weekStart = 1 - first; weekStart <= days; weekStart += 7) {
+        std::string numbers;
+        std::string names;
+        for (int day = weekStart; day < weekStart + 7; ++day) {
+            const bool inMonth = day >= 1 && day <= days;
+            numbers += Centred(inMonth ? std::to_string(day) : "", kCellWidth);
+            names += Centred(inMonth ? DayCellName(year, month, day) : "", kCellWidth);
+        }
+        out += TrimRight(numbers);
+        out += TrimRight(names);
+    }
+    out.append("\n").append(DogDaysAnnouncement(year)).append("    ").append(NineNinesAnnouncement(year)).append("\n");
+    return out;
+}
+
+}  // namespace qelmora::cli

@@ -1,0 +1,43 @@
+#include "cli/tsv_export.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/day_names.hpp"
+#include "engine/almanac.hpp"
+#include "engine/gregorian.hpp"
+#include "engine/lunar.hpp"
+#include "engine/sexagenary.hpp"
+#include "engine/solar_terms.hpp"
+
+namespace qelmora::cli {
+namespace {
+
+std::string IsoDate(const Date& date) {
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+void WriteRow(std::ostream& out, const Date& date) {
+    const auto y = static_cast<std::uint16_t>(date.year);
+    const auto m = static_cast<std::uint16_t>(date.month);
+    const auto d = static_cast<std::uint16_t>(date.day);
+    std::uint16_t lunarYear = 0;
+    std::int16_t lunarMonth = 0;
+    std::int16_t lunarDay = 0;
+    const std::uint16_t term = SolarToLunar(y, m, d, lunarYear, lunarMonth, lunarDay);
+    out << IsoDate(date) << '\t' << SolarWeekday(y, m, d) << '\t' << lunarYear << '\t' << lunarMonth << '\t'
+        << lunarDay << '\t' << (IsInLeapMonth(y, m, d) ? 1 : 0) << '\t' << term << '\t' << SolarTermName(term)
+        << '\t' << DayStemBranchName(date.year, date.month, date.day) << '\t' << SolarFestivalName(m, d) << '\t'
+        << DayCellHint(date.year, date.month, date.day) << '\n';
+}
+
+}  // namespace
+
+void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
+    out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint\n";
+    for (Date date = from; !(to < date); date = NextDay(date)) WriteRow(out, date);
+}
+
+}  // namespace qelmora::cli
