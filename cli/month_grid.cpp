@@ -2,9 +2,8 @@
 
 #include <string_view>
 
-#include "cli/day_names.hpp"
+#include "calendarview/month_view_model.hpp"
 #include "engine/gregorian.hpp"
-#include "engine/seasonal_counts.hpp"
 
 namespace qelmora::cli {
 namespace {
@@ -41,8 +40,9 @@ std::string RenderMonthGrid(int year, int month) {
     const auto y = static_cast<std::uint16_t>(year);
     const auto m = static_cast<std::uint16_t>(month);
     const int gridWidth = 7 * kCellWidth;
+    const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1);
     std::string out;
-    out += TrimRight(Centred(std::to_string(year) + "年" + std::to_string(month) + "月  " + MonthYearName(year, month), gridWidth));
+    out += TrimRight(Centred(std::to_string(year) + "年" + std::to_string(month) + "月  " + view.yearName, gridWidth));
     std::string headings;
     for (const std::string_view heading : kWeekdayHeadings) headings += Centred(std::string(heading), kCellWidth);
     out += TrimRight(headings);
@@ -55,12 +55,12 @@ std::string RenderMonthGrid(int year, int month) {
         for (int day = weekStart; day < weekStart + 7; ++day) {
             const bool inMonth = day >= 1 && day <= days;
             numbers += Centred(inMonth ? std::to_string(day) : "", kCellWidth);
-            names += Centred(inMonth ? DayCellName(year, month, day) : "", kCellWidth);
+            names += Centred(inMonth ? DayNameLine(year, month, day) : "", kCellWidth);
         }
         out += TrimRight(numbers);
         out += TrimRight(names);
     }
-    out.append("\n").append(DogDaysAnnouncement(year)).append("    ").append(NineNinesAnnouncement(year)).append("\n");
+    out.append("\n").append(view.dogDaysAnnouncement).append("    ").append(view.nineNinesAnnouncement).append("\n");
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/day_names.hpp"
+#include "calendarview/day_detail_model.hpp"
 #include "engine/almanac.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
@@ -30,7 +30,7 @@ void WriteRow(std::ostream& out, const Date& date) {
     out << IsoDate(date) << '\t' << SolarWeekday(y, m, d) << '\t' << lunarYear << '\t' << lunarMonth << '\t'
         << lunarDay << '\t' << (IsInLeapMonth(y, m, d) ? 1 : 0) << '\t' << term << '\t' << SolarTermName(term)
         << '\t' << DayStemBranchName(date.year, date.month, date.day) << '\t' << SolarFestivalName(m, d) << '\t'
-        << DayCellHint(date.year, date.month, date.day) << '\n';
+        << SeasonalHint(date.year, date.month, date.day) << '\n';
 }
 
 }  // namespace
