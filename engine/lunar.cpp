@@ -31,10 +31,34 @@ constexpr int MonthLengthAt(int yearIndex, int position) {
     return 29 + ((entry >> (kMonthsBits - 1 - position)) & 1);
 }
 
+// Where each month of a lunar year begins, in days from its new year, with the year's length
+// after the last month; unused slots hold a value no offset reaches.
+struct YearLayout {
+    std::array<std::uint16_t, 14> monthStarts{};
+    int leapPosition = 0;  // calendar position of the leap month, or 0 for none
+};
+
+constexpr YearLayout LayoutAt(int yearIndex) {
+    YearLayout layout;
+    layout.monthStarts.fill(0xFFFF);
+    layout.leapPosition = LeapMonthAt(yearIndex);
+    std::uint16_t start = 0;
+    for (int position = 0; position < MonthCountAt(yearIndex); ++position) {
+        layout.monthStarts[static_cast<std::size_t>(position)] = start;
+        start = static_cast<std::uint16_t>(start + MonthLengthAt(yearIndex, position));
+    }
+    layout.monthStarts[static_cast<std::size_t>(MonthCountAt(yearIndex))] = start;
+    return layout;
+}
+
+constexpr std::array<YearLayout, kYearCount> kYearLayouts = [] {
+    std::array<YearLayout, kYearCount> layouts{};
+    for (int index = 0; index < kYearCount; ++index) layouts[static_cast<std::size_t>(index)] = LayoutAt(index);
+    return layouts;
+}();
+
 constexpr int YearDaysAt(int yearIndex) {
-    int days = 0;
-    for (int position = 0; position < MonthCountAt(yearIndex); ++position) days += MonthLengthAt(yearIndex, position);
-    return days;
+    return kYearLayouts[static_cast<std::size_t>(yearIndex)].monthStarts[static_cast<std::size_t>(MonthCountAt(yearIndex))];
 }
 
 // Day count of the first day of each lunar year 1901..2051, derived from the two tables.
@@ -56,20 +80,19 @@ struct LunarDate {
     bool inLeapMonth = false;
 };
 
-// Walks at most 13 months of the year from its new year.
+// Months last 29 or 30 days, so the month holding an offset is the one at offset / 30 or the
+// next: one comparison finds it.
 LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
-    const int leapMonth = LeapMonthAt(yearIndex);
-    const int monthCount = MonthCountAt(yearIndex);
-    int position = 0;
-    for (; position < monthCount - 1; ++position) {
-        const int length = MonthLengthAt(yearIndex, position);
-        if (offset < length) break;
-        offset -= length;
-    }
+    const YearLayout& layout = kYearLayouts[static_cast<std::size_t>(yearIndex)];
+    auto position = static_cast<std::size_t>(offset / 30);
+    if (offset >= layout.monthStarts[position + 1]) ++position;
     // Positions after a leap month are one ahead of the month numbers.
-    const int month = (leapMonth != 0 && position >= leapMonth) ? position : position + 1;
+    const int leapPosition = layout.leapPosition;
+    const bool afterLeap = leapPosition != 0 && static_cast<int>(position) >= leapPosition;
+    const int month = static_cast<int>(position) + (afterLeap ? 0 : 1);
     return {static_cast<std::uint16_t>(kFirstYear + yearIndex), static_cast<std::int16_t>(month),
-            static_cast<std::int16_t>(offset + 1), leapMonth != 0 && position == leapMonth};
+            static_cast<std::int16_t>(offset - layout.monthStarts[position] + 1),
+            leapPosition != 0 && static_cast<int>(position) == leapPosition};
 }
 
 LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {

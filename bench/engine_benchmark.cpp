@@ -1,0 +1,133 @@
+// Conversion speed over every date 1901-01-01 to 2050-12-31, against ICU's Chinese calendar in
+// the same run, and the cost of everything the month view computes for one month.
+#include <benchmark/benchmark.h>
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendarview/month_view_model.hpp"
+#include "engine/gregorian.hpp"
+#include "engine/lunar.hpp"
+
+namespace {
+
+struct Date {
+    std::uint16_t year, month, day;
+};
+
+const std::vector<Date>& AllDates() {
+    static const std::vector<Date> dates = [] {
+        std::vector<Date> all;
+        for (std::uint16_t year = 1901; year <= 2050; ++year) {
+            for (std::uint16_t month = 1; month <= 12; ++month) {
+                for (std::uint16_t day = 1; day <= qelmora::SolarMonthDays(year, month); ++day) {
+                    all.push_back({year, month, day});
+                }
+            }
+        }
+        return all;
+    }();
+    return dates;
+}
+
+void ReportPerDate(benchmark::State& state, std::size_t datesPerIteration) {
+    state.counters["per_date"] = benchmark::Counter(static_cast<double>(datesPerIteration),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+void BM_SolarToLunar(benchmark::State& state) {
+    const auto& dates = AllDates();
+    for (auto _ : state) {
+        for (const Date& date : dates) {
+            std::uint16_t lunarYear = 0;
+            std::int16_t lunarMonth = 0, lunarDay = 0;
+            const std::uint16_t term = qelmora::SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay);
+            benchmark::DoNotOptimize(lunarYear);
+            benchmark::DoNotOptimize(lunarMonth);
+            benchmark::DoNotOptimize(lunarDay);
+            benchmark::DoNotOptimize(term);
+        }
+    }
+    ReportPerDate(state, dates.size());
+}
+BENCHMARK(BM_SolarToLunar)->Unit(benchmark::kMillisecond);
+
+// ICU computes in China's standard time; the calendar is set to each date's midnight there.
+void BM_IcuChineseCalendar(benchmark::State& state) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::TimeZone::createTimeZone("Asia/Shanghai"), icu::Locale("zh_CN@calendar=chinese"), status));
+    if (U_FAILURE(status)) {
+        state.SkipWithError("ICU's Chinese calendar is not available");
+        return;
+    }
+    const auto& dates = AllDates();
+    constexpr double kMillisecondsPerDay = 86'400'000.0;
+    constexpr double kChinaOffset = 8 * 3'600'000.0;
+    for (auto _ : state) {
+        for (const Date& date : dates) {
+            const double daysSince1970 = qelmora::SolarDayDiff(date.year, date.month, date.day, 1970, 1, 1);
+            calendar->setTime(daysSince1970 * kMillisecondsPerDay - kChinaOffset, status);
+            benchmark::DoNotOptimize(calendar->get(UCAL_EXTENDED_YEAR, status));
+            benchmark::DoNotOptimize(calendar->get(UCAL_MONTH, status));
+            benchmark::DoNotOptimize(calendar->get(UCAL_DATE, status));
+            benchmark::DoNotOptimize(calendar->get(UCAL_IS_LEAP_MONTH, status));
+        }
+    }
+    ReportPerDate(state, dates.size());
+}
+BENCHMARK(BM_IcuChineseCalendar)->Unit(benchmark::kMillisecond);
+
+// Conversion, names, terms, festivals, hints and announcements for the 42 cells of a month,
+// plus the detail panel of its selected day: one month per iteration, cycling through a year.
+void BM_MonthView(benchmark::State& state) {
+    int month = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qelmora::ComputeMonthView(qelmora::ShownMonth::Of(2012, month), 8));
+        month = month % 12 + 1;
+    }
+}
+BENCHMARK(BM_MonthView)->Unit(benchmark::kMicrosecond);
+
+// Prints the console report and, at the end, how many times faster the engine converts a date
+// than ICU in this same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto perDate = run.counters.find("per_date");
+            if (perDate != run.counters.end()) nanosecondsPerDate_[run.benchmark_name()] = perDate->second.value * 1e9;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ours = nanosecondsPerDate_.find("BM_SolarToLunar");
+        const auto icu = nanosecondsPerDate_.find("BM_IcuChineseCalendar");
+        if (ours == nanosecondsPerDate_.end() || icu == nanosecondsPerDate_.end()) return;
+        std::printf("SolarToLunar: %.2f ns per date; ICU ChineseCalendar: %.1f ns per date; %.0f times faster\n",
+                    ours->second, icu->second, icu->second / ours->second);
+    }
+
+private:
+    std::map<std::string, double> nanosecondsPerDate_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
