@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Start at login: the per-user entry that makes the desktop session start the program.
+// On Windows it is a value of the user's Run key, on Linux an autostart desktop entry. The entry
+// holds a command, the executable's path quoted so that blanks or shell characters in it cannot
+// change what is started. A cancelled entry is kept and reads as an empty command.
+namespace qelmora::platform {
+
+// The command an entry holds when it starts the program at executablePath.
+[[nodiscard]] std::string AutoStartCommand(std::string_view executablePath);
+
+// The command the entry holds now; empty when the entry is missing or cancelled.
+// std::nullopt when the place that holds the entry cannot be opened.
+[[nodiscard]] std::optional<std::string> ReadAutoStartCommand(std::string_view entryName);
+
+// Makes the entry start the program at executablePath. False when it cannot be written.
+[[nodiscard]] bool EnableAutoStart(std::string_view entryName, std::string_view executablePath);
+
+// Keeps the entry but stops it from starting anything. False when it cannot be written.
+[[nodiscard]] bool DisableAutoStart(std::string_view entryName);
+
+}  // namespace qelmora::platform
