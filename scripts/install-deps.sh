@@ -6,13 +6,18 @@ set -euo pipefail
 packages=(
   cmake
   g++
+  g++-mingw-w64-x86-64
+  googletest
   libbenchmark-dev
   libgl-dev
   libgmock-dev
   libgtest-dev
   libicu-dev
+  locales
   ninja-build
   pkg-config
+  wine
+  wine64
 )
 
 missing=()

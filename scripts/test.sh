@@ -13,6 +13,9 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ
 cmake --build "$root/build-sanitize" -j"$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 
+echo "== Windows platform layer under Wine"
+"$root/scripts/test-win32.sh"
+
 echo "== All tests"
 "$root/scripts/build.sh" >/dev/null
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
