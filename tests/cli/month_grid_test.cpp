@@ -1,0 +1,72 @@
+#include "cli/month_grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendarview/month_view_model.hpp"
+#include "engine/gregorian.hpp"
+
+namespace qelmora::cli {
+namespace {
+
+constexpr int kCellWidth = 8;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The text of one grid column, found by display columns rather than bytes, without blanks.
+std::string Column(const std::string& line, int column) {
+    std::string text;
+    int width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        if (width / kCellWidth == column && line[i] != ' ') text += line.substr(i, length);
+        width += byte < 0x80 ? 1 : 2;
+        i += length;
+    }
+    return text;
+}
+
+// Every day's number and name stand in the column of its weekday, Chinese names included.
+TEST(MonthGrid, DaysStandInTheirWeekdayColumns) {
+    for (const auto& [year, month] : {std::pair{2012, 2}, {2012, 9}, {2023, 4}, {1901, 1}, {2050, 12}}) {
+        const std::vector<std::string> lines = Lines(RenderMonthGrid(year, month));
+        const auto y = static_cast<std::uint16_t>(year);
+        const auto m = static_cast<std::uint16_t>(month);
+        const int first = SolarWeekday(y, m, 1);
+        for (int day = 1; day <= SolarMonthDays(y, m); ++day) {
+            const int cell = first + day - 1;
+            const std::size_t numberLine = 2 + 2 * static_cast<std::size_t>(cell / 7);
+            ASSERT_LT(numberLine + 1, lines.size()) << year << "-" << month;
+            EXPECT_EQ(Column(lines[numberLine], cell % 7), std::to_string(day)) << year << "-" << month << "-" << day;
+            EXPECT_EQ(Column(lines[numberLine + 1], cell % 7), DayNameLine(year, month, day))
+                << year << "-" << month << "-" << day;
+        }
+    }
+}
+
+TEST(MonthGrid, HeaderAndAnnouncements) {
+    const std::string grid = RenderMonthGrid(2012, 1);
+    const std::vector<std::string> lines = Lines(grid);
+    EXPECT_NE(lines.front().find("2012年1月  辛卯兔年"), std::string::npos) << lines.front();
+    EXPECT_NE(grid.find("7月18日入伏，30天伏"), std::string::npos);
+    EXPECT_NE(grid.find("12月22日，开始数九"), std::string::npos);
+}
+
+TEST(MonthGrid, DisplayWidthCountsChineseAsTwo) {
+    EXPECT_EQ(DisplayWidth(""), 0);
+    EXPECT_EQ(DisplayWidth("29"), 2);
+    EXPECT_EQ(DisplayWidth("情人节"), 6);
+    EXPECT_EQ(DisplayWidth("7月"), 3);
+}
+
+}  // namespace
+}  // namespace qelmora::cli
