@@ -1,0 +1,219 @@
+#include "platform/autostart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelmora::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kEntryName[] = "Qelmora";
+
+// Undoes a desktop entry string value's escapes.
+std::string UnescapeStringValue(const std::string& value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        text += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+// Splits an Exec command line into its arguments as a launcher does, strictly: blanks separate
+// them, double quotes group them, inside quotes '"', '`', '$' and '\\' must carry a backslash,
+// and "%%" stands for '%' while any other '%' would start a field code. std::nullopt for a line
+// that breaks these rules.
+std::optional<std::vector<std::string>> SplitExecLine(const std::string& line) {
+    constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+    std::vector<std::string> arguments;
+    std::optional<std::string> current;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (c == '%') {
+            if (next != '%') return std::nullopt;
+            ++i;
+        } else if (quoted && c == '\\') {
+            if (kEscapedInQuotes.find(next) == std::string_view::npos) return std::nullopt;
+            ++i;
+        } else if (quoted && (c == '`' || c == '$')) {
+            return std::nullopt;
+        }
+        if (c == '"') {
+            quoted = !quoted;
+            if (!current) current.emplace();
+        } else if (!quoted && c == ' ') {
+            if (current) arguments.push_back(*current);
+            current.reset();
+        } else {
+            if (!current) current.emplace();
+            *current += line[i];
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (current) arguments.push_back(*current);
+    return arguments;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// Points XDG_CONFIG_HOME and HOME at a fresh folder for each test and restores them after.
+class AutoStartLinux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveVariable("XDG_CONFIG_HOME", savedConfigHome_);
+        SaveVariable("HOME", savedHome_);
+        std::string pattern = (fs::temp_directory_path() / "qelmora-autostart-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("HOME", (root_ / "home").c_str(), 1);
+    }
+    void TearDown() override {
+        RestoreVariable("XDG_CONFIG_HOME", savedConfigHome_);
+        RestoreVariable("HOME", savedHome_);
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    [[nodiscard]] fs::path EntryFile() const { return root_ / "config" / "autostart" / "Qelmora.desktop"; }
+
+    // The Exec line of the entry file, as the file holds it.
+    [[nodiscard]] std::string ExecValue() const {
+        const std::string text = ReadFile(EntryFile());
+        const std::size_t start = text.find("\nExec=");
+        if (start == std::string::npos) return {};
+        const std::size_t end = text.find('\n', start + 1);
+        return text.substr(start + 6, end - start - 6);
+    }
+
+    fs::path root_;
+
+private:
+    static void SaveVariable(const char* name, std::optional<std::string>& saved) {
+        const char* value = std::getenv(name);
+        if (value != nullptr) saved = value;
+    }
+    static void RestoreVariable(const char* name, const std::optional<std::string>& saved) {
+        if (saved) {
+            setenv(name, saved->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::optional<std::string> savedConfigHome_;
+    std::optional<std::string> savedHome_;
+};
+
+TEST_F(AutoStartLinux, ExecHoldsExactlyThePathAsOneArgument) {
+    const std::vector<std::string> paths = {
+        "/usr/bin/qelmora",
+        "/home/user/My Programs/qelmora",
+        "/opt/\"quoted\"/qelmora",
+        "/opt/$HOME/${PATH}/qelmora",
+        "/opt/back\\slash/\\\\double/qelmora",
+        "/opt/`touch /tmp/owned`/qelmora",
+        "/opt/100%/%f %u/qelmora",
+        "/opt/a;b|c&d>e<f*g?h#i(j)k~l'm/qelmora",
+        "/opt/line\nbreak\ttab/qelmora",
+        "/opt/万年历/qelmora",
+    };
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(EnableAutoStart(kEntryName, path)) << path;
+        const std::string exec = ExecValue();
+        EXPECT_EQ(exec.find('\n'), std::string::npos) << path << ": the value stays on one line";
+        EXPECT_EQ(SplitExecLine(UnescapeStringValue(exec)), std::optional<std::vector<std::string>>({path}))
+            << path << " written as " << exec;
+        EXPECT_EQ(ReadAutoStartCommand(kEntryName), AutoStartCommand(path)) << path;
+    }
+}
+
+TEST_F(AutoStartLinux, CommandsAreEscapedAsTheFileHoldsThem) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"/usr/bin/qelmora", R"("/usr/bin/qelmora")"},
+        {"/a b/q", R"("/a b/q")"},
+        {"/a\"b/q", R"("/a\\"b/q")"},
+        {"/a$b/q", R"("/a\\$b/q")"},
+        {"/a`b/q", R"("/a\\`b/q")"},
+        {"/a\\b/q", R"("/a\\\\b/q")"},
+        {"/a%b/q", R"("/a%%b/q")"},
+    };
+    for (const auto& [path, command] : rows) EXPECT_EQ(AutoStartCommand(path), command) << path;
+}
+
+TEST_F(AutoStartLinux, EnableDisableAndEnableAgain) {
+    const std::string path = "/opt/Qelmora App/qelmora";
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), std::optional<std::string>("")) << "no entry yet";
+
+    ASSERT_TRUE(EnableAutoStart(kEntryName, path));
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), AutoStartCommand(path));
+
+    ASSERT_TRUE(DisableAutoStart(kEntryName));
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), std::optional<std::string>(""));
+    const std::string disabled = ReadFile(EntryFile());
+    EXPECT_NE(disabled.find("\nHidden=true\n"), std::string::npos) << disabled;
+    EXPECT_EQ(ExecValue(), AutoStartCommand(path)) << "the entry is kept";
+
+    ASSERT_TRUE(EnableAutoStart(kEntryName, path));
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), AutoStartCommand(path));
+    EXPECT_EQ(ReadFile(EntryFile()).find("Hidden="), std::string::npos);
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(EntryFile().parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(AutoStartLinux, DisablingWithoutAnEntryLeavesAHiddenOne) {
+    ASSERT_TRUE(DisableAutoStart(kEntryName));
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), std::optional<std::string>(""));
+    EXPECT_NE(ReadFile(EntryFile()).find("\nHidden=true\n"), std::string::npos);
+}
+
+TEST_F(AutoStartLinux, MovedProgramIsSeenAsAnotherCommand) {
+    ASSERT_TRUE(EnableAutoStart(kEntryName, "/old/qelmora"));
+    EXPECT_NE(ReadAutoStartCommand(kEntryName), AutoStartCommand("/new/qelmora"));
+    EXPECT_NE(ReadAutoStartCommand(kEntryName), AutoStartCommand("/OLD/qelmora"));
+}
+
+TEST_F(AutoStartLinux, FallsBackToTheHomeConfigFolder) {
+    const std::vector<std::pair<const char*, std::optional<std::string>>> rows = {
+        {"unset", std::nullopt},
+        {"relative, so ignored", std::string("relative/config")},
+    };
+    for (const auto& [name, value] : rows) {
+        if (value) {
+            setenv("XDG_CONFIG_HOME", value->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+        ASSERT_TRUE(EnableAutoStart(kEntryName, "/usr/bin/qelmora")) << name;
+        EXPECT_TRUE(fs::exists(root_ / "home" / ".config" / "autostart" / "Qelmora.desktop")) << name;
+        fs::remove_all(root_ / "home");
+    }
+}
+
+TEST_F(AutoStartLinux, RefusesNamesThatLeaveTheFolder) {
+    for (const std::string name : {"", ".", "..", "../Qelmora", "a/b"}) {
+        EXPECT_FALSE(EnableAutoStart(name, "/usr/bin/qelmora")) << name;
+        EXPECT_EQ(ReadAutoStartCommand(name), std::nullopt) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qelmora::platform
