@@ -86,7 +86,9 @@ bool WriteAtomically(const fs::path& file, const std::string& content) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error) return false;
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    fs::path temporaryName = file.filename();
+    temporaryName += ".XXXXXX";
+    std::string temporary = (file.parent_path() / temporaryName).string();
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return false;
     const char* data = content.data();
