@@ -1,0 +1,62 @@
+#include "reminders/store_location.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "temp_folder.hpp"
+
+namespace qelmora::reminders {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(StoreLocationTest, ChoosesBesideTheExecutableOrTheUserDataFolder) {
+    enum class Beside { Nothing, File, Folder };
+    struct Row {
+        const char* name;
+        StorePlacement placement;
+        Beside beside;
+        bool expectBesideExecutable;
+    };
+    const std::vector<Row> rows = {
+        {"Windows", StorePlacement::BesideExecutable, Beside::Nothing, true},
+        {"Windows with a file", StorePlacement::BesideExecutable, Beside::File, true},
+        {"Linux", StorePlacement::UserDataUnlessPortable, Beside::Nothing, false},
+        {"Linux, portable copy", StorePlacement::UserDataUnlessPortable, Beside::File, true},
+        {"Linux, a folder of that name", StorePlacement::UserDataUnlessPortable, Beside::Folder, false},
+    };
+    for (const Row& row : rows) {
+        TempFolder executable;
+        TempFolder userData;
+        if (row.beside == Beside::File) WriteBytes(executable.File("UserInfo.ini"), "");
+        if (row.beside == Beside::Folder) std::filesystem::create_directory(executable.File("UserInfo.ini"));
+        const auto expected = (row.expectBesideExecutable ? executable.Path() : userData.Path()) / "UserInfo.ini";
+        EXPECT_EQ(ChooseReminderFilePath(row.placement, executable.Path(), userData.Path()), expected) << row.name;
+    }
+}
+
+TEST(StoreLocationTest, DefaultFileLivesInTheUsersDataFolder) {
+    TempFolder dataHome;
+    const char* previous = getenv("XDG_DATA_HOME");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("XDG_DATA_HOME", dataHome.Path().c_str(), 1);
+
+    const auto path = DefaultReminderFilePath();
+
+    if (previous != nullptr) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(path, dataHome.Path() / "Qelmora" / "UserInfo.ini");
+    EXPECT_TRUE(std::filesystem::is_directory(dataHome.Path() / "Qelmora"));
+}
+
+}  // namespace
+}  // namespace qelmora::reminders
