@@ -16,6 +16,7 @@ packages=(
   locales
   ninja-build
   pkg-config
+  qt6-base-dev
   wine
   wine64
 )
