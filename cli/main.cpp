@@ -7,6 +7,10 @@
 #include "cli/arguments.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
+#ifdef QELMORA_CLI_HAS_REMINDERS
+#include "cli/reminders_command.hpp"
+#include "reminders/store_location.hpp"
+#endif
 
 namespace {
 
@@ -21,9 +25,12 @@ constexpr std::string_view kUsage =
     "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
     "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
+    "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
+    "                                 file, one tab-separated line each: key, kind, hour code, note\n"
     "  qelmora-cal --help             this text\n"
     "\n"
-    "Exit status: 0 on success, 2 on a wrong argument or a date outside 1901-2050.\n";
+    "Exit status: 0 on success, 2 on a wrong argument, a date outside 1901-2050 or a reminder\n"
+    "file that cannot be read.\n";
 
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
@@ -74,6 +81,15 @@ int main(int argc, char** argv) {
     if (args[0] == "--tsv") {
         if (args.size() != 3) return Fail("--tsv takes two dates");
         return ExportTsv(args[1], args[2]);
+    }
+    if (args[0] == "reminders") {
+#ifdef QELMORA_CLI_HAS_REMINDERS
+        if (args.size() > 2) return Fail("reminders takes at most one file");
+        if (args.size() == 2) return ListReminders(std::string(args[1]), true, std::cout, std::cerr);
+        return ListReminders(qelmora::reminders::DefaultReminderFilePath(), false, std::cout, std::cerr);
+#else
+        return Fail("this build has no reminder store");
+#endif
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
     return Fail("unexpected arguments");

@@ -56,13 +56,7 @@ std::filesystem::path ChooseReminderFilePath(StorePlacement placement, const std
 }
 
 std::filesystem::path DefaultReminderFilePath() {
-    const auto userData = UserDataFolder();
-    auto path = ChooseReminderFilePath(PlatformStorePlacement(), ExecutableFolder(), userData);
-    if (path.parent_path() == userData) {
-        std::error_code ignored;  // a folder that cannot be made surfaces as the first write's error
-        std::filesystem::create_directories(userData, ignored);
-    }
-    return path;
+    return ChooseReminderFilePath(PlatformStorePlacement(), ExecutableFolder(), UserDataFolder());
 }
 
 }  // namespace qelmora::reminders

@@ -19,7 +19,8 @@ enum class StorePlacement { BesideExecutable, UserDataUnlessPortable };
                                                            const std::filesystem::path& executableFolder,
                                                            const std::filesystem::path& userDataFolder);
 
-// The program's own file, with the user data folder created when it is the one chosen.
+// The program's own file. Its folder is made by the first write (see SaveReminderFile), so that
+// merely looking for reminders leaves no trace.
 [[nodiscard]] std::filesystem::path DefaultReminderFilePath();
 
 }  // namespace qelmora::reminders

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reminders/reminder_store.hpp"
 #include "temp_folder.hpp"
 
 namespace qelmora::reminders {
@@ -55,7 +56,10 @@ TEST(StoreLocationTest, DefaultFileLivesInTheUsersDataFolder) {
         unsetenv("XDG_DATA_HOME");
     }
     EXPECT_EQ(path, dataHome.Path() / "Qelmora" / "UserInfo.ini");
-    EXPECT_TRUE(std::filesystem::is_directory(dataHome.Path() / "Qelmora"));
+    EXPECT_FALSE(std::filesystem::exists(dataHome.Path() / "Qelmora")) << "looking must leave no trace";
+
+    ReminderStore(path).WriteReminder("03月08日", "10,买菜");
+    EXPECT_EQ(ReminderStore(path).ReadReminder("03月08日"), "10,买菜") << "the first write makes the folder";
 }
 
 }  // namespace
