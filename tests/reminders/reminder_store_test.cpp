@@ -214,6 +214,22 @@ TEST(ReminderStoreTest, AUtf8FileStaysUtf8) {
     EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[提醒信息]\nk=1\n03月08日=10,买菜\n");
 }
 
+TEST(ReminderStoreTest, AWriteKeepsTheFilesPermissionsAndLink) {
+    TempFolder folder;
+    const auto target = folder.File("private.ini");
+    const auto link = folder.File("UserInfo.ini");
+    WriteBytes(target, Gbk("[提醒信息]\r\n"));
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(target.filename(), link);
+
+    ReminderStore(link).WriteReminder("03月08日", "10,买菜");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), Gbk("[提醒信息]\r\n03月08日=10,买菜\r\n"));
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(ReminderStoreTest, DeletingWhatIsNotThereWritesNothing) {
     TempFolder folder;
     const auto path = folder.File("UserInfo.ini");
