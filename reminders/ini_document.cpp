@@ -1,6 +1,7 @@
 #include "reminders/ini_document.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qelmora::reminders {
 namespace {
@@ -62,16 +63,23 @@ std::optional<KeyValue> KeyValueOf(std::string_view line) {
     return KeyValue{key, StripEnclosingQuotes(TrimBlanks(trimmed.substr(equals + 1)))};
 }
 
+// Texts are joined by appending: GCC 12 warns falsely (-Wrestrict) about some chains of operator+.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
 // A value is written bare unless reading would take something off it.
 std::string FormatValue(std::string_view value) {
     const bool changesOnReading = !value.empty() &&
                                   (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
-    if (changesOnReading) return "\"" + std::string(value) + "\"";
+    if (changesOnReading) return Joined({"\"", value, "\""});
     return std::string(value);
 }
 
 std::string EntryLine(std::string_view key, std::string_view value) {
-    return std::string(key) + "=" + FormatValue(value);
+    return Joined({key, "=", FormatValue(value)});
 }
 
 }  // namespace
@@ -184,7 +192,7 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
         InsertLine(InsertionPointAfterHeader(*header), EntryLine(key, value));
         return true;
     }
-    InsertLine(lines_.size(), "[" + std::string(section) + "]");
+    InsertLine(lines_.size(), Joined({"[", section, "]"}));
     InsertLine(lines_.size(), EntryLine(key, value));
     return true;
 }
