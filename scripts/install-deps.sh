@@ -4,7 +4,10 @@
 set -euo pipefail
 
 packages=(
+  appstream
   cmake
+  desktop-file-utils
+  dpkg-dev
   g++
   g++-mingw-w64-x86-64
   googletest
