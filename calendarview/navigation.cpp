@@ -1,5 +1,7 @@
 #include "calendarview/navigation.hpp"
 
+#include <algorithm>
+
 #include "engine/calendar_range.hpp"
 
 namespace qelmora {
@@ -31,6 +33,10 @@ ShownMonth StepMonth(const ShownMonth& shown, StepDirection direction) {
         year = WrappedYear(year - 1);
     }
     return ShownMonth::Of(year, month);
+}
+
+ShownMonth ShownMonthOfToday(int year, int month) {
+    return ShownMonth::Of(std::clamp<int>(year, kFirstYear, kLastYear), month);
 }
 
 }  // namespace qelmora

@@ -14,4 +14,8 @@ enum class StepDirection { Up, Down };
 // December steps up into January of the next year, January down into December of the previous.
 [[nodiscard]] ShownMonth StepMonth(const ShownMonth& shown, StepDirection direction);
 
+// The month of a date of the clock, for "today". A clock outside 1901..2050 gives the nearest
+// year of the range, which the calendar can show.
+[[nodiscard]] ShownMonth ShownMonthOfToday(int year, int month);
+
 }  // namespace qelmora

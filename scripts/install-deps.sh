@@ -8,20 +8,30 @@ packages=(
   cmake
   desktop-file-utils
   dpkg-dev
+  fonts-arphic-ukai
+  fonts-arphic-uming
+  fonts-noto-cjk
+  fonts-wqy-zenhei
   g++
   g++-mingw-w64-x86-64
   googletest
+  imagemagick
   libbenchmark-dev
   libgl-dev
   libgmock-dev
   libgtest-dev
   libicu-dev
+  libx11-dev
   locales
   ninja-build
   pkg-config
   qt6-base-dev
+  trayer
   wine
   wine64
+  x11-utils
+  xdotool
+  xvfb
 )
 
 missing=()

@@ -42,5 +42,11 @@ TEST(Navigation, MonthStepCarriesIntoTheYearAndWrapsAtTheEndsOfTheRange) {
     }
 }
 
+TEST(Navigation, TodayOutsideTheRangeShowsTheNearestYearOfIt) {
+    EXPECT_EQ(ShownMonthOfToday(2012, 3), ShownMonth::Of(2012, 3));
+    EXPECT_EQ(ShownMonthOfToday(2051, 7), ShownMonth::Of(2050, 7));
+    EXPECT_EQ(ShownMonthOfToday(1899, 2), ShownMonth::Of(1901, 2));
+}
+
 }  // namespace
 }  // namespace qelmora

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+
+#include "app/about_box.hpp"
+#include "app/main_window.hpp"
+#include "app/the_calendar.hpp"
+#include "app/window_texts.hpp"
+#include "calendarview/design_look.hpp"
+#include "platform/single_instance.hpp"
+#include "platform/termination_signals.hpp"
+
+namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+void TellAlreadyRunning() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), Text(qelmora::kAlreadyRunningMessage),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace qelmora;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qelmora"));
+    // The window hides into the tray; only the menu, the session or a signal ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    look::InstallChineseFontSubstitutes();
+
+    const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
+    if (!guard.IsFirstInstance()) {
+        TellAlreadyRunning();
+        return 0;
+    }
+
+    TForm2 aboutBox;
+    const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
+    TForm1 mainWindow(TheCalendar, aboutBox, residency);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
+                     [&mainWindow](QSessionManager&) { mainWindow.EndSession(); }, Qt::DirectConnection);
+    platform::WatchTerminationRequests([&mainWindow] { mainWindow.EndSession(); });
+
+    mainWindow.show();
+    application.exec();
+    return 0;
+}

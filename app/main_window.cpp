@@ -1,0 +1,207 @@
+#include "app/main_window.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/about_box.hpp"
+#include "app/window_texts.hpp"
+#include "calendarview/calendar_window.hpp"
+#include "calendarview/design_look.hpp"
+
+// The pictures live in a resource file linked into a static library, which must be initialised
+// by hand, and outside any namespace.
+static void InitialiseResources() { Q_INIT_RESOURCE(resources); }
+
+namespace qelmora {
+namespace {
+
+constexpr QSize kClientSize{572, 412};
+constexpr int kCalendarLeft = 10;
+constexpr int kCalendarTop = 10;
+constexpr int kReminderCheckInterval = 300;
+constexpr int kHideDelay = 10;
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QAction* MenuItem(QMenu* menu, std::string_view caption, const char* picture = nullptr) {
+    QAction* item = menu->addAction(Text(caption));
+    if (picture != nullptr) item->setIcon(QIcon(QStringLiteral(":/icons/menu/%1.png").arg(QLatin1String(picture))));
+    return item;
+}
+
+QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size));
+    return icon;
+}
+
+}  // namespace
+
+TForm1::TForm1(xDate& calendar, TForm2& aboutBox, Residency residency)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      calendar_(calendar),
+      aboutBox_(aboutBox),
+      residency_(residency) {
+    EndProgram = [] { QApplication::quit(); };
+    InitialiseResources();
+    setWindowTitle(Text(kMainWindowCaption));
+    setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
+    setFixedSize(kClientSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look::clActiveBorder);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    // Below the client area, so never seen: the periodic reminder check writes today's keys into
+    // its caption.
+    Button3 = new QPushButton(this);
+    Button3->setGeometry(320, 424, 169, 25);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+    BuildMenu();
+    BuildTimers();
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { PopupMenu1->popup(mapToGlobal(position)); });
+
+    TrayIcon1 = new QSystemTrayIcon(IconInSizes(QStringLiteral("tray"), {16, 22, 24, 32, 48}), this);
+    TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
+    if (residency_ == Residency::Tray) TrayIcon1->show();
+}
+
+void TForm1::BuildMenu() {
+    PopupMenu1 = new QMenu(this);
+    N6 = MenuItem(PopupMenu1, kCancelAutoStartCaption, "autostart-enabled");
+    N5 = PopupMenu1->addSeparator();
+    N1 = MenuItem(PopupMenu1, kShowCalendarCaption, "show-window");
+    N4 = PopupMenu1->addSeparator();
+    N2 = MenuItem(PopupMenu1, kMonthRemindersCaption, "reminders");
+    N2->setVisible(false);
+    N7 = PopupMenu1->addSeparator();
+    N9 = MenuItem(PopupMenu1, kAboutMenuCaption, "about");
+    N8 = PopupMenu1->addSeparator();
+    N3 = MenuItem(PopupMenu1, kExitCaption, "exit");
+    connect(N6, &QAction::triggered, this, [this] { N6Click(); });
+    connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+}
+
+void TForm1::BuildTimers() {
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kReminderCheckInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kReminderCheckInterval);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(kHideDelay);
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    if (StartupDone == 1) return;
+    StartupDone = 1;
+    calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
+    // Until the reminder editor exists there is nothing to open, and so nothing that would
+    // resume the periodic check: it is paused and resumed at once.
+    calendar_.PauseReminderCheck = [this] { Timer1->stop(); };
+    calendar_.OpenReminderEditor = [this](const std::string&, const std::string&) { Timer1->start(); };
+    Timer1->start();
+    Timer2->start();
+    // Without a tray the hidden window could not be reached again: it stays shown.
+    if (residency_ == Residency::Tray) Timer3->start();
+}
+
+void TForm1::Timer1Timer() { Button3Click(); }
+
+void TForm1::Timer2Timer() {
+    Timer2->stop();
+    tixing();
+}
+
+void TForm1::Timer3Timer() {
+    Timer3->stop();
+    hide();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (ExitRequested == 1) {
+        event->accept();
+        if (EndProgram) EndProgram();
+        return;
+    }
+    event->ignore();
+    if (residency_ == Residency::Window) {
+        showMinimized();
+        return;
+    }
+    ExitRequested = 1;
+    hide();
+}
+
+void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::MiddleClick:
+    case QSystemTrayIcon::Context:
+    case QSystemTrayIcon::DoubleClick:
+        PopupMenu1->popup(QCursor::pos());
+        break;
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+}
+
+void TForm1::N1Click() {
+    ExitRequested = 0;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::N3Click() {
+    ExitRequested = 1;
+    close();
+}
+
+void TForm1::N6Click() {
+    // Start at login is not registered yet; the item only tells its state.
+    const bool cancelling = N6->text() == Text(kCancelAutoStartCaption);
+    N6->setText(Text(cancelling ? kRestoreAutoStartCaption : kCancelAutoStartCaption));
+    N6->setIcon(QIcon(cancelling ? QStringLiteral(":/icons/menu/autostart-disabled.png")
+                                 : QStringLiteral(":/icons/menu/autostart-enabled.png")));
+}
+
+void TForm1::N9Click() { aboutBox_.exec(); }
+
+void TForm1::Button3Click() {}
+
+void TForm1::tixing() {}
+
+void TForm1::EndSession() {
+    ExitRequested = 1;
+    close();
+}
+
+}  // namespace qelmora

@@ -1,0 +1,7 @@
+#include "app/the_calendar.hpp"
+
+namespace qelmora {
+
+xDate TheCalendar;
+
+}  // namespace qelmora

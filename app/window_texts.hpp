@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// Fixed texts of the application shell.
+namespace qelmora {
+
+inline constexpr std::string_view kMainWindowCaption = "Qelmora 万年历  v2.1  2012.03.08";
+inline constexpr std::string_view kCancelAutoStartCaption = "取消自动启动";
+inline constexpr std::string_view kRestoreAutoStartCaption = "恢复自动启动";
+inline constexpr std::string_view kShowCalendarCaption = "显示--万年历";
+inline constexpr std::string_view kMonthRemindersCaption = "显示当月提醒";
+inline constexpr std::string_view kAboutMenuCaption = "  关 于";
+inline constexpr std::string_view kExitCaption = "关闭退出程序";
+inline constexpr std::string_view kAlreadyRunningMessage = "程序已经运行，请查看屏幕右下角图标! ";
+inline constexpr std::string_view kSingleInstanceName = "qelmora";
+
+}  // namespace qelmora

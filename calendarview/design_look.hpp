@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The colours and faces the calendar window is drawn in.
+namespace qelmora::look {
+
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clYellow{255, 255, 0};
+inline const QColor clSilver{192, 192, 192};
+// The border colour of an active window: a warm light grey, the window's own background.
+inline const QColor clActiveBorder{212, 208, 200};
+// The selected day's background. A light amber: the day cells keep black text, which must stay
+// readable on it, and it must stand out clearly among the silver cells around it.
+inline const QColor clInactiveCaptionText{255, 196, 64};
+
+// The three Windows faces the layout names. They render through the substitutes that
+// InstallChineseFontSubstitutes sets up.
+inline const QString kSongTi = QStringLiteral("宋体");
+inline const QString kHeiTi = QStringLiteral("黑体");
+inline const QString kLiShu = QStringLiteral("隶书");
+
+// Maps 宋体, 黑体 and 隶书 to the installed Chinese faces (AR PL UMing, Noto Sans CJK SC or
+// WenQuanYi Zen Hei, AR PL UKai). Call once before any widget is created.
+void InstallChineseFontSubstitutes();
+
+[[nodiscard]] QFont DesignFont(const QString& family, int points);
+
+}  // namespace qelmora::look

@@ -1,0 +1,182 @@
+#include "app/main_window.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/about_box.hpp"
+#include "app/about_text.hpp"
+#include "calendarview/calendar_window.hpp"
+
+namespace qelmora {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Waits for a condition by running the event loop, for at most two seconds.
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (int attempt = 0; attempt < 200 && !condition(); ++attempt) QTest::qWait(10);
+    return condition();
+}
+
+class MainWindowTest : public ::testing::TestWithParam<Residency> {
+protected:
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    xDate calendar{[this] { return now; }};
+    TForm2 aboutBox;
+    TForm1 form{calendar, aboutBox, GetParam()};
+    int programEnds = 0;
+
+    void SetUp() override { form.EndProgram = [this] { ++programEnds; }; }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothResidencies, MainWindowTest, ::testing::Values(Residency::Tray, Residency::Window),
+                         [](const auto& info) { return info.param == Residency::Tray ? "Tray" : "Window"; });
+
+TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
+    struct Row {
+        QAction* item;
+        const char* caption;
+        bool separator;
+        bool visible;
+    };
+    const std::vector<Row> rows{
+        {form.N6, "取消自动启动", false, true}, {form.N5, "", true, true},
+        {form.N1, "显示--万年历", false, true}, {form.N4, "", true, true},
+        {form.N2, "显示当月提醒", false, false}, {form.N7, "", true, true},
+        {form.N9, "  关 于", false, true},      {form.N8, "", true, true},
+        {form.N3, "关闭退出程序", false, true},
+    };
+    const QList<QAction*> actions = form.PopupMenu1->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Row& row = rows[index];
+        EXPECT_EQ(actions[static_cast<qsizetype>(index)], row.item) << index;
+        EXPECT_EQ(row.item->text(), Q(row.caption)) << index;
+        EXPECT_EQ(row.item->isSeparator(), row.separator) << index;
+        EXPECT_EQ(row.item->isVisible(), row.visible) << index;
+    }
+    EXPECT_FALSE(form.N3->icon().isNull());
+    EXPECT_FALSE(form.TrayIcon1->icon().isNull());
+}
+
+TEST_P(MainWindowTest, AutoStartItemTogglesItsCaption) {
+    form.N6->trigger();
+    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
+    form.N6->trigger();
+    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
+}
+
+TEST_P(MainWindowTest, FirstShowBuildsTheCalendarOnceAndStartsTheTimers) {
+    EXPECT_TRUE(form.windowTitle().contains(Q("Qelmora")));
+    EXPECT_TRUE(form.windowTitle().contains(Q("v2.1")));
+    EXPECT_TRUE(form.windowTitle().contains(Q("2012.03.08")));
+    EXPECT_EQ(form.size(), QSize(572, 412));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    form.show();
+    QLabel* panel = calendar.CalendarControls[control::CalendarPanel];
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parentWidget(), &form);
+    EXPECT_EQ(panel->geometry().topLeft(), QPoint(10, 10));
+    EXPECT_EQ(form.StartupDone, 1);
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.Timer1->interval(), 300);
+    EXPECT_EQ(form.Timer3->isActive(), GetParam() == Residency::Tray);
+
+    const qsizetype children = form.children().size();
+    form.hide();
+    form.show();
+    EXPECT_EQ(calendar.CalendarControls[control::CalendarPanel], panel);
+    EXPECT_EQ(form.children().size(), children);
+}
+
+TEST_P(MainWindowTest, AfterStartTheWindowHidesOnlyWhenATrayHoldsTheProgram) {
+    form.show();
+    if (GetParam() == Residency::Tray) {
+        EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
+    } else {
+        EXPECT_TRUE(Eventually([&] { return !form.Timer2->isActive(); }));  // the start-up check has run
+        EXPECT_TRUE(form.isVisible());
+    }
+}
+
+TEST_P(MainWindowTest, CloseBoxNeverEndsTheProgram) {
+    form.show();
+    form.close();
+    EXPECT_EQ(programEnds, 0);
+    if (GetParam() == Residency::Tray) {
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.ExitRequested, 1);
+        form.N1->trigger();  // shown again from the menu: the close box hides again
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.ExitRequested, 0);
+        form.close();
+        EXPECT_FALSE(form.isVisible());
+    } else {
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.isMinimized());
+        form.close();
+        EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_P(MainWindowTest, ExitItemEndsTheProgramAlsoWhileHidden) {
+    form.show();
+    form.hide();
+    form.N3->trigger();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_P(MainWindowTest, SessionEndClosesWithoutAsking) {
+    form.show();
+    form.EndSession();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(MainWindowTest, DoubleClickOnADayLeavesThePeriodicCheckRunning) {
+    form.show();
+    const int cell = FirstDayCell(2012, 3) + 7;
+    QTest::mouseDClick(calendar.CalendarCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
+    EXPECT_TRUE(form.Timer1->isActive());
+}
+
+TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {
+    TForm2 about;
+    EXPECT_EQ(about.windowTitle(), Q("关于  Qelmora"));
+    EXPECT_EQ(about.Button1->text(), Q("返   回"));
+    const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 16);
+    EXPECT_EQ(lines[0], Q("2012.03.08   v2.1  增加了日期提醒功能，只需要在日期"));
+    EXPECT_EQ(lines[1], Q("                   上面双击鼠标，就可以出现提醒内容"));
+    EXPECT_EQ(lines[6], Q(""));
+    EXPECT_EQ(lines[7], Q("说明："));
+    for (int line = 13; line <= 15; ++line) {
+        EXPECT_TRUE(lines[line].trimmed().endsWith(Q("@example.com"))) << line;
+        EXPECT_EQ(lines[line].indexOf(QRegularExpression(Q("\\S"))), 13) << line;
+    }
+    EXPECT_EQ(about.Memo1->geometry(), QRect(8, 8, 449, 321));
+    EXPECT_EQ(about.Button1->geometry(), QRect(184, 336, 129, 41));
+
+    about.show();
+    about.Memo1->appendPlainText(Q("用户的修改"));
+    QTest::mouseClick(about.Button1, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    about.show();
+    EXPECT_TRUE(about.Memo1->toPlainText().contains(Q("用户的修改")));  // kept for the run
+}
+
+}  // namespace
+}  // namespace qelmora

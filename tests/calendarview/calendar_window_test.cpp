@@ -1,0 +1,358 @@
+#include "calendarview/calendar_window.hpp"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendarview/day_cell_label.hpp"
+#include "calendarview/design_look.hpp"
+#include "calendarview/up_down_arrows.hpp"
+#include "tests/support/modal_closer.hpp"
+
+namespace qelmora {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07.
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    QWidget host;
+    xDate calendar{[this] { return now; }};
+
+    void SetUp() override {
+        host.resize(572, 412);
+        calendar.BuildCalendarWindow(&host, 10, 10);
+        host.show();
+    }
+
+    QLabel* Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
+    QLabel* Panel(int slot) { return calendar.CalendarControls[static_cast<std::size_t>(slot)]; }
+    QString CaptionOf(int cellIndex) { return Cell(cellIndex)->text(); }
+    bool IsHighlighted(int cellIndex) {
+        return Cell(cellIndex)->palette().color(QPalette::Window) == look::clInactiveCaptionText;
+    }
+    std::vector<int> HighlightedCells() {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (IsHighlighted(index)) cells.push_back(index);
+        }
+        return cells;
+    }
+    void Click(int cellIndex) { QTest::mouseClick(Cell(cellIndex), Qt::LeftButton); }
+    void Query(const char* year, const char* month) {
+        calendar.CalendarEdits[YearEdit]->setText(Q(year));
+        calendar.CalendarEdits[MonthEdit]->setText(Q(month));
+        QTest::mouseClick(calendar.CalendarButtons[button::ApplyButton], Qt::LeftButton);
+    }
+
+    // Everything a click or a step can change.
+    std::vector<QString> Snapshot() {
+        std::vector<QString> state;
+        for (QLabel* label : calendar.CalendarCells) {
+            if (label == nullptr) continue;
+            state.push_back(label->text() + label->toolTip() + label->palette().color(QPalette::Window).name());
+        }
+        for (QLabel* panel : calendar.CalendarControls) {
+            if (panel != nullptr) state.push_back(panel->text());
+        }
+        state.push_back(QString::number(calendar.SelectedDay) + QString::fromStdString(calendar.SelectedSolarKey) +
+                        QString::fromStdString(calendar.SelectedLunarKey));
+        return state;
+    }
+};
+
+TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
+    struct Row {
+        QString actual;
+        const char* expected;
+    };
+    const std::vector<Row> rows{
+        {CaptionOf(cell::ClockLabel), "现在时刻     "},
+        {CaptionOf(cell::SecondsLabel), ""},
+        {Panel(control::YearPanel)->text(), "2012"},
+        {Panel(control::MonthPanel)->text(), "3"},
+        {Panel(control::YearNamePanel)->text(), "壬辰龙年"},
+        {calendar.CalendarEdits[YearEdit]->text(), ""},
+        {calendar.CalendarEdits[MonthEdit]->text(), ""},
+        {calendar.CalendarButtons[0]->text(), "星期日"},
+        {calendar.CalendarButtons[6]->text(), "星期六"},
+        {calendar.CalendarButtons[button::TodayButton]->text(), "今天"},
+        {calendar.CalendarButtons[button::ApplyButton]->text(), "设定查询年月"},
+        {CaptionOf(cell::DateLabel), "2012年3月 星期四"},
+        {CaptionOf(cell::DayNumberShadowLabel), "8"},
+        {CaptionOf(cell::DayNumberLabel), "8"},
+        {CaptionOf(cell::LunarDateLabel), "壬辰龙年 二月 十六"},
+        {CaptionOf(cell::TermLabel), " 九九第五天"},
+        {CaptionOf(cell::MonthStemBranchLabel), "癸卯月"},
+        {CaptionOf(cell::DayStemBranchLabel), "戊辰日"},
+        {CaptionOf(cell::DogDaysAnnouncementLabel), "7月18日入伏，30天伏"},
+        {CaptionOf(cell::NineNinesAnnouncementLabel), "12月22日，开始数九"},
+        {CaptionOf(3), ""},
+        {CaptionOf(4), "1\n初九"},
+        {CaptionOf(11), "8\n妇女节"},
+        {CaptionOf(kLeapYearCell), " 闰 \n4月"},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].actual, Q(rows[row].expected)) << "row " << row;
+    }
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
+    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
+    EXPECT_EQ(calendar.SelectedLunarKey, "二月十六");
+}
+
+TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOut) {
+    struct Row {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;
+    };
+    const std::vector<Row> rows{
+        {"CalendarPanel", Panel(control::CalendarPanel), {10, 10, 550, 380}},
+        {"YearNamePanel", Panel(control::YearNamePanel), {10, 10, 120, 30}},
+        {"YearPanel", Panel(control::YearPanel), {147, 10, 50, 30}},
+        {"MonthPanel", Panel(control::MonthPanel), {220, 10, 27, 30}},
+        {"QueryPanel", Panel(control::QueryPanel), {370, 270, 170, 100}},
+        {"YearUpDown", calendar.CalendarUpDowns[YearUpDown], {200, 10, UpDownArrows::kDefaultWidth, 30}},
+        {"MonthUpDown", calendar.CalendarUpDowns[MonthUpDown], {250, 10, UpDownArrows::kDefaultWidth, 30}},
+        {"TodayButton", calendar.CalendarButtons[button::TodayButton], {290, 10, 70, 30}},
+        {"heading 6", calendar.CalendarButtons[6], {310, 48, 50, 30}},
+        {"YearEdit", calendar.CalendarEdits[YearEdit], {30, 20, 55, 25}},
+        {"MonthEdit", calendar.CalendarEdits[MonthEdit], {110, 20, 29, 25}},
+        {"ApplyButton", calendar.CalendarButtons[button::ApplyButton], {20, 60, 130, 25}},
+        {"cell 0", Cell(0), {10, 80, 48, 39}},
+        {"cell 9", Cell(9), {110, 121, 48, 39}},
+        {"cell 41", Cell(41), {310, 285, 48, 39}},
+        {"DateLabel", Cell(cell::DateLabel), {363, 55, 185, 20}},
+        {"DayNumberShadowLabel", Cell(cell::DayNumberShadowLabel), {363, 80, 185, 55}},
+        {"DayNumberLabel", Cell(cell::DayNumberLabel), {361, 78, 185, 55}},
+        {"LunarDateLabel", Cell(cell::LunarDateLabel), {363, 135, 185, 25}},
+        {"TermLabel", Cell(cell::TermLabel), {363, 160, 185, 25}},
+        {"DayStemBranchLabel", Cell(cell::DayStemBranchLabel), {485, 105, 50, 25}},
+        {"MonthStemBranchLabel", Cell(cell::MonthStemBranchLabel), {375, 105, 50, 25}},
+        {"OfficerLabel", Cell(cell::OfficerLabel), {30, 330, 310, 40}},
+        {"NineNinesAnnouncementLabel", Cell(cell::NineNinesAnnouncementLabel), {363, 225, 185, 20}},
+        {"ClockLabel", Cell(cell::ClockLabel), {363, 13, 185, 25}},
+        {"SecondsLabel", Cell(cell::SecondsLabel), {519, 13, 23, 25}},
+        {"DogDaysAnnouncementLabel", Cell(cell::DogDaysAnnouncementLabel), {363, 195, 185, 20}},
+    };
+    for (const Row& row : rows) {
+        ASSERT_NE(row.widget, nullptr) << row.name;
+        EXPECT_EQ(row.widget->geometry(), row.geometry) << row.name;
+    }
+    EXPECT_EQ(Panel(control::CalendarPanel)->parentWidget(), &host);
+    EXPECT_EQ(calendar.CalendarEdits[YearEdit]->parentWidget(), Panel(control::QueryPanel));
+}
+
+TEST_F(CalendarWindowTest, FacesMapToInstalledChineseFonts) {
+    struct Row {
+        const char* name;
+        QWidget* widget;
+        QString face;
+        int points;
+        QStringList installed;
+    };
+    const QStringList songTi{Q("AR PL UMing CN")};
+    const QStringList heiTi{Q("WenQuanYi Zen Hei"), Q("Noto Sans CJK SC")};
+    const QStringList liShu{Q("AR PL UKai CN")};
+    const std::vector<Row> rows{
+        {"cell 0", Cell(0), look::kSongTi, 10, songTi},
+        {"leap-year cell", Cell(kLeapYearCell), look::kHeiTi, 15, heiTi},
+        {"DayNumberLabel", Cell(cell::DayNumberLabel), look::kHeiTi, 45, heiTi},
+        {"YearNamePanel", Panel(control::YearNamePanel), look::kLiShu, 18, liShu},
+        {"ClockLabel", Cell(cell::ClockLabel), look::kLiShu, 12, liShu},
+        {"ApplyButton", calendar.CalendarButtons[button::ApplyButton], look::kSongTi, 11, songTi},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.widget->font().family(), row.face) << row.name;
+        EXPECT_EQ(row.widget->font().pointSize(), row.points) << row.name;
+        EXPECT_TRUE(row.installed.contains(QFontInfo(row.widget->font()).family()))
+            << row.name << " renders in " << QFontInfo(row.widget->font()).family().toStdString();
+    }
+    EXPECT_EQ(Cell(kLeapYearCell)->palette().color(QPalette::WindowText), look::clBlue);
+}
+
+TEST_F(CalendarWindowTest, LaterLabelsAreDrawnOverEarlierOnes) {
+    // Siblings stack in creation order; the red day number lies over its black shadow.
+    const QObjectList children = Panel(control::CalendarPanel)->children();
+    const auto position = [&](QWidget* widget) { return children.indexOf(widget); };
+    EXPECT_LT(position(Panel(control::YearNamePanel)), position(calendar.CalendarUpDowns[YearUpDown]));
+    EXPECT_LT(position(calendar.CalendarUpDowns[MonthUpDown]), position(Panel(control::YearPanel)));
+    EXPECT_LT(position(calendar.CalendarButtons[button::TodayButton]), position(Cell(0)));
+    EXPECT_LT(position(Cell(41)), position(Cell(cell::DateLabel)));
+    const std::vector<int> labelOrder{44, 45, 55, 46, 47, 48, 49, 95, 96, 97, 98, 99};
+    for (std::size_t i = 1; i < labelOrder.size(); ++i) {
+        EXPECT_LT(position(Cell(labelOrder[i - 1])), position(Cell(labelOrder[i]))) << labelOrder[i];
+    }
+    EXPECT_LT(position(Cell(cell::DogDaysAnnouncementLabel)), position(Panel(control::QueryPanel)));
+    EXPECT_FALSE(Cell(cell::DayNumberLabel)->autoFillBackground());  // transparent over the shadow
+}
+
+TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
+    QTimer* clockTimer = calendar.CalendarTimers[ClockTimer];
+    EXPECT_EQ(clockTimer->interval(), 999);
+    EXPECT_TRUE(clockTimer->isActive());
+    calendar.ClockTick();
+    EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-03-08 09:05: "));
+    EXPECT_EQ(CaptionOf(cell::SecondsLabel), Q("07"));
+    now = {2012, 12, 31, 23, 59, 9};
+    calendar.ClockTick();
+    EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-12-31 23:59: "));
+    EXPECT_EQ(CaptionOf(cell::SecondsLabel), Q("09"));
+    EXPECT_EQ(calendar.TodayDay, "08");  // the start-up date is not brought up to date
+}
+
+TEST_F(CalendarWindowTest, ClickSelectsTheDayAndFillsTheDetailPanel) {
+    Click(28);  // 25 March 2012
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{28});
+    EXPECT_EQ(calendar.SelectedDay, 25);
+    const DayDetail expected = ComputeDayDetail(ShownMonth::Of(2012, 3), 25);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期日"));
+    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), Q("25"));
+    EXPECT_EQ(CaptionOf(cell::LunarDateLabel).toStdString(), expected.lunarDateLine);
+    EXPECT_EQ(CaptionOf(cell::TermLabel).toStdString(), expected.termLine);
+    EXPECT_EQ(CaptionOf(cell::OfficerLabel).toStdString(), expected.officerAdvice);
+    EXPECT_EQ(calendar.SelectedSolarKey, "03月25日");
+    EXPECT_EQ(calendar.SelectedLunarKey, expected.lunarKey);
+}
+
+TEST_F(CalendarWindowTest, ClickOnACellWithoutADayChangesNothing) {
+    const std::vector<QString> before = Snapshot();
+    for (int cellIndex : {0, 3, 35, 40, kLeapYearCell}) {  // March 2012 fills cells 4 to 34
+        Click(cellIndex);
+        EXPECT_EQ(Snapshot(), before) << "cell " << cellIndex;
+    }
+}
+
+TEST_F(CalendarWindowTest, DoubleClickPausesTheCheckThenOpensTheEditorOnTheDaysKeys) {
+    std::vector<std::string> calls;
+    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
+    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
+        calls.push_back(solarKey + " " + lunarKey);
+    };
+    for (int cellIndex : {0, kLeapYearCell}) QTest::mouseDClick(Cell(cellIndex), Qt::LeftButton);
+    EXPECT_TRUE(calls.empty());
+
+    Click(11);
+    QTest::mouseDClick(Cell(11), Qt::LeftButton);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "03月08日 二月十六"}));
+}
+
+TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
+    UpDownArrows* years = calendar.CalendarUpDowns[YearUpDown];
+    UpDownArrows* months = calendar.CalendarUpDowns[MonthUpDown];
+    struct Row {
+        QToolButton* arrow;
+        const char* year;
+        const char* month;
+    };
+    const std::vector<Row> rows{
+        {years->UpButton(), "2013", "3"},   {months->DownButton(), "2013", "2"},
+        {years->DownButton(), "2012", "2"}, {months->UpButton(), "2012", "3"},
+    };
+    for (const Row& row : rows) {
+        QTest::mouseClick(row.arrow, Qt::LeftButton);
+        EXPECT_EQ(Panel(control::YearPanel)->text(), Q(row.year));
+        EXPECT_EQ(Panel(control::MonthPanel)->text(), Q(row.month));
+    }
+}
+
+TEST_F(CalendarWindowTest, StepsWrapAtTheEndsOfTheRange) {
+    Query("2050", "12");
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("1901"));
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("1"));
+    EXPECT_EQ(Panel(control::YearNamePanel)->text(), Q("庚子鼠年"));
+    calendar.YearStep(StepDirection::Down);
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2050"));
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("1"));
+}
+
+TEST_F(CalendarWindowTest, SelectedDayIsLoweredToTheMonthAndStaysLowered) {
+    Query("2012", "1");
+    Click(FirstDayCell(2012, 1) + 30);
+    ASSERT_EQ(calendar.SelectedDay, 31);
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(calendar.SelectedDay, 29);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{31});
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(calendar.SelectedDay, 29);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期四"));
+}
+
+TEST_F(CalendarWindowTest, TodayReadsTheClockAfreshAndLeavesTheEdits) {
+    calendar.YearStep(StepDirection::Up);
+    calendar.CalendarEdits[YearEdit]->setText(Q("1999"));
+    now = {2013, 2, 10, 0, 0, 1};
+    QTest::mouseClick(calendar.CalendarButtons[button::TodayButton], Qt::LeftButton);
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("2"));
+    EXPECT_EQ(calendar.SelectedDay, 10);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 2) + 9});
+    EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q("1999"));
+}
+
+TEST_F(CalendarWindowTest, QueryShowsTheTypedMonthWithTheStartUpDaySelected) {
+    now = {2013, 7, 20, 0, 0, 0};  // the query uses the start-up day (8), not today's
+    Query(" 2013 ", "02");
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("02"));
+    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2013年02月 星期五"));
+    EXPECT_EQ(calendar.SelectedSolarKey, "02月08日");
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("3"));
+    EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q("02"));
+}
+
+TEST(CalendarWindowStartedOnThe30th, QueryLowersTheStartUpDayToTheMonthsLength) {
+    LocalDateTime now{2012, 3, 30, 12, 0, 0};
+    QWidget host;
+    xDate calendar([&] { return now; });
+    calendar.BuildCalendarWindow(&host, 10, 10);
+    calendar.CalendarEdits[YearEdit]->setText(Q("2013"));
+    calendar.CalendarEdits[MonthEdit]->setText(Q("2"));
+    calendar.ApplyQuery();
+    EXPECT_EQ(calendar.SelectedDay, 28);
+    EXPECT_EQ(calendar.SelectedSolarKey, "02月28日");
+}
+
+TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
+    struct Row {
+        const char* year;
+        const char* month;
+    };
+    const std::vector<Row> rows{{"", ""}, {"abcd", "3"}, {"2051", "1"}, {"1900", "12"}, {"2012", "13"}, {"2012", "0"}};
+    now = {2013, 5, 20, 8, 0, 0};
+    for (const Row& row : rows) {
+        QString message;
+        QString yearDuringMessage;
+        testing::ModalCloser closer([&](QMessageBox& box) {
+            message = box.text();
+            yearDuringMessage = Panel(control::YearPanel)->text();
+        });
+        Query(row.year, row.month);
+        const std::string name = std::string("[") + row.year + "][" + row.month + "]";
+        ASSERT_TRUE(closer.Closed()) << name;
+        EXPECT_EQ(message, Q("数据输入错误")) << name;
+        EXPECT_EQ(yearDuringMessage, Q(row.year)) << name;
+        EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013")) << name;
+        EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("5")) << name;
+        EXPECT_EQ(calendar.SelectedDay, 20) << name;
+        EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q(row.year)) << name;
+        EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q(row.month)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qelmora
