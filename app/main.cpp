@@ -2,6 +2,8 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
+#include <memory>
+
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
 #include "app/the_calendar.hpp"
@@ -37,9 +39,14 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    TForm2 aboutBox;
+    // The about box is made when it is first asked for: the start-up shows the main window sooner.
+    std::unique_ptr<TForm2> aboutBox;
+    const auto theAboutBox = [&aboutBox]() -> TForm2& {
+        if (!aboutBox) aboutBox = std::make_unique<TForm2>();
+        return *aboutBox;
+    };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    TForm1 mainWindow(TheCalendar, aboutBox, residency);
+    TForm1 mainWindow(TheCalendar, theAboutBox, residency);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      [&mainWindow](QSessionManager&) { mainWindow.EndSession(); }, Qt::DirectConnection);
     platform::WatchTerminationRequests([&mainWindow] { mainWindow.EndSession(); });

@@ -44,12 +44,12 @@ QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-TForm1::TForm1(xDate& calendar, TForm2& aboutBox, Residency residency)
+TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       calendar_(calendar),
-      aboutBox_(aboutBox),
+      aboutBox_(std::move(aboutBox)),
       residency_(residency) {
     EndProgram = [] { QApplication::quit(); };
     InitialiseResources();
@@ -193,7 +193,7 @@ void TForm1::N6Click() {
                                  : QStringLiteral(":/icons/menu/autostart-enabled.png")));
 }
 
-void TForm1::N9Click() { aboutBox_.exec(); }
+void TForm1::N9Click() { aboutBox_().exec(); }
 
 void TForm1::Button3Click() {}
 

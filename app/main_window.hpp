@@ -26,7 +26,8 @@ enum class Residency {
 // program.
 class TForm1 : public QWidget {
 public:
-    TForm1(xDate& calendar, TForm2& aboutBox, Residency residency);
+    // aboutBox gives the about box, which its first call may create.
+    TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency);
 
     // Set to 1, the next close request really closes the window and ends the program; at 0 a
     // close request hides the window.
@@ -77,7 +78,7 @@ private:
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
     xDate& calendar_;
-    TForm2& aboutBox_;
+    std::function<TForm2&()> aboutBox_;
     Residency residency_;
 };
 

@@ -35,7 +35,7 @@ protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, aboutBox, GetParam()};
+    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam()};
     int programEnds = 0;
 
     void SetUp() override { form.EndProgram = [this] { ++programEnds; }; }
