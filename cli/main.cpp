@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/day_command.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
 #ifdef QELMORA_CLI_HAS_REMINDERS
@@ -23,6 +24,7 @@ constexpr std::string_view kUsage =
     "Usage:\n"
     "  qelmora-cal                    this month as a grid\n"
     "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
+    "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it\n"
     "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
     "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
@@ -81,6 +83,13 @@ int main(int argc, char** argv) {
     if (args[0] == "--tsv") {
         if (args.size() != 3) return Fail("--tsv takes two dates");
         return ExportTsv(args[1], args[2]);
+    }
+    if (args[0] == "day") {
+        if (args.size() != 2) return Fail("day takes one date");
+        const auto date = ParseDate(args[1]);
+        if (!date) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(args[1]) + "'");
+        std::cout << RenderDayDetail(*date);
+        return kExitOk;
     }
     if (args[0] == "reminders") {
 #ifdef QELMORA_CLI_HAS_REMINDERS

@@ -30,13 +30,17 @@ void WriteRow(std::ostream& out, const Date& date) {
     out << IsoDate(date) << '\t' << SolarWeekday(y, m, d) << '\t' << lunarYear << '\t' << lunarMonth << '\t'
         << lunarDay << '\t' << (IsInLeapMonth(y, m, d) ? 1 : 0) << '\t' << term << '\t' << SolarTermName(term)
         << '\t' << DayStemBranchName(date.year, date.month, date.day) << '\t' << SolarFestivalName(m, d) << '\t'
-        << SeasonalHint(date.year, date.month, date.day) << '\n';
+        << SeasonalHint(date.year, date.month, date.day);
+    const DayDetail detail = ComputeDayDetail(ShownMonth::Of(date.year, date.month), date.day);
+    out << '\t' << detail.yearName << '\t' << detail.monthStemBranch << '\t' << detail.officerName << '\t'
+        << detail.solarKey << '\t' << detail.lunarKey << '\n';
 }
 
 }  // namespace
 
 void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
-    out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint\n";
+    out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
+           "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key\n";
     for (Date date = from; !(to < date); date = NextDay(date)) WriteRow(out, date);
 }
 

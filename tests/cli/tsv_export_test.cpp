@@ -36,6 +36,19 @@ TEST(TsvExport, LeapMonthFestivalAndEmptyColumns) {
     EXPECT_NE(newYear[1].find("\t元旦\t"), std::string::npos) << newYear[1];
 }
 
+TEST(TsvExport, DetailPanelColumnsComeLast) {
+    const std::vector<std::string> lines = TsvLines({2012, 3, 8}, {2012, 3, 8});
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string headerTail = "\thint\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key";
+    EXPECT_EQ(lines[0].substr(lines[0].size() - headerTail.size()), headerTail);
+    const std::string rowTail = "\t壬辰龙年\t癸卯月\t除\t03月08日\t二月十六";
+    EXPECT_EQ(lines[1].substr(lines[1].size() - rowTail.size()), rowTail) << lines[1];
+    // The year name changes at 立春, not at the lunar new year.
+    const std::vector<std::string> beforeSpring = TsvLines({2012, 2, 3}, {2012, 2, 4});
+    EXPECT_NE(beforeSpring[1].find("\t辛卯兔年\t辛丑月\t"), std::string::npos) << beforeSpring[1];
+    EXPECT_NE(beforeSpring[2].find("\t壬辰龙年\t壬寅月\t"), std::string::npos) << beforeSpring[2];
+}
+
 TEST(TsvExport, WholeRangeHasOneLineADay) {
     EXPECT_EQ(TsvLines({1901, 1, 1}, {2050, 12, 31}).size(), 54787u + 1);
 }
