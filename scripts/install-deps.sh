@@ -8,6 +8,7 @@ packages=(
   cmake
   desktop-file-utils
   dpkg-dev
+  file
   fonts-arphic-ukai
   fonts-arphic-uming
   fonts-noto-cjk
