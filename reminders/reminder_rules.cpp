@@ -1,0 +1,101 @@
+#include "reminders/reminder_rules.hpp"
+
+#include "reminders/reminder_value.hpp"
+
+namespace qelmora::reminders {
+namespace {
+
+struct HourCode {
+    HourChoice choice;
+    std::string_view code;
+};
+
+constexpr HourCode kHourCodes[] = {
+    {HourChoice::EveryFullHour, "00"},
+    {HourChoice::TenOClock, "10"},
+    {HourChoice::NoonTwelve, "12"},
+    {HourChoice::SeventeenOClock, "17"},
+};
+
+bool IsStored(std::string_view value) { return value != kNoReminder; }
+
+}  // namespace
+
+HourChoice HourChoiceOfCode(std::string_view hourCode) {
+    for (const HourCode& entry : kHourCodes) {
+        if (entry.code == hourCode) return entry.choice;
+    }
+    return HourChoice::None;
+}
+
+std::string_view HourCodeOf(HourChoice choice) {
+    for (const HourCode& entry : kHourCodes) {
+        if (entry.choice == choice) return entry.code;
+    }
+    return {};
+}
+
+bool IsReminderDue(std::string_view hourCode, TimeOfDay time) {
+    if (time.minute != 0 || time.second != 0) return false;
+    switch (HourChoiceOfCode(hourCode)) {
+        case HourChoice::EveryFullHour: return time.hour >= 0 && time.hour <= 23;
+        case HourChoice::TenOClock: return time.hour == 10;
+        case HourChoice::NoonTwelve: return time.hour == 12;
+        case HourChoice::SeventeenOClock: return time.hour == 17;
+        case HourChoice::None: return false;
+    }
+    return false;
+}
+
+ShownReminder ShowStoredValue(ReminderKind kind, std::string_view value) {
+    if (!IsStored(value) || kind == ReminderKind::None) return {};
+    ReminderParts parts = SplitReminder(value);
+    return ShownReminder{kind, HourChoiceOfCode(parts.hourCode), std::move(parts.note), true};
+}
+
+ShownReminder ChooseReminderToLoad(std::string_view solarValue, std::string_view lunarValue) {
+    if (IsStored(lunarValue)) return ShowStoredValue(ReminderKind::Lunar, lunarValue);
+    return ShowStoredValue(ReminderKind::Solar, solarValue);
+}
+
+std::string_view RefusalMessage(SaveRefusal refusal) {
+    switch (refusal) {
+        case SaveRefusal::NoKind: return "请选择阴阳历！";
+        case SaveRefusal::NoHour: return "请选择提醒时段！";
+        case SaveRefusal::NoNote: return "请填写提醒语！";
+    }
+    return {};
+}
+
+SaveDecision DecideSave(const DateReminderKeys& date, const EditorEntries& entries) {
+    const std::string key = KeyToDelete(date, entries.kind);
+    if (key.empty()) return {SaveRefusal::NoKind, {}};
+    const std::string_view code = HourCodeOf(entries.hour);
+    if (code.empty()) return {SaveRefusal::NoHour, {}};
+    if (entries.note.empty()) return {SaveRefusal::NoNote, {}};
+    return {std::nullopt, SavePlan{key, std::string(code) + "," + entries.note}};
+}
+
+std::string KeyToDelete(const DateReminderKeys& date, ReminderKind kind) {
+    switch (kind) {
+        case ReminderKind::Solar: return date.solar;
+        case ReminderKind::Lunar: return date.lunar;
+        case ReminderKind::None: return {};
+    }
+    return {};
+}
+
+std::vector<ShownReminder> RemindersToShow(CheckKind check, std::string_view solarValue, std::string_view lunarValue,
+                                           TimeOfDay time) {
+    std::vector<ShownReminder> shown;
+    const auto consider = [&](ReminderKind kind, std::string_view value) {
+        if (!IsStored(value)) return;
+        if (check == CheckKind::Periodic && !IsReminderDue(SplitReminder(value).hourCode, time)) return;
+        shown.push_back(ShowStoredValue(kind, value));
+    };
+    consider(ReminderKind::Solar, solarValue);
+    consider(ReminderKind::Lunar, lunarValue);
+    return shown;
+}
+
+}  // namespace qelmora::reminders
