@@ -68,6 +68,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     // its caption.
     Button3 = new QPushButton(this);
     Button3->setGeometry(320, 424, 169, 25);
+    Button3->setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the calendar
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
     BuildMenu();
@@ -123,6 +124,9 @@ void TForm1::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
+    // Escape in the calendar does what the close box does: it hides the window, or minimises it
+    // when no tray holds the program.
+    calendar_.RequestHide = [this] { close(); };
     // Until the reminder editor exists there is nothing to open, and so nothing that would
     // resume the periodic check: it is paused and resumed at once.
     calendar_.PauseReminderCheck = [this] { Timer1->stop(); };

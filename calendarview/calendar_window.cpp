@@ -1,6 +1,7 @@
 #include "calendarview/calendar_window.hpp"
 
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -114,6 +115,26 @@ QLineEdit* MakeEdit(QWidget* parent, QRect geometry) {
     return edit;
 }
 
+// Hands the calendar the keys pressed while the calendar panel has the focus. A key a query edit
+// does not use travels on to the panel too, and stays unanswered: the edit has the focus.
+class CalendarKeys : public QObject {
+public:
+    CalendarKeys(QWidget* panel, std::function<bool(const QKeyEvent&)> keyPress)
+        : QObject(panel), panel_(panel), keyPress_(std::move(keyPress)) {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != panel_ || event->type() != QEvent::KeyPress || !panel_->hasFocus()) return false;
+        return keyPress_(static_cast<const QKeyEvent&>(*event));
+    }
+
+private:
+    QWidget* panel_;
+    std::function<bool(const QKeyEvent&)> keyPress_;
+};
+
 }  // namespace
 
 LocalDateTime xDate::SystemClock() {
@@ -144,11 +165,15 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     SelectedDay = std::stoi(TodayDay);
     shown_ = ShownMonthOfToday(std::stoi(TodayYear), std::stoi(TodayMonth));
     RefreshMonthView();
+    CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
 
 void xDate::BuildPanels(QWidget* host, int top, int left) {
     CalendarControls[control::CalendarPanel] =
         MakePanel(host, {left, top, kCalendarPanelWidth, kCalendarPanelHeight}, clGreen, std::nullopt, std::nullopt, {});
+    CalendarControls[control::CalendarPanel]->setFocusPolicy(Qt::StrongFocus);
+    new CalendarKeys(CalendarControls[control::CalendarPanel],
+                     [this](const QKeyEvent& event) { return CalendarKeyPress(event); });
     CalendarControls[control::YearNamePanel] = MakePanel(CalendarControls[control::CalendarPanel], {10, 10, 120, 30},
                                                          clWhite, DesignFont(kLiShu, 18), clBlue, {});
 }
@@ -295,6 +320,32 @@ void xDate::DayCellDoubleClick(int tag) {
     if (!DayAtCell(shown_.year, shown_.month, tag)) return;
     if (PauseReminderCheck) PauseReminderCheck();
     if (OpenReminderEditor) OpenReminderEditor(SelectedSolarKey, SelectedLunarKey);
+}
+
+bool xDate::CalendarKeyPress(const QKeyEvent& event) {
+    // With Ctrl, Alt, Shift or Meta held the keys are not the calendar's.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_Left: MoveSelectedDay(DayMove::PreviousDay); return true;
+    case Qt::Key_Right: MoveSelectedDay(DayMove::NextDay); return true;
+    case Qt::Key_Up: MoveSelectedDay(DayMove::PreviousWeek); return true;
+    case Qt::Key_Down: MoveSelectedDay(DayMove::NextWeek); return true;
+    case Qt::Key_PageUp: MoveSelectedDay(DayMove::PreviousMonth); return true;
+    case Qt::Key_PageDown: MoveSelectedDay(DayMove::NextMonth); return true;
+    case Qt::Key_Home: MoveSelectedDay(DayMove::Today); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: DayCellDoubleClick(FirstDayCell(shown_.year, shown_.month) + SelectedDay - 1); return true;
+    case Qt::Key_Escape:
+        if (RequestHide) RequestHide();
+        return true;
+    default: return false;
+    }
+}
+
+void xDate::MoveSelectedDay(DayMove move) {
+    const DaySelection moved = MoveSelection({shown_, SelectedDay}, move, clock_());
+    SelectedDay = moved.day;
+    ShowMonth(moved.shown);
 }
 
 void xDate::RefreshMonthView() {

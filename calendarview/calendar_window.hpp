@@ -9,6 +9,7 @@
 #include "calendarview/navigation.hpp"
 #include "calendarview/shown_month.hpp"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -77,7 +78,8 @@ public:
     void CaptureToday();
 
     // Builds every control once on host, the calendar panel at (left, top), and shows the start-up
-    // month with the start-up day selected.
+    // month with the start-up day selected. The calendar panel takes the keyboard focus, on Tab
+    // and on a click anywhere in it outside the query edits.
     void BuildCalendarWindow(QWidget* host, int top, int left);
 
     void ClockTick();
@@ -87,6 +89,12 @@ public:
     void MonthStep(StepDirection direction);
     void DayCellClick(int tag);
     void DayCellDoubleClick(int tag);
+    // A key pressed while the calendar panel has the focus (keys typed into a query edit stay the
+    // edit's): the arrows move the selected day by a day or a week, Page Up and Page Down step
+    // the month, Home goes to today, Enter opens the reminder editor as a double-click on the
+    // selected day's cell does, and Escape asks for the window to be hidden. Answers whether the
+    // key was one of these.
+    bool CalendarKeyPress(const QKeyEvent& event);
     void RefreshMonthView();
     void FillDayDetail();
 
@@ -94,6 +102,8 @@ public:
     // editor on the selected day's keys; the editor resumes the check when it closes.
     std::function<void()> PauseReminderCheck;
     std::function<void(const std::string& solarKey, const std::string& lunarKey)> OpenReminderEditor;
+    // Escape: the window that hosts the calendar hides.
+    std::function<void()> RequestHide;
 
     int SelectedDay = 0;
     std::string SelectedSolarKey;
@@ -120,6 +130,7 @@ private:
     void RenderMonthView(const MonthView& view);
     void RenderDayDetail(const DayDetail& detail);
     void SetDayCellHighlight(int cell, bool highlighted);
+    void MoveSelectedDay(DayMove move);
 
     Clock clock_;
     ShownMonth shown_;

@@ -1,8 +1,11 @@
 #include "calendarview/navigation.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/calendar_range.hpp"
+#include "engine/gregorian.hpp"
 
 namespace qelmora {
 namespace {
@@ -11,6 +14,30 @@ int WrappedYear(int year) {
     if (year > kLastYear) return kFirstYear;
     if (year < kFirstYear) return kLastYear;
     return year;
+}
+
+int DaysIn(const ShownMonth& shown) {
+    return SolarMonthDays(static_cast<std::uint16_t>(shown.year), static_cast<std::uint16_t>(shown.month));
+}
+
+DaySelection LoweredToTheMonth(ShownMonth shown, int day) {
+    const int length = DaysIn(shown);
+    return {std::move(shown), std::min(day, length)};
+}
+
+// Walks month by month with the month step, so that the year wraps exactly as it does there.
+DaySelection MoveByDays(const DaySelection& from, int days) {
+    DaySelection to = from;
+    to.day += days;
+    while (to.day < 1) {
+        to.shown = StepMonth(to.shown, StepDirection::Down);
+        to.day += DaysIn(to.shown);
+    }
+    while (to.day > DaysIn(to.shown)) {
+        to.day -= DaysIn(to.shown);
+        to.shown = StepMonth(to.shown, StepDirection::Up);
+    }
+    return to;
 }
 
 }  // namespace
@@ -37,6 +64,26 @@ ShownMonth StepMonth(const ShownMonth& shown, StepDirection direction) {
 
 ShownMonth ShownMonthOfToday(int year, int month) {
     return ShownMonth::Of(std::clamp<int>(year, kFirstYear, kLastYear), month);
+}
+
+DaySelection MoveSelection(const DaySelection& from, DayMove move, const LocalDateTime& now) {
+    switch (move) {
+    case DayMove::PreviousDay:
+        return MoveByDays(from, -1);
+    case DayMove::NextDay:
+        return MoveByDays(from, 1);
+    case DayMove::PreviousWeek:
+        return MoveByDays(from, -7);
+    case DayMove::NextWeek:
+        return MoveByDays(from, 7);
+    case DayMove::PreviousMonth:
+        return LoweredToTheMonth(StepMonth(from.shown, StepDirection::Down), from.day);
+    case DayMove::NextMonth:
+        return LoweredToTheMonth(StepMonth(from.shown, StepDirection::Up), from.day);
+    case DayMove::Today:
+        return LoweredToTheMonth(ShownMonthOfToday(now.year, now.month), now.day);
+    }
+    return from;
 }
 
 }  // namespace qelmora

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,14 @@ protected:
     int programEnds = 0;
 
     void SetUp() override { form.EndProgram = [this] { ++programEnds; }; }
+
+    // Shown and active, as a person opens it, and kept up after the start.
+    void ShowActive() {
+        form.show();
+        form.Timer3->stop();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(BothResidencies, MainWindowTest, ::testing::Values(Residency::Tray, Residency::Window),
@@ -151,6 +160,47 @@ TEST_P(MainWindowTest, DoubleClickOnADayLeavesThePeriodicCheckRunning) {
     const int cell = FirstDayCell(2012, 3) + 7;
     QTest::mouseDClick(calendar.CalendarCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
     EXPECT_TRUE(form.Timer1->isActive());
+}
+
+// The keys reach the calendar in the real main window: its hidden button takes no focus.
+TEST_P(MainWindowTest, EnterOnTheCalendarPausesThePeriodicCheckAndOpensTheEditor) {
+    ShowActive();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(QApplication::focusWidget(), calendar.CalendarControls[control::CalendarPanel]);
+    std::vector<std::string> opened;
+    bool checkRunningAtOpen = true;
+    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
+        checkRunningAtOpen = form.Timer1->isActive();
+        opened.push_back(solarKey + " " + lunarKey);
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const std::string march15 = "03月15日 " + ComputeDayDetail(ShownMonth::Of(2012, 3), 15).lunarKey;
+    EXPECT_EQ(opened, std::vector<std::string>{march15});
+    EXPECT_FALSE(checkRunningAtOpen);
+}
+
+TEST_P(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
+    ShowActive();
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(programEnds, 0);
+    if (GetParam() == Residency::Tray) {
+        EXPECT_FALSE(form.isVisible());
+    } else {
+        EXPECT_TRUE(form.isMinimized());
+    }
+}
+
+TEST_P(MainWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
+    ShowActive();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<QWidget*> expected{calendar.CalendarEdits[YearEdit], calendar.CalendarEdits[MonthEdit],
+                                         calendar.CalendarControls[control::CalendarPanel]};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
 }
 
 TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {

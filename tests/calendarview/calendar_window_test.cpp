@@ -1,5 +1,6 @@
 #include "calendarview/calendar_window.hpp"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +353,162 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
         EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q(row.year)) << name;
         EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q(row.month)) << name;
     }
+}
+
+// The calendar window in the active window, as a person meets it: the calendar panel has the
+// keyboard focus, and keys go to whichever widget has it.
+class CalendarKeysTest : public CalendarWindowTest {
+protected:
+    void SetUp() override {
+        CalendarWindowTest::SetUp();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    }
+    void Select(int year, int month, int day) {
+        Query(std::to_string(year).c_str(), std::to_string(month).c_str());
+        Click(FirstDayCell(year, month) + day - 1);
+    }
+    std::string SelectedDate() {
+        return Panel(control::YearPanel)->text().toStdString() + "-" + Panel(control::MonthPanel)->text().toStdString() +
+               "-" + std::to_string(calendar.SelectedDay);
+    }
+};
+
+TEST_F(CalendarKeysTest, TheCalendarPanelHasTheFocusWhenTheWindowOpens) {
+    EXPECT_EQ(QApplication::focusWidget(), Panel(control::CalendarPanel));
+}
+
+TEST_F(CalendarKeysTest, KeysMoveTheSelectedDayAndRedrawItsMonth) {
+    now = {2013, 2, 10, 9, 5, 7};
+    struct Row {
+        const char* name;
+        int year, month, day;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int toYear, toMonth, toDay;
+    };
+    const std::vector<Row> rows{
+        {"Right in the month", 2012, 3, 8, Qt::Key_Right, Qt::NoModifier, 2012, 3, 9},
+        {"Right after 31 January", 2012, 1, 31, Qt::Key_Right, Qt::NoModifier, 2012, 2, 1},
+        {"Left before 1 March", 2012, 3, 1, Qt::Key_Left, Qt::NoModifier, 2012, 2, 29},
+        {"Right after 31 December", 2012, 12, 31, Qt::Key_Right, Qt::NoModifier, 2013, 1, 1},
+        {"Right after 31 December 2050", 2050, 12, 31, Qt::Key_Right, Qt::NoModifier, 1901, 1, 1},
+        {"Left before 1 January 1901", 1901, 1, 1, Qt::Key_Left, Qt::NoModifier, 2050, 12, 31},
+        {"Down across a month's end", 2012, 3, 29, Qt::Key_Down, Qt::NoModifier, 2012, 4, 5},
+        {"Up across a month's start", 2012, 3, 3, Qt::Key_Up, Qt::NoModifier, 2012, 2, 25},
+        {"Down across the range's end", 2050, 12, 28, Qt::Key_Down, Qt::NoModifier, 1901, 1, 4},
+        {"Page Down lowers the day", 2012, 1, 31, Qt::Key_PageDown, Qt::NoModifier, 2012, 2, 29},
+        {"Page Up lowers the day", 2012, 3, 31, Qt::Key_PageUp, Qt::NoModifier, 2012, 2, 29},
+        {"Page Down wraps the range", 2050, 12, 15, Qt::Key_PageDown, Qt::NoModifier, 1901, 1, 15},
+        {"Home goes to today", 1901, 1, 1, Qt::Key_Home, Qt::NoModifier, 2013, 2, 10},
+        {"keypad arrow", 2012, 3, 8, Qt::Key_Left, Qt::KeypadModifier, 2012, 3, 7},
+    };
+    for (const Row& row : rows) {
+        Select(row.year, row.month, row.day);
+        ASSERT_EQ(calendar.SelectedDay, row.day) << row.name;
+        Press(row.key, row.modifiers);
+        EXPECT_EQ(SelectedDate(), std::to_string(row.toYear) + "-" + std::to_string(row.toMonth) + "-" +
+                                      std::to_string(row.toDay))
+            << row.name;
+        EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(row.toYear, row.toMonth) + row.toDay - 1})
+            << row.name;
+        const DayDetail expected = ComputeDayDetail(ShownMonth::Of(row.toYear, row.toMonth), row.toDay);
+        EXPECT_EQ(CaptionOf(cell::DateLabel).toStdString(), expected.dateLine) << row.name;
+        EXPECT_EQ(CaptionOf(cell::LunarDateLabel).toStdString(), expected.lunarDateLine) << row.name;
+        EXPECT_EQ(calendar.SelectedSolarKey, expected.solarKey) << row.name;
+        EXPECT_EQ(calendar.SelectedLunarKey, expected.lunarKey) << row.name;
+    }
+}
+
+TEST_F(CalendarKeysTest, PageStepsKeepTheLoweredDayAsTheMonthStepDoes) {
+    Select(2012, 1, 31);
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(SelectedDate(), "2012-3-29");
+    Press(Qt::Key_PageUp);
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(SelectedDate(), "2012-1-29");
+}
+
+TEST_F(CalendarKeysTest, EnterPausesTheCheckThenOpensTheEditorOnTheSelectedDay) {
+    std::vector<std::string> calls;
+    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
+    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
+        calls.push_back(solarKey + " " + lunarKey);
+    };
+    Select(2012, 3, 25);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    const std::string march26 = "03月26日 " + ComputeDayDetail(ShownMonth::Of(2012, 3), 26).lunarKey;
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", march26}));
+
+    calls.clear();
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    const std::string april26 = "04月26日 " + ComputeDayDetail(ShownMonth::Of(2012, 4), 26).lunarKey;
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", april26}));
+}
+
+TEST_F(CalendarKeysTest, EscapeAsksForTheWindowToHideAndChangesNothingElse) {
+    int hideRequests = 0;
+    calendar.RequestHide = [&] { ++hideRequests; };
+    const std::vector<QString> before = Snapshot();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(hideRequests, 1);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(CalendarKeysTest, KeysWithModifiersAndOtherKeysAreNotTheCalendars) {
+    int hideRequests = 0;
+    calendar.RequestHide = [&] { ++hideRequests; };
+    const std::vector<QString> before = Snapshot();
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    Press(Qt::Key_Escape, Qt::AltModifier);
+    Press(Qt::Key_End);
+    Press(Qt::Key_A);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(hideRequests, 0);
+}
+
+// A query edit with the focus keeps every key, also those it passes on to its parents (Up,
+// Down, Page Up, Page Down, Escape); a click on the grid gives the keys back to the calendar.
+TEST_F(CalendarKeysTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
+    int hideRequests = 0;
+    calendar.RequestHide = [&] { ++hideRequests; };
+    QLineEdit* yearEdit = calendar.CalendarEdits[YearEdit];
+    QTest::mouseClick(yearEdit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), yearEdit);
+    const std::vector<QString> before = Snapshot();
+    QTest::keyClicks(yearEdit, QStringLiteral("2013"));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                        Qt::Key_Return, Qt::Key_Escape}) {
+        Press(key);
+    }
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(hideRequests, 0);
+    EXPECT_EQ(yearEdit->text(), Q("2013"));
+    EXPECT_EQ(yearEdit->cursorPosition(), 0);  // Left, then Home, moved the edit's cursor
+
+    Click(FirstDayCell(2012, 3) + 19);
+    EXPECT_EQ(QApplication::focusWidget(), Panel(control::CalendarPanel));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(SelectedDate(), "2012-3-21");
+}
+
+TEST_F(CalendarKeysTest, TabMovesTheFocusFromTheCalendarToTheQueryEdits) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), calendar.CalendarEdits[YearEdit]);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), calendar.CalendarEdits[MonthEdit]);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Panel(control::CalendarPanel));
 }
 
 }  // namespace
