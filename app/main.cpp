@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
@@ -11,6 +14,7 @@
 #include "calendarview/design_look.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/termination_signals.hpp"
+#include "reminders/store_location.hpp"
 
 namespace {
 
@@ -21,6 +25,15 @@ void TellAlreadyRunning() {
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+// The running executable's path, in the form the start-at-login entry holds it.
+std::string ExecutablePath() {
+#ifdef _WIN32
+    return QCoreApplication::applicationFilePath().toStdString();
+#else
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+#endif
 }
 
 }  // namespace
@@ -46,7 +59,8 @@ int main(int argc, char* argv[]) {
         return *aboutBox;
     };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    TForm1 mainWindow(TheCalendar, theAboutBox, residency);
+    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock, ExecutablePath()};
+    TForm1 mainWindow(TheCalendar, theAboutBox, residency, std::move(environment));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      [&mainWindow](QSessionManager&) { mainWindow.EndSession(); }, Qt::DirectConnection);
     platform::WatchTerminationRequests([&mainWindow] { mainWindow.EndSession(); });

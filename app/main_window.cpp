@@ -10,10 +10,16 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include "app/about_box.hpp"
+#include "app/autostart_registration.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
+#include "reminders/reminder_editor.hpp"
+#include "reminders/reminder_keys.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
 // by hand, and outside any namespace.
@@ -44,14 +50,16 @@ QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency)
+TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       calendar_(calendar),
       aboutBox_(std::move(aboutBox)),
-      residency_(residency) {
+      residency_(residency),
+      environment_(std::move(environment)) {
     EndProgram = [] { QApplication::quit(); };
+    ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
@@ -73,6 +81,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
 
     BuildMenu();
     BuildTimers();
+    editor_ = std::make_unique<TForm4>(reminders::ReminderStore(environment_.reminderFile), Timer1);
+    Form4 = editor_.get();
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -84,6 +94,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     if (residency_ == Residency::Tray) TrayIcon1->show();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildMenu() {
     PopupMenu1 = new QMenu(this);
@@ -123,14 +135,17 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
+    // On the very first start this tells the user, and the start-up waits for the message.
+    RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage);
+    ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it
     // when no tray holds the program.
     calendar_.RequestHide = [this] { close(); };
-    // Until the reminder editor exists there is nothing to open, and so nothing that would
-    // resume the periodic check: it is paused and resumed at once.
     calendar_.PauseReminderCheck = [this] { Timer1->stop(); };
-    calendar_.OpenReminderEditor = [this](const std::string&, const std::string&) { Timer1->start(); };
+    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
+        OpenEditorFromCalendar(solarKey, lunarKey);
+    };
     Timer1->start();
     Timer2->start();
     // Without a tray the hidden window could not be reached again: it stays shown.
@@ -140,6 +155,9 @@ void TForm1::FormShow() {
 void TForm1::Timer1Timer() { Button3Click(); }
 
 void TForm1::Timer2Timer() {
+    // The periodic check may have opened the editor already: the start-up check then waits for
+    // it to close and runs on a later tick, so the editor is never shown twice at once.
+    if (Form4->isVisible()) return;
     Timer2->stop();
     tixing();
 }
@@ -190,18 +208,58 @@ void TForm1::N3Click() {
 }
 
 void TForm1::N6Click() {
-    // Start at login is not registered yet; the item only tells its state.
-    const bool cancelling = N6->text() == Text(kCancelAutoStartCaption);
-    N6->setText(Text(cancelling ? kRestoreAutoStartCaption : kCancelAutoStartCaption));
-    N6->setIcon(QIcon(cancelling ? QStringLiteral(":/icons/menu/autostart-disabled.png")
-                                 : QStringLiteral(":/icons/menu/autostart-enabled.png")));
+    const std::string caption = ToggleAutoStart(N6->text().toStdString(), kAutoStartEntryName,
+                                                environment_.executablePath, ShowMessage);
+    ShowAutoStartState(caption == kCancelAutoStartCaption);
+}
+
+// The item offers the change: cancelling while the entry is in force, restoring while it is not.
+void TForm1::ShowAutoStartState(bool inForce) {
+    N6->setText(Text(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption));
+    N6->setIcon(QIcon(inForce ? QStringLiteral(":/icons/menu/autostart-enabled.png")
+                              : QStringLiteral(":/icons/menu/autostart-disabled.png")));
 }
 
 void TForm1::N9Click() { aboutBox_().exec(); }
 
-void TForm1::Button3Click() {}
+void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey) {
+    if (Form4->isVisible()) return;
+    Form4->SetDateKeys({solarKey, lunarKey});
+    Form4->FromCalendar = 1;
+    Form4->exec();
+}
 
-void TForm1::tixing() {}
+void TForm1::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
+
+void TForm1::tixing() { RunCheck(reminders::CheckKind::StartUp); }
+
+void TForm1::RunCheck(reminders::CheckKind check) {
+    const LocalDateTime now = environment_.clock();
+    // No lunar key outside the calendar's years: there solar reminders still come up.
+    const reminders::DateReminderKeys today = reminders::ReminderKeysOf(now.year, now.month, now.day);
+    Button3->setText(QString::fromStdString(today.solar + today.lunar));
+    // Both values are read before any editor opens, so what the user does in the first editor
+    // does not change what this check shows next.
+    const reminders::ReminderStore& store = Form4->Store();
+    const std::string solar = store.ReadReminder(today.solar);
+    const std::string lunar = store.ReadReminder(today.lunar);
+    const std::vector<reminders::ShownReminder> due =
+        reminders::RemindersToShow(check, solar, lunar, {now.hour, now.minute, now.second});
+    for (const reminders::ShownReminder& reminder : due) {
+        if (Form4->isVisible()) return;
+        Form4->SetDateKeys(today);
+        Form4->ShowReminder(reminder);
+        ShowDueReminder();
+    }
+}
+
+bool TForm1::ShowDueReminder() {
+    if (Form4->isVisible()) return false;
+    Timer1->stop();
+    Form4->FromCalendar = 0;
+    Form4->exec();
+    return true;
+}
 
 void TForm1::EndSession() {
     ExitRequested = 1;

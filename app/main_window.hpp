@@ -3,7 +3,15 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+
+#include "calendarview/clock_texts.hpp"
+#include "reminders/reminder_rules.hpp"
+#include "reminders/reminder_store.hpp"
+#include "reminders/user_message.hpp"
 
 class QAction;
 class QMenu;
@@ -13,6 +21,7 @@ class QTimer;
 namespace qelmora {
 
 class TForm2;
+class TForm4;
 class xDate;
 
 // How the program stays reachable once its window is hidden.
@@ -21,13 +30,25 @@ enum class Residency {
     Window,  // no tray on this desktop: the window stays shown and its close box minimises it
 };
 
+// What the main window works with beyond its windows: the reminder file, the clock the checks
+// read, and the executable that start at login starts. The program passes the real ones; tests
+// pass a file in a temporary folder and a clock they set.
+struct ShellEnvironment {
+    std::filesystem::path reminderFile;
+    std::function<LocalDateTime()> clock;
+    std::string executablePath;
+};
+
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
 // the reminder checks. Its close box hides it; only the menu or the end of the session ends the
 // program.
 class TForm1 : public QWidget {
 public:
     // aboutBox gives the about box, which its first call may create.
-    TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency);
+    TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Set to 1, the next close request really closes the window and ends the program; at 0 a
     // close request hides the window.
@@ -50,6 +71,8 @@ public:
     QTimer* Timer2;
     QTimer* Timer3;
     QPushButton* Button3;
+    // The reminder editor, a window of its own.
+    TForm4* Form4;
 
     void FormShow();
     void Timer1Timer();
@@ -59,14 +82,21 @@ public:
     void N3Click();
     void N6Click();
     void N9Click();
-    // The periodic and the start-up reminder checks; the reminders work fills them.
+    // The periodic reminder check (every 300 ms) and the start-up check (once): today's
+    // reminders, the solar one first; the periodic one shows a reminder in its due second, the
+    // start-up one shows every reminder of today.
     void Button3Click();
     void tixing();
+    // Pauses the periodic check and shows the editor, which a check has filled, modally. False,
+    // and nothing shown, when the editor is open already.
+    bool ShowDueReminder();
     // The desktop session ends, or the system asks the program to end: close without asking.
     void EndSession();
 
     // Ends the program once the window has really closed; tests replace it.
     std::function<void()> EndProgram;
+    // Shows a message box (start at login); tests replace it.
+    std::function<void(const UserMessage&)> ShowMessage;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,10 +106,15 @@ private:
     void BuildMenu();
     void BuildTimers();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
+    void RunCheck(reminders::CheckKind check);
+    void ShowAutoStartState(bool inForce);
 
     xDate& calendar_;
     std::function<TForm2&()> aboutBox_;
     Residency residency_;
+    ShellEnvironment environment_;
+    std::unique_ptr<TForm4> editor_;
 };
 
 }  // namespace qelmora

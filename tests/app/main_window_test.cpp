@@ -18,6 +18,9 @@
 #include "app/about_box.hpp"
 #include "app/about_text.hpp"
 #include "calendarview/calendar_window.hpp"
+#include "reminders/reminder_editor.hpp"
+#include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
@@ -31,15 +34,23 @@ bool Eventually(Condition condition) {
     return condition();
 }
 
+// The main window on 8 March 2012 at 09:05:07, with a home folder of its own: its reminder file
+// and start-at-login entry live there, and its message boxes are only counted.
 class MainWindowTest : public ::testing::TestWithParam<Residency> {
 protected:
+    testing::TempHome home;
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam()};
+    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam(),
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora"}};
     int programEnds = 0;
+    int messages = 0;
 
-    void SetUp() override { form.EndProgram = [this] { ++programEnds; }; }
+    void SetUp() override {
+        form.EndProgram = [this] { ++programEnds; };
+        form.ShowMessage = [this](const UserMessage&) { ++messages; };
+    }
 
     // Shown and active, as a person opens it, and kept up after the start.
     void ShowActive() {
@@ -155,11 +166,26 @@ TEST_P(MainWindowTest, SessionEndClosesWithoutAsking) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_P(MainWindowTest, DoubleClickOnADayLeavesThePeriodicCheckRunning) {
+TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCheckPaused) {
     form.show();
-    const int cell = FirstDayCell(2012, 3) + 7;
+    const int cell = FirstDayCell(2012, 3) + 14;
+    bool checkRunning = true;
+    testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
+        checkRunning = form.Timer1->isActive();
+        EXPECT_EQ(editor.FromCalendar, 1);
+        EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
+        EXPECT_EQ(editor.Label2->text(), Q("03月15日"));
+        EXPECT_EQ(editor.Label3->text(), QString::fromStdString(calendar.SelectedLunarKey));
+        EXPECT_EQ(editor.Label4->text(), QString::fromStdString(calendar.SelectedLunarKey));
+        editor.close();
+    });
+    // The platform delivers the first press as a click before the double-click.
+    QTest::mouseClick(calendar.CalendarCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
     QTest::mouseDClick(calendar.CalendarCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(closer.Handled(), 1);
+    EXPECT_FALSE(checkRunning);
+    EXPECT_FALSE(calendar.SelectedLunarKey.empty());
+    EXPECT_TRUE(form.Timer1->isActive());  // the close box resumed it
 }
 
 // The keys reach the calendar in the real main window: its hidden button takes no focus.

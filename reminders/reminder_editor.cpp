@@ -1,0 +1,289 @@
+#include "reminders/reminder_editor.hpp"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "calendarview/design_look.hpp"
+
+namespace qelmora {
+namespace {
+
+using reminders::HourChoice;
+using reminders::ReminderKind;
+
+constexpr std::string_view kCaption = "提醒日，信息";
+// The client area inside an outer size of 398 × 300.
+constexpr QSize kClientSize{387, 266};
+const QColor kBackground{192, 220, 192};
+// The light colour under the red key text: the system colour of button highlights.
+const QColor kKeyShadow{255, 255, 255};
+constexpr int kLoadDelay = 10;
+// The caption of the plain message boxes, as the application's other boxes have it.
+constexpr std::string_view kMessageCaption = "Qelmora";
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, QRect geometry, std::string_view caption) {
+    auto* button = new QRadioButton(Text(caption), parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* MakeKeyLabel(QWidget* parent, QPoint topLeft, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PixelFont(look::kHeiTi, 20, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);  // transparent: the shadow shows under the red text
+    label->setGeometry(QRect(topLeft, QSize(65, 20)));
+    return label;
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, std::string_view caption) {
+    auto* button = new QToolButton(parent);
+    button->setGeometry(geometry);
+    button->setText(Text(caption));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Clears every button of a group; an exclusive group would keep one checked.
+void UncheckAll(QButtonGroup* group) {
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) button->setChecked(false);
+    group->setExclusive(true);
+}
+
+// A key label shows its key whole (its width follows the text), a pixel up and left of the
+// shadow label under it.
+void SetKeyText(QLabel* label, const std::string& key) {
+    label->setText(QString::fromStdString(key));
+    label->resize(std::max(65, label->sizeHint().width()), std::max(20, label->sizeHint().height()));
+}
+
+}  // namespace
+
+TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      store_(std::move(store)),
+      periodicCheck_(periodicCheck) {
+    ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
+    setWindowTitle(Text(kCaption));
+    resize(kClientSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kLoadDelay);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    // Every way of closing the dialog ends in finished: the buttons, the close box and Escape.
+    connect(this, &QDialog::finished, this, [this] { FormClose(); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm4::BuildControls() {
+    GroupBox1 = new QGroupBox(Text("选择阴阳历"), this);
+    GroupBox1->setGeometry(24, 16, 145, 89);
+    QPalette groupPalette = GroupBox1->palette();
+    groupPalette.setColor(QPalette::Window, look::clActiveBorder);
+    GroupBox1->setPalette(groupPalette);
+    GroupBox1->setAutoFillBackground(true);
+
+    RadioButton1 = MakeRadioButton(GroupBox1, {16, 28, 25, 17}, "");
+    RadioButton2 = MakeRadioButton(GroupBox1, {16, 53, 25, 17}, "");
+    // Each key twice: the red label, created later, lies over the light one a pixel down and right.
+    Label1 = MakeKeyLabel(GroupBox1, {42, 27}, kKeyShadow);
+    Label2 = MakeKeyLabel(GroupBox1, {41, 26}, look::clRed);
+    Label3 = MakeKeyLabel(GroupBox1, {42, 51}, kKeyShadow);
+    Label4 = MakeKeyLabel(GroupBox1, {41, 50}, look::clRed);
+    // A solar key is four characters and four digits, a lunar key up to five characters: the
+    // group box grows to hold the longest, so no key is ever cut.
+    const QFontMetrics metrics(Label1->font());
+    const int widestKey =
+        std::max(metrics.horizontalAdvance(Text("00月00日")), metrics.horizontalAdvance(Text("十一月廿九")));
+    GroupBox1->resize(std::max(GroupBox1->width(), 42 + widestKey + 8), GroupBox1->height());
+    kinds_ = new QButtonGroup(this);
+    kinds_->addButton(RadioButton1);
+    kinds_->addButton(RadioButton2);
+
+    const QFont hourFont = PixelFont(look::kSongTi, 14);
+    RadioButton3 = MakeRadioButton(this, {208, 16, 113, 17}, "全天整点提醒");
+    RadioButton4 = MakeRadioButton(this, {208, 40, 113, 17}, "早 10 点提醒");
+    RadioButton5 = MakeRadioButton(this, {208, 64, 113, 17}, "中 12 点提醒");
+    RadioButton6 = MakeRadioButton(this, {208, 88, 113, 17}, "晚 17 点提醒");
+    hours_ = new QButtonGroup(this);
+    for (QRadioButton* button : {RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
+        button->setFont(hourFont);
+        button->resize(std::max(113, button->sizeHint().width()), std::max(17, button->sizeHint().height()));
+        hours_->addButton(button);
+    }
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(8, 128, 369, 65);
+    Memo1->setFont(PixelFont(look::kSongTi, 16));
+    Memo1->setTabChangesFocus(true);
+
+    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, "保 存");
+    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, "删 除");
+    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, "关 闭");
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    SpeedButton3->setEnabled(false);
+
+    // The kind, the note, then the hours with 早 10 点 first.
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, Memo1);
+    setTabOrder(Memo1, RadioButton4);
+    setTabOrder(RadioButton4, RadioButton3);
+    setTabOrder(RadioButton3, RadioButton5);
+    setTabOrder(RadioButton5, RadioButton6);
+}
+
+void TForm4::SetDateKeys(const reminders::DateReminderKeys& keys) {
+    SetKeyText(Label1, keys.solar);
+    SetKeyText(Label2, keys.solar);
+    SetKeyText(Label3, keys.lunar);
+    SetKeyText(Label4, keys.lunar);
+    // Outside the calendar's years a date has no lunar key, so no lunar reminder.
+    RadioButton2->setEnabled(!keys.lunar.empty());
+}
+
+reminders::DateReminderKeys TForm4::DateKeys() const {
+    return {Label1->text().toStdString(), Label3->text().toStdString()};
+}
+
+void TForm4::ShowReminder(const reminders::ShownReminder& reminder) {
+    UncheckAll(kinds_);
+    if (reminder.kind == ReminderKind::Solar) RadioButton1->setChecked(true);
+    if (reminder.kind == ReminderKind::Lunar) RadioButton2->setChecked(true);
+    UncheckAll(hours_);
+    switch (reminder.hour) {
+        case HourChoice::EveryFullHour: RadioButton3->setChecked(true); break;
+        case HourChoice::TenOClock: RadioButton4->setChecked(true); break;
+        case HourChoice::NoonTwelve: RadioButton5->setChecked(true); break;
+        case HourChoice::SeventeenOClock: RadioButton6->setChecked(true); break;
+        case HourChoice::None: break;
+    }
+    Memo1->setPlainText(QString::fromStdString(reminder.note));
+    SpeedButton3->setEnabled(reminder.deletable);
+}
+
+reminders::EditorEntries TForm4::Entries() const {
+    reminders::EditorEntries entries;
+    if (RadioButton1->isChecked()) entries.kind = ReminderKind::Solar;
+    if (RadioButton2->isChecked()) entries.kind = ReminderKind::Lunar;
+    if (RadioButton3->isChecked()) entries.hour = HourChoice::EveryFullHour;
+    if (RadioButton4->isChecked()) entries.hour = HourChoice::TenOClock;
+    if (RadioButton5->isChecked()) entries.hour = HourChoice::NoonTwelve;
+    if (RadioButton6->isChecked()) entries.hour = HourChoice::SeventeenOClock;
+    entries.note = Memo1->toPlainText().toStdString();
+    return entries;
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm4::FormShow() {
+    if (FromCalendar == 1) Timer1->start();
+}
+
+void TForm4::Timer1Timer() {
+    if (periodicCheck_ != nullptr) periodicCheck_->stop();
+    Timer1->stop();
+    ShowReminder({});
+    const reminders::DateReminderKeys keys = DateKeys();
+    try {
+        const std::string solar = store_.ReadReminderOrThrow(keys.solar);
+        const std::string lunar = store_.ReadReminderOrThrow(keys.lunar);
+        ShowReminder(reminders::ChooseReminderToLoad(solar, lunar));
+    } catch (const reminders::ReminderStoreError& error) {
+        // The editor stays empty; a save would not touch the unreadable file either.
+        ReportStoreError(error);
+    }
+}
+
+void TForm4::SpeedButton1Click() {
+    const reminders::DateReminderKeys keys = DateKeys();
+    const reminders::SaveDecision decision = reminders::DecideSave(keys, Entries());
+    if (decision.refusal) {
+        ShowMessage({QMessageBox::NoIcon, Text(kMessageCaption), Text(reminders::RefusalMessage(*decision.refusal)), {}});
+        return;
+    }
+    try {
+        // Removes both keys of the date and writes the new one in a single write.
+        store_.SaveDateReminder(keys, decision.plan.key, decision.plan.value);
+    } catch (const reminders::ReminderStoreError& error) {
+        ReportStoreError(error);
+        return;
+    }
+    Memo1->clear();
+    ResumePeriodicCheck();
+    accept();
+}
+
+void TForm4::SpeedButton3Click() {
+    try {
+        store_.DeleteReminder(reminders::KeyToDelete(DateKeys(), Entries().kind));
+    } catch (const reminders::ReminderStoreError& error) {
+        ReportStoreError(error);
+        return;
+    }
+    Memo1->clear();
+    ResumePeriodicCheck();
+    accept();
+}
+
+void TForm4::SpeedButton2Click() {
+    ResumePeriodicCheck();
+    reject();
+}
+
+void TForm4::FormClose() {
+    // A close before the load has run must not let the load pause the check afterwards.
+    Timer1->stop();
+    ResumePeriodicCheck();
+}
+
+void TForm4::ResumePeriodicCheck() {
+    if (periodicCheck_ != nullptr) periodicCheck_->start();
+}
+
+void TForm4::ReportStoreError(const reminders::ReminderStoreError& error) {
+    ShowMessage({QMessageBox::Critical, Text(kMessageCaption), QString::fromStdString(error.what()),
+                 QString::fromStdString(error.Reason())});
+}
+
+}  // namespace qelmora
