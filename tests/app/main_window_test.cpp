@@ -188,22 +188,34 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
     EXPECT_TRUE(form.Timer1->isActive());  // the close box resumed it
 }
 
-// The keys reach the calendar in the real main window: its hidden button takes no focus.
-TEST_P(MainWindowTest, EnterOnTheCalendarPausesThePeriodicCheckAndOpensTheEditor) {
+// The keys reach the calendar in the real main window (its hidden button takes no focus), and
+// the calendar has them again after the editor that Enter opened has closed.
+TEST_P(MainWindowTest, EnterOnTheCalendarOpensTheEditorOnTheSelectedDayWithThePeriodicCheckPaused) {
     ShowActive();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(QApplication::focusWidget(), calendar.CalendarControls[control::CalendarPanel]);
-    std::vector<std::string> opened;
-    bool checkRunningAtOpen = true;
-    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
-        checkRunningAtOpen = form.Timer1->isActive();
-        opened.push_back(solarKey + " " + lunarKey);
-    };
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* const calendarPanel = calendar.CalendarControls[control::CalendarPanel];
+    ASSERT_EQ(QApplication::focusWidget(), calendarPanel);
+    const std::string lunarKey = ComputeDayDetail(ShownMonth::Of(2012, 3), 15).lunarKey;
+    bool checkRunning = true;
+    testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
+        checkRunning = form.Timer1->isActive();
+        EXPECT_EQ(editor.FromCalendar, 1);
+        EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
+        EXPECT_EQ(editor.Label3->text().toStdString(), lunarKey);
+        editor.close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // 8 March, a week on
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    const std::string march15 = "03月15日 " + ComputeDayDetail(ShownMonth::Of(2012, 3), 15).lunarKey;
-    EXPECT_EQ(opened, std::vector<std::string>{march15});
-    EXPECT_FALSE(checkRunningAtOpen);
+    EXPECT_EQ(closer.Handled(), 1);
+    EXPECT_FALSE(checkRunning);
+    EXPECT_TRUE(form.Timer1->isActive());
+
+    // The window keeps the calendar as its focus for when it is active again.
+    EXPECT_EQ(form.focusWidget(), calendarPanel);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(calendar.SelectedDay, 16);
 }
 
 TEST_P(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
