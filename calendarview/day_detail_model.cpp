@@ -10,6 +10,7 @@
 #include "engine/sexagenary.hpp"
 #include "engine/solar_terms.hpp"
 #include "engine/utf8_list.hpp"
+#include "reminders/reminder_keys.hpp"
 
 namespace qelmora {
 namespace {
@@ -39,12 +40,6 @@ std::string WeekdayName(int year, int month, int day) {
     const std::size_t weekday = SolarWeekday(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day));
     return std::string(kWeekdayNames.substr(weekday * kWeekdayNameChars * detail::kCjkCharBytes,
                                             kWeekdayNameChars * detail::kCjkCharBytes));
-}
-
-std::string TwoDigits(int value) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < 2) digits.insert(digits.begin(), '0');
-    return digits;
 }
 
 // The solar month runs from one month's first solar term to the next one's. Its branch position
@@ -84,8 +79,6 @@ std::string OfficerNameOf(std::string_view advice) {
 
 }  // namespace
 
-std::string SelectedSolarKeyOf(int month, int day) { return TwoDigits(month) + "月" + TwoDigits(day) + "日"; }
-
 std::string SeasonalHint(int year, int month, int day) {
     switch (month) {
     case 12:
@@ -119,8 +112,10 @@ DayDetail ComputeDayDetail(const ShownMonth& shown, int day) {
     detail.monthStemBranch = MonthStemBranchName(MonthStemIndex(solarMonth), solarMonth.branch);
     detail.officerAdvice = DayOfficerAdvice(solarMonth.branch, DayBranchIndex(year, month, day));
     detail.officerName = OfficerNameOf(detail.officerAdvice);
-    detail.solarKey = SelectedSolarKeyOf(month, day);
-    detail.lunarKey = lunarMonthName + lunarDayName;
+    // The keys under which the reminder editor files a note for this day: the same keys the
+    // reminder checks form for today.
+    detail.solarKey = reminders::SolarReminderKey(month, day);
+    detail.lunarKey = reminders::LunarReminderKey(lunar.month, lunar.day);
     return detail;
 }
 

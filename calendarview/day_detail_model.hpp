@@ -24,9 +24,6 @@ struct DayDetail {
 // Precondition: the shown month lies in 1901..2050 and day in 1..the month's length.
 [[nodiscard]] DayDetail ComputeDayDetail(const ShownMonth& shown, int day);
 
-// Two-digit month, 月, two-digit day, 日: the solar reminder key of a date.
-[[nodiscard]] std::string SelectedSolarKeyOf(int month, int day);
-
 // The nine-nines text in December to March, the dog-days text in July and August, else empty.
 [[nodiscard]] std::string SeasonalHint(int year, int month, int day);
 
