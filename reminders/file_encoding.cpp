@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/text_codec.hpp"
 #include "reminders/utf8_text.hpp"
@@ -14,29 +15,61 @@ constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
 
 // Windows code page 936 writes the euro sign as the single byte 0x80, which GB18030 leaves
-// unassigned (its euro sign is A2 E3). A GBK file with a euro sign in a note must still read, so a
-// 0x80 that stands where a character starts is taken as that euro sign. Elsewhere 0x80 is the
-// second byte of a two-byte character and stays.
-std::string WithCodePage936EuroSign(std::string_view bytes) {
-    std::string result;
-    result.reserve(bytes.size());
+// unassigned (its own euro sign is A2 E3, which code page 936 reads as a private-use character).
+// Files are shared with programs that read them as code page 936, so the euro sign is read from
+// and written as 0x80. Only a 0x80 where a character starts is the euro sign; elsewhere it is the
+// second byte of a two-byte character.
+constexpr char kEuroByte = '\x80';
+constexpr std::string_view kEuroSign = "\u20AC";
+
+// The bytes between euro signs, each a run of whole GB18030 characters.
+std::vector<std::string_view> SplitAtEuroBytes(std::string_view bytes) {
+    std::vector<std::string_view> runs;
+    std::size_t runStart = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 1;
-        if (lead == 0x80U) {
-            result += "\xA2\xE3";
-            ++i;
+        if (bytes[i] == kEuroByte) {
+            runs.push_back(bytes.substr(runStart, i - runStart));
+            runStart = ++i;
             continue;
         }
+        std::size_t length = 1;
         if (lead >= 0x81U && lead <= 0xFEU && i + 1 < bytes.size()) {
             const auto second = static_cast<unsigned char>(bytes[i + 1]);
             length = (second >= 0x30U && second <= 0x39U) ? 4 : 2;
         }
-        result.append(bytes.substr(i, length));
         i += length;
     }
-    return result;
+    runs.push_back(bytes.substr(runStart));
+    return runs;
+}
+
+std::optional<std::string> DecodeGb18030WithEuroByte(std::string_view bytes) {
+    std::string text;
+    bool first = true;
+    for (const std::string_view run : SplitAtEuroBytes(bytes)) {
+        const auto decoded = platform::Gb18030ToUtf8(run);
+        if (!decoded) return std::nullopt;
+        if (!first) text += kEuroSign;
+        text += *decoded;
+        first = false;
+    }
+    return text;
+}
+
+std::optional<std::string> EncodeGb18030WithEuroByte(std::string_view text) {
+    std::string bytes;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t euro = text.find(kEuroSign, start);
+        const auto encoded = platform::Utf8ToGb18030(text.substr(start, euro == std::string_view::npos ? euro : euro - start));
+        if (!encoded) return std::nullopt;
+        bytes += *encoded;
+        if (euro == std::string_view::npos) return bytes;
+        bytes += kEuroByte;
+        start = euro + kEuroSign.size();
+    }
 }
 
 // GB18030 never uses the byte 0x0A inside a character, so the file can be checked line by line to
@@ -46,7 +79,7 @@ std::string DescribeUndecodableGb18030(std::string_view bytes) {
     std::size_t start = 0;
     while (start <= bytes.size()) {
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-        if (!platform::Gb18030ToUtf8(bytes.substr(start, end - start))) {
+        if (!DecodeGb18030WithEuroByte(bytes.substr(start, end - start))) {
             return "line " + std::to_string(lineNumber) +
                    " holds bytes that are not GBK or GB18030 text; the file was left as it is";
         }
@@ -70,11 +103,8 @@ std::variant<DecodedFile, std::string> DecodeReminderFile(std::string_view bytes
         return std::string("the file is UTF-16 text, which is not read; save it as GBK (ANSI) or "
                            "UTF-8 text; the file was left as it is");
     }
-    const std::string repaired = WithCodePage936EuroSign(bytes);
-    if (auto text = platform::Gb18030ToUtf8(repaired)) {
-        return DecodedFile{std::move(*text), FileEncoding::Gb18030};
-    }
-    return DescribeUndecodableGb18030(repaired);
+    if (auto text = DecodeGb18030WithEuroByte(bytes)) return DecodedFile{std::move(*text), FileEncoding::Gb18030};
+    return DescribeUndecodableGb18030(bytes);
 }
 
 std::optional<std::string> EncodeReminderFile(std::string_view text, FileEncoding encoding) {
@@ -82,7 +112,7 @@ std::optional<std::string> EncodeReminderFile(std::string_view text, FileEncodin
         if (!IsValidUtf8(text)) return std::nullopt;
         return std::string(text);
     }
-    return platform::Utf8ToGb18030(text);
+    return EncodeGb18030WithEuroByte(text);
 }
 
 }  // namespace qelmora::reminders

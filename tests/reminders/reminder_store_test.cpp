@@ -79,8 +79,7 @@ std::vector<FileRow> FileRows() {
         {"= and ;", Gbk("[提醒信息]\r\n03月08日=10,a=b;c\r\n"), "03月08日", "10,a=b;c"},
         {"无提醒 typed by hand", Gbk("[提醒信息]\r\n03月08日=无提醒\r\n"), "03月08日", "无提醒"},
         {"unknown hour code", Gbk("[提醒信息]\r\n03月08日=99,生日\r\n"), "03月08日", "99,生日"},
-        {"euro sign of code page 936", Gbk("[提醒信息]\r\n03月08日=10,") + "\x80" + "5\r\n", "03月08日", "10,€5",
-         true, false},
+        {"euro sign of code page 936", Gbk("[提醒信息]\r\n03月08日=10,") + "\x80" + "5\r\n", "03月08日", "10,€5"},
         {"blanks and quotes", Gbk("[提醒信息]\r\n 03月08日 = \"10,买菜 \" \r\n"), "03月08日", "10,买菜 "},
     };
 }
@@ -170,6 +169,22 @@ TEST(ReminderStoreTest, WritesGbkBytesWithCrlfToANewFile) {
         "03\xD4\xC2"
         "08\xC8\xD5=10,\xC2\xF2\xB2\xCB\r\n";
     EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// Programs reading the file as code page 936 know the euro sign only as the byte 0x80, so it is
+// written so; a 0x80 that is the second byte of a character is no euro sign.
+TEST(ReminderStoreTest, WritesTheEuroSignAsCodePage936Does) {
+    TempFolder folder;
+    const auto path = folder.File("UserInfo.ini");
+    ReminderStore store(path);
+    store.WriteReminder("03月08日", "10,€5亐");  // 亐 is 81 80 in GBK
+    const std::string expected =
+        "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n"
+        "03\xD4\xC2"
+        "08\xC8\xD5=10,\x80"
+        "5\x81\x80\r\n";
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(store.ReadReminder("03月08日"), "10,€5亐");
 }
 
 TEST(ReminderStoreTest, EditsAFileWrittenOnWindowsLineByLine) {

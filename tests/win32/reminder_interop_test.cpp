@@ -65,6 +65,7 @@ TEST_F(ReminderInterop, StoreReadsWhatWindowsWrote) {
         {"05月05日", "12,乕乗乚"},
         {"02月29日", "12,新的"},  // Windows replaces the value of the key it wrote before
         {"07月07日", "12,D:\\备忘\\旧"},
+        {"09月09日", "10,€5"},  // code page 936 writes the euro sign as the byte 0x80
     };
     WindowsWrites("03月08日", "17,别的段", "其他");
     for (const Reminder& reminder : written) WindowsWrites(reminder.key, reminder.value);
@@ -75,7 +76,7 @@ TEST_F(ReminderInterop, StoreReadsWhatWindowsWrote) {
     const std::vector<Reminder> expected = {
         {"03月08日", "10,生日快乐"}, {"八月十五", "00,中秋"}, {"正月初一", "17,a=b; c=d;"},
         {"十二月三十", LongNote()},  {"02月29日", "12,新的"}, {"05月05日", "12,乕乗乚"},
-        {"07月07日", "12,D:\\备忘\\旧"},
+        {"07月07日", "12,D:\\备忘\\旧"}, {"09月09日", "10,€5"},
     };
     for (const Reminder& reminder : expected) {
         EXPECT_EQ(WindowsReads(reminder.key), ToGbk(reminder.value)) << reminder.key;
@@ -188,6 +189,7 @@ TEST_F(ReminderInterop, QuotedAndEscapedValuesAsWindowsReadsThem) {
         {"01月06日", "10,第一行\n第二行", "10,第一行\\n第二行"},
         {"01月07日", "10,一\r\n二", "10,一\\r\\n二"},
         {"01月08日", "10,D:\\备忘", "10,D:\\\\备忘"},
+        {"01月09日", "10,€5", "10,€5"},
     };
     for (const Row& row : rows) store_.WriteReminder(row.key, row.value);
     for (const Row& row : rows) {
