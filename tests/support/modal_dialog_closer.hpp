@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 
 namespace qelmora::testing {
 
-// Hands every modal window of type Dialog that becomes the active modal window to handle, which
-// must close it (by a button, Escape, the close box ...). Polls the event loop every 10 ms, also
-// inside the dialog's own loop, and gives up after limitMs without a dialog to handle.
+// Hands every modal dialog of type Dialog that becomes the active modal window to handle, which
+// should close it (by a button, Escape, the close box ...). Polls the event loop every 10 ms, also
+// inside the dialog's own loop. A dialog that handle left open is closed by force after limitMs,
+// so that a failing test ends instead of hanging (Forced() tells); without a dialog to handle the
+// polling stops after limitMs.
 template <typename Dialog>
 class ModalDialogCloser {
 public:
@@ -22,16 +25,29 @@ public:
     }
 
     [[nodiscard]] int Handled() const { return handled_; }
+    [[nodiscard]] bool Forced() const { return forced_; }
 
 private:
     static constexpr int kPollMs = 10;
 
     void Poll() {
+        if (busy_) return;
+        if (handling_ != nullptr) {
+            if (!handling_->isVisible()) {
+                handling_ = nullptr;
+            } else if (--remaining_ <= 0) {
+                forced_ = true;
+                handling_->done(QDialog::Rejected);
+                handling_ = nullptr;
+            }
+            if (handling_ != nullptr) return;
+        }
         auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isVisible() && !busy_) {
+        if (dialog != nullptr && dialog->isVisible()) {
             busy_ = true;
             ++handled_;
             remaining_ = limit_;
+            handling_ = dialog;
             handle_(*dialog);
             busy_ = false;
         } else if (--remaining_ <= 0) {
@@ -44,6 +60,8 @@ private:
     int remaining_;
     int handled_ = 0;
     bool busy_ = false;
+    bool forced_ = false;
+    QPointer<QDialog> handling_;
     QTimer timer_;
 };
 
