@@ -1,9 +1,14 @@
-// The desktop calendar's start-up as the program runs it (fonts, single-instance lock, main
-// window, calendar window built at the first show), up to the main window's first paint.
+// The desktop calendar's start-up as the program runs it (application set-up, fonts,
+// single-instance lock, main window with its tray icon, menu, timers and reminder store, the
+// start-at-login check and the calendar window built at the first show), up to the main window's
+// first paint. bench/startup_ratio.sh runs it in a scratch home, so the reminder file and the
+// start-at-login entry it reads are the scratch home's.
 #include <QApplication>
+#include <QFile>
 #include <QSystemTrayIcon>
 
 #include <memory>
+#include <string>
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
@@ -12,11 +17,13 @@
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
 #include "platform/single_instance.hpp"
+#include "reminders/store_location.hpp"
 
 int main(int argc, char* argv[]) {
     using namespace qelmora;
     xDate calendar;
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qelmora"));
     QApplication::setQuitOnLastWindowClosed(false);
     look::InstallChineseFontSubstitutes();
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName) + "-startup-benchmark"};
@@ -26,7 +33,12 @@ int main(int argc, char* argv[]) {
         return *aboutBox;
     };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    TForm1 mainWindow(calendar, theAboutBox, residency);
+    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
+                                 QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
+    TForm1 mainWindow(calendar, theAboutBox, residency, std::move(environment));
+    // The first run in a fresh home registers start at login and would wait for the user to
+    // confirm the message; the timed runs find the entry in place, as every later start does.
+    mainWindow.ShowMessage = [](const UserMessage&) {};
     new QuitOnFirstPaint(&mainWindow);
     mainWindow.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 # Start-up of the desktop calendar against an empty Qt Widgets window, from process start to the
 # window's first paint, measured in the same run: the median of RUNS alternating starts of each,
 # and their ratio. Under a virtual X server when Xvfb is there, else on the offscreen platform.
+# The time to exit is shown too; the teardown it adds is not start-up.
 # Usage: startup_ratio.sh BUILD_FOLDER [RUNS]
 set -euo pipefail
 build=$1
@@ -14,11 +15,14 @@ xvfb=""
 cleanup() {
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
+  case "${XDG_RUNTIME_DIR:-}" in /dev/shm/startup-ratio.*) rm -rf "$XDG_RUNTIME_DIR" ;; esac
 }
 trap cleanup EXIT
 
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  # -noreset: a desktop's X server does not reset between two programs. Without it the server
+  # resets each time a run's program disconnects, and the next run starts while it does.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb=$!
   for ((attempt = 0; attempt < 400; attempt++)); do [ -s "$work/display" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
@@ -27,27 +31,40 @@ else
   export QT_QPA_PLATFORM=offscreen
   platform="offscreen"
 fi
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The runtime folder (the calendar's single-instance lock) in memory, as a session's is.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export XDG_RUNTIME_DIR=$(mktemp -d /dev/shm/startup-ratio.XXXXXX)
+else
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir "$XDG_RUNTIME_DIR"
+fi
+chmod 700 "$XDG_RUNTIME_DIR"
+# Both programs see the same scratch home: the calendar's start-at-login entry and reminder file
+# are read there, and nothing of the user's is touched.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-# Milliseconds from start to exit of one run.
+# Microseconds from the start of one run to its first paint, as the program reports it (the time
+# its teardown takes is left out), and from its start to its exit.
 elapsed() {
-  local start end
-  start=$(date +%s%N)
-  "$1" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  local start end first_paint
+  start=${EPOCHREALTIME/./}
+  first_paint=$(STARTUP_BENCHMARK_START_US=$start "$1" 2>/dev/null)
+  end=${EPOCHREALTIME/./}
+  echo "$first_paint" >>"$2"
+  echo $((end - start)) >>"$3"
 }
 median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
 
 "$calendar" >/dev/null 2>&1 && "$empty" >/dev/null 2>&1  # warm the file cache
 for ((run = 0; run < runs; run++)); do
-  elapsed "$empty" >>"$work/empty"
-  elapsed "$calendar" >>"$work/calendar"
+  elapsed "$empty" "$work/empty" "$work/empty-exit"
+  elapsed "$calendar" "$work/calendar" "$work/calendar-exit"
 done
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 empty_us=$(median <"$work/empty")
 calendar_us=$(median <"$work/calendar")
-echo "platform: $platform, $runs runs each, medians"
-echo "empty Qt Widgets window: $((empty_us / 1000)).$(printf '%03d' $((empty_us % 1000))) ms"
-echo "Qelmora main window:     $((calendar_us / 1000)).$(printf '%03d' $((calendar_us % 1000))) ms"
-awk -v c="$calendar_us" -v e="$empty_us" 'BEGIN { printf "ratio: %.2f (target 1.30 or less)\n", c / e }'
+echo "platform: $platform, $runs alternating runs each, medians"
+echo "empty Qt Widgets window: first paint $(ms "$empty_us"), exit $(ms "$(median <"$work/empty-exit")")"
+echo "Qelmora main window:     first paint $(ms "$calendar_us"), exit $(ms "$(median <"$work/calendar-exit")")"
+awk -v c="$calendar_us" -v e="$empty_us" 'BEGIN { printf "ratio of the first paints: %.2f (target 1.30 or less)\n", c / e }'
