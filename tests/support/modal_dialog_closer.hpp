@@ -17,6 +17,10 @@ namespace qelmora::testing {
 template <typename Dialog>
 class ModalDialogCloser {
 public:
+    ~ModalDialogCloser() { QObject::disconnect(finished_); }
+    ModalDialogCloser(const ModalDialogCloser&) = delete;
+    ModalDialogCloser& operator=(const ModalDialogCloser&) = delete;
+
     explicit ModalDialogCloser(std::function<void(Dialog&)> handle, int limitMs = 5000)
         : handle_(std::move(handle)), limit_(limitMs / kPollMs), remaining_(limit_) {
         timer_.setInterval(kPollMs);
@@ -33,14 +37,9 @@ private:
     void Poll() {
         if (busy_) return;
         if (handling_ != nullptr) {
-            if (!handling_->isVisible()) {
-                handling_ = nullptr;
-            } else if (--remaining_ <= 0) {
-                forced_ = true;
-                handling_->done(QDialog::Rejected);
-                handling_ = nullptr;
-            }
-            if (handling_ != nullptr) return;
+            if (--remaining_ > 0) return;
+            forced_ = true;
+            handling_->done(QDialog::Rejected);
         }
         auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr && dialog->isVisible()) {
@@ -48,6 +47,12 @@ private:
             ++handled_;
             remaining_ = limit_;
             handling_ = dialog;
+            // The same dialog may be shown again at once: its closing is what ends the handling.
+            QObject::disconnect(finished_);
+            finished_ = QObject::connect(dialog, &QDialog::finished, [this] {
+                handling_ = nullptr;
+                QObject::disconnect(finished_);
+            });
             handle_(*dialog);
             busy_ = false;
         } else if (--remaining_ <= 0) {
@@ -62,6 +67,7 @@ private:
     bool busy_ = false;
     bool forced_ = false;
     QPointer<QDialog> handling_;
+    QMetaObject::Connection finished_;
     QTimer timer_;
 };
 

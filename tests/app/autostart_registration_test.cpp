@@ -1,0 +1,201 @@
+#include "app/autostart_registration.hpp"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/about_box.hpp"
+#include "app/main_window.hpp"
+#include "calendarview/calendar_window.hpp"
+#include "platform/autostart.hpp"
+#include "tests/support/modal_closer.hpp"
+#include "tests/support/temp_home.hpp"
+
+namespace qelmora {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr char kPath[] = "/opt/qelmora/bin/qelmora";
+constexpr char kMovedPath[] = "/home/me/My Programs/qelmora";
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Told {
+    QMessageBox::Icon icon;
+    std::string caption;
+    std::string text;
+    bool operator==(const Told&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Told& told) {
+    return out << told.icon << " [" << told.caption << "] " << told.text;
+}
+
+class AutoStartRegistrationTest : public ::testing::Test {
+protected:
+    testing::TempHome home;
+    std::vector<Told> told;
+    TellUser tell = [this](const UserMessage& message) {
+        told.push_back({message.icon, message.caption.toStdString(), message.text.toStdString()});
+    };
+
+    std::string Entry() { return ReadText(home.AutoStartEntry("Qelmora")); }
+    static Told Info(const char* text) { return {QMessageBox::Information, "自动启动注册", text}; }
+};
+
+TEST_F(AutoStartRegistrationTest, FirstStartRegistersAndSaysSoOnce) {
+    RegisterAutoStart("Qelmora", kPath, tell);
+    EXPECT_EQ(told, (std::vector<Told>{Info("Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n")}));
+    EXPECT_NE(Entry().find("\nExec=\"/opt/qelmora/bin/qelmora\"\n"), std::string::npos) << Entry();
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
+
+    told.clear();
+    RegisterAutoStart("Qelmora", kPath, tell);  // a start with a matching entry
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(AutoStartRegistrationTest, AMovedProgramRegistersAgain) {
+    ASSERT_TRUE(platform::EnableAutoStart("Qelmora", kPath));
+    RegisterAutoStart("Qelmora", kMovedPath, tell);
+    EXPECT_EQ(told, (std::vector<Told>{Info("程序目录发生已经改变\n\n自动启动重新注册成功！\n")}));
+    EXPECT_NE(Entry().find("Exec=\"/home/me/My Programs/qelmora\""), std::string::npos) << Entry();
+    EXPECT_FALSE(AutoStartInForce("Qelmora", kPath));
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kMovedPath));
+}
+
+TEST_F(AutoStartRegistrationTest, ACancelLastsUntilTheNextStartByHand) {
+    ASSERT_TRUE(platform::EnableAutoStart("Qelmora", kPath));
+    ASSERT_TRUE(platform::DisableAutoStart("Qelmora"));
+    RegisterAutoStart("Qelmora", kPath, tell);
+    EXPECT_EQ(told, (std::vector<Told>{Info("Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n")}));
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
+}
+
+TEST_F(AutoStartRegistrationTest, TheToggleCancelsAndRestoresWithItsMessages) {
+    RegisterAutoStart("Qelmora", kPath, tell);
+    told.clear();
+    const std::string afterCancel = ToggleAutoStart("取消自动启动", "Qelmora", kPath, tell);
+    EXPECT_EQ(afterCancel, "恢复自动启动");
+    EXPECT_NE(Entry().find("\nHidden=true\n"), std::string::npos) << Entry();  // kept, but starts nothing
+    EXPECT_FALSE(AutoStartInForce("Qelmora", kPath));
+    EXPECT_EQ(platform::ReadAutoStartCommand("Qelmora"), std::optional<std::string>(""));
+
+    const std::string afterRestore = ToggleAutoStart(afterCancel, "Qelmora", kPath, tell);
+    EXPECT_EQ(afterRestore, "取消自动启动");
+    EXPECT_EQ(Entry().find("Hidden=true"), std::string::npos) << Entry();
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
+    EXPECT_EQ(told, (std::vector<Told>{Info("自动启动已经取消！\n"), Info("自动启动注册成功！\n")}));
+}
+
+TEST_F(AutoStartRegistrationTest, OnlyTheCaptionsFirstSixCharactersCount) {
+    EXPECT_EQ(ToggleAutoStart("取消自动启动\tCtrl+Q", "Qelmora", kPath, tell), "恢复自动启动");
+    EXPECT_EQ(ToggleAutoStart("恢复自动启动…", "Qelmora", kPath, tell), "取消自动启动");
+    told.clear();
+    EXPECT_EQ(ToggleAutoStart("别的文字", "Qelmora", kPath, tell), "别的文字");
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(AutoStartRegistrationTest, PathsWithShellCharactersCannotChangeWhatIsStarted) {
+    const char* path = "/tmp/a b/$(rm -rf x)`id`\\\"q\"/qelmora";
+    RegisterAutoStart("Qelmora", path, tell);
+    EXPECT_TRUE(AutoStartInForce("Qelmora", path));
+    EXPECT_NE(Entry().find("Exec=" + platform::AutoStartCommand(path) + "\n"), std::string::npos);
+    EXPECT_NE(Entry().find("\\\\$(rm -rf x)\\\\`id\\\\`"), std::string::npos) << Entry();
+}
+
+// A write that fails is reported as a failure, never as done, and the caption keeps telling the
+// state the entry is really in.
+TEST_F(AutoStartRegistrationTest, AFailedWriteIsNeverReportedAsSuccess) {
+    // The configuration folder is a plain file: nothing can be written under it.
+    std::ofstream(home.ConfigHome()) << "not a folder";
+    RegisterAutoStart("Qelmora", kPath, tell);
+    EXPECT_EQ(told, (std::vector<Told>{{QMessageBox::Warning, "自动启动注册", "自动启动注册失败！\n"}}));
+    told.clear();
+    EXPECT_EQ(ToggleAutoStart("恢复自动启动", "Qelmora", kPath, tell), "恢复自动启动");
+    EXPECT_EQ(told, (std::vector<Told>{{QMessageBox::Warning, "自动启动注册", "自动启动注册失败！\n"}}));
+    told.clear();
+    EXPECT_EQ(ToggleAutoStart("取消自动启动", "Qelmora", kPath, tell), "取消自动启动");
+    EXPECT_EQ(told, (std::vector<Told>{{QMessageBox::Warning, "自动启动注册", "自动启动取消失败！\n"}}));
+}
+
+// The tray menu's item, in the main window.
+class AutoStartMenuTest : public ::testing::Test {
+protected:
+    testing::TempHome home;
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    xDate calendar{[this] { return now; }};
+    TForm2 aboutBox;
+    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath}};
+    std::vector<std::string> told;
+
+    void SetUp() override {
+        form.EndProgram = [] {};
+        form.ShowMessage = [this](const UserMessage& message) { told.push_back(message.text.toStdString()); };
+    }
+
+    static QImage Picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+};
+
+TEST_F(AutoStartMenuTest, TheFirstShowRegistersAndTheItemTogglesWithCaptionAndPicture) {
+    const QImage enabled = Picture(QIcon(QStringLiteral(":/icons/menu/autostart-enabled.png")));
+    const QImage disabled = Picture(QIcon(QStringLiteral(":/icons/menu/autostart-disabled.png")));
+    ASSERT_FALSE(enabled.isNull());
+    ASSERT_NE(enabled, disabled);
+
+    form.show();
+    form.show();  // registered once only
+    EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n"}));
+    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
+    EXPECT_EQ(Picture(form.N6->icon()), enabled);
+
+    form.N6->trigger();
+    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
+    EXPECT_EQ(Picture(form.N6->icon()), disabled);
+    EXPECT_FALSE(AutoStartInForce("Qelmora", kPath));
+    form.N6->trigger();
+    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
+    EXPECT_EQ(Picture(form.N6->icon()), enabled);
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
+    EXPECT_EQ(told.size(), 3U);
+    EXPECT_EQ(told[1], "自动启动已经取消！\n");
+    EXPECT_EQ(told[2], "自动启动注册成功！\n");
+}
+
+TEST_F(AutoStartMenuTest, WhenRegistrationFailsTheItemOffersToRestore) {
+    std::ofstream(home.ConfigHome()) << "not a folder";
+    form.show();
+    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
+}
+
+TEST_F(AutoStartMenuTest, TheMessageIsARealInformationBox) {
+    form.ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    const testing::ModalCloser closer([&](QMessageBox& box) {
+        icon = box.icon();
+        caption = box.windowTitle();
+        text = box.text();
+    });
+    form.N6->trigger();
+    EXPECT_TRUE(closer.Closed());
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(caption, Q("自动启动注册"));
+    EXPECT_EQ(text, Q("自动启动已经取消！\n"));
+}
+
+}  // namespace
+}  // namespace qelmora
