@@ -3,7 +3,10 @@
 # the program driven the way a person drives it. The window shows at start and then hides; the
 # tray icon docks; pressing it opens the menu; "显示--万年历" shows the window (saved as a
 # screenshot); the close box hides it; a second start shows its message and exits 0 while the
-# first keeps running; "关闭退出程序" ends the program with status 0.
+# first keeps running; "关闭退出程序" ends the program with status 0. The first start registers
+# start at login and says so; a double-click on a day opens the reminder editor, and a solar
+# reminder saved there lands in the reminder file in GBK bytes. Home, configuration and data
+# folders are temporary ones of this run: the user's own files are never touched.
 # Usage: real_window_test.sh QELMORA SEND_CLOSE_REQUEST OUTPUT_FOLDER
 set -euo pipefail
 
@@ -11,7 +14,7 @@ app=$1
 send_close_request=$2
 output=$3
 
-for tool in Xvfb trayer xdotool xwininfo xev import; do
+for tool in Xvfb trayer xdotool xwininfo xev import iconv; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2
     exit 1
@@ -57,6 +60,13 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME"
+autostart_entry="$XDG_CONFIG_HOME/autostart/Qelmora.desktop"
+reminder_file="$XDG_DATA_HOME/Qelmora/UserInfo.ini"
 
 # Map and unmap events of the top-level windows, to see a window that shows only briefly.
 xev -root -event substructure >"$work/events" 2>/dev/null &
@@ -108,6 +118,14 @@ press_tray_icon() {
 first=$!
 started+=("$first")
 
+# The first start registers start at login and says so; the start-up waits for the message.
+wait_for "the first start tells that start at login is registered" \
+  xdotool search --onlyvisible --name '^自动启动注册$'
+registration=$(xdotool search --onlyvisible --name '^自动启动注册$' | head -n 1)
+"$send_close_request" "$registration"
+grep -qxF "Exec=\"$(readlink -f "$app")\"" "$autostart_entry" || fail "the autostart entry does not start the program: $(cat "$autostart_entry" 2>&1)"
+echo "ok: the first start registered start at login"
+
 wait_for "the main window is created" main_window
 main=$(main_window)
 wait_for "the main window is shown at start" grep -q "window $(hex "$main"), override" "$work/events"
@@ -130,6 +148,34 @@ echo "ok: the menu showed the window"
 # Let the window draw, then keep what it shows.
 wait_for "the window is drawn" import -window "$main" "$output/qelmora-window.png"
 echo "screenshot: $output/qelmora-window.png"
+
+# A double-click on a day of the shown month opens the reminder editor. Cell 17 (third row,
+# fourth column) holds a day in every month: day 17 - weekday of the 1st + 1.
+first_weekday=$(date -d "$(date +%Y-%m-01)" +%w)
+day=$((17 - first_weekday + 1))
+solar_key=$(printf '%02d月%02d日' "$((10#$(date +%m)))" "$day")
+# The cell's middle in the window: panel at (10, 10), cell at (10 + 50 * 3, 80 + 41 * 2), 48 × 39.
+xdotool mousemove --window "$main" $((10 + 160 + 24)) $((10 + 162 + 19)) click --repeat 2 --delay 80 1
+is_editor_shown() { xdotool search --onlyvisible --name '^提醒日，信息$'; }
+wait_for "a double-click on a day opens the reminder editor" is_editor_shown
+editor=$(is_editor_shown | head -n 1)
+echo "ok: the double-click opened the reminder editor"
+# Type a note into the memo (8, 128), choose the solar kind (RadioButton1 in the group box at
+# (24, 16)) and 早 10 点提醒 (RadioButton4 at (208, 40)), then 保 存 (40, 208; 81 × 41).
+note="生日 party"
+xdotool mousemove --window "$editor" 60 150 click 1
+xdotool type --window "$editor" --delay 30 "$note"
+xdotool mousemove --window "$editor" $((24 + 16 + 8)) $((16 + 28 + 8)) click 1
+xdotool mousemove --window "$editor" $((208 + 8)) $((40 + 8)) click 1
+import -window "$editor" "$output/qelmora-reminder-editor.png" || true
+xdotool mousemove --window "$editor" $((40 + 40)) $((208 + 20)) click 1
+is_editor_hidden() { ! is_viewable "$editor"; }
+wait_for "保 存 closes the editor" is_editor_hidden
+expected_line=$(printf '%s=10,%s' "$solar_key" "$note" | iconv -f UTF-8 -t GBK) ||
+  fail "the expected line has no GBK form"
+has_saved_line() { LC_ALL=C grep -qaF -- "$expected_line" "$reminder_file"; }
+wait_for "the reminder file holds $solar_key=10,$note in GBK bytes" has_saved_line
+echo "ok: the reminder was saved as $solar_key=10,$note in GBK bytes"
 
 "$send_close_request" "$main"
 wait_for "the close box hides the window" is_hidden "$main"
