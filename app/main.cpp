@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
@@ -12,6 +11,7 @@
 #include "app/the_calendar.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/design_look.hpp"
+#include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/termination_signals.hpp"
 #include "reminders/store_location.hpp"
@@ -25,15 +25,6 @@ void TellAlreadyRunning() {
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-}
-
-// The running executable's path, in the form the start-at-login entry holds it.
-std::string ExecutablePath() {
-#ifdef _WIN32
-    return QCoreApplication::applicationFilePath().toStdString();
-#else
-    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-#endif
 }
 
 }  // namespace
@@ -59,7 +50,7 @@ int main(int argc, char* argv[]) {
         return *aboutBox;
     };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock, ExecutablePath()};
+    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath()};
     TForm1 mainWindow(TheCalendar, theAboutBox, residency, std::move(environment));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      [&mainWindow](QSessionManager&) { mainWindow.EndSession(); }, Qt::DirectConnection);

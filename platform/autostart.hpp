@@ -10,6 +10,10 @@
 // change what is started. A cancelled entry is kept and reads as an empty command.
 namespace qelmora::platform {
 
+// The running program's executable path, in the form an entry takes it: UTF-8 on Windows, the
+// file system's bytes on Linux.
+[[nodiscard]] std::string RunningExecutablePath();
+
 // The command an entry holds when it starts the program at executablePath.
 [[nodiscard]] std::string AutoStartCommand(std::string_view executablePath);
 

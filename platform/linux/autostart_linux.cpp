@@ -157,6 +157,12 @@ std::string WithHiddenSet(const std::string& text, std::string_view entryName) {
 
 }  // namespace
 
+std::string RunningExecutablePath() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.string();
+}
+
 std::string AutoStartCommand(std::string_view executablePath) {
     return EscapeStringValue(QuoteExecArgument(executablePath));
 }

@@ -80,6 +80,20 @@ bool IsQuotablePath(std::string_view path) {
 
 }  // namespace
 
+std::string RunningExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (true) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // the path was cut: try again with more room
+    }
+    return win32::EncodeCodePage(CP_UTF8, path).value_or(std::string());
+}
+
 std::string AutoStartCommand(std::string_view executablePath) {
     // Qt reports paths with forward slashes; the Run key holds the system's own form.
     std::string path(executablePath);

@@ -122,6 +122,14 @@ private:
     std::optional<std::string> savedHome_;
 };
 
+// The entry is made from this path, so it must name the running program.
+TEST(RunningExecutable, IsThisTestProgram) {
+    const fs::path path = RunningExecutablePath();
+    EXPECT_TRUE(path.is_absolute()) << path;
+    EXPECT_EQ(path.filename(), "platform_autostart_tests");
+    EXPECT_TRUE(fs::is_regular_file(path)) << path;
+}
+
 TEST_F(AutoStartLinux, ExecHoldsExactlyThePathAsOneArgument) {
     const std::vector<std::string> paths = {
         "/usr/bin/qelmora",

@@ -44,6 +44,15 @@ protected:
     static void RemoveEntry() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKeyPath, kEntryNameWide); }
 };
 
+// The entry is made from this path, so it must name the running program as Windows spells it.
+TEST(RunningExecutable, IsThisTestProgramInUtf8) {
+    const std::string path = RunningExecutablePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.find('/'), std::string::npos) << path;
+    EXPECT_NE(path.find(":\\"), std::string::npos) << path;
+    EXPECT_TRUE(path.ends_with("\\autostart_win32_test.exe")) << path;
+}
+
 TEST_F(AutoStartWin32, CommandIsTheQuotedPathWithBackslashes) {
     const std::vector<std::pair<std::string, std::string>> rows = {
         {R"(C:\Qelmora\qelmora.exe)", R"("C:\Qelmora\qelmora.exe")"},
