@@ -87,6 +87,8 @@ TEST(Load, ShowsWhatTheDateHolds) {
     }
 }
 
+EditorEntries Entries(ReminderKind kind, HourChoice hour, std::string note) { return {kind, hour, std::move(note)}; }
+
 TEST(Save, RefusesTheFirstMissingEntryInOrder) {
     struct Row {
         EditorEntries entries;
@@ -94,14 +96,14 @@ TEST(Save, RefusesTheFirstMissingEntryInOrder) {
         SaveRefusal refusal;
         const char* message;
     };
-    const std::vector<Row> rows{
-        {{ReminderKind::None, HourChoice::None, ""}, kDate, SaveRefusal::NoKind, "请选择阴阳历！"},
-        {{ReminderKind::None, HourChoice::TenOClock, "记得"}, kDate, SaveRefusal::NoKind, "请选择阴阳历！"},
-        {{ReminderKind::Solar, HourChoice::None, ""}, kDate, SaveRefusal::NoHour, "请选择提醒时段！"},
-        {{ReminderKind::Lunar, HourChoice::None, "记得"}, kDate, SaveRefusal::NoHour, "请选择提醒时段！"},
-        {{ReminderKind::Solar, HourChoice::TenOClock, ""}, kDate, SaveRefusal::NoNote, "请填写提醒语！"},
+    const Row rows[] = {
+        {Entries(ReminderKind::None, HourChoice::None, ""), kDate, SaveRefusal::NoKind, "请选择阴阳历！"},
+        {Entries(ReminderKind::None, HourChoice::TenOClock, "记得"), kDate, SaveRefusal::NoKind, "请选择阴阳历！"},
+        {Entries(ReminderKind::Solar, HourChoice::None, ""), kDate, SaveRefusal::NoHour, "请选择提醒时段！"},
+        {Entries(ReminderKind::Lunar, HourChoice::None, "记得"), kDate, SaveRefusal::NoHour, "请选择提醒时段！"},
+        {Entries(ReminderKind::Solar, HourChoice::TenOClock, ""), kDate, SaveRefusal::NoNote, "请填写提醒语！"},
         // Outside the calendar's years a date has no lunar key: the lunar kind is no kind.
-        {{ReminderKind::Lunar, HourChoice::TenOClock, "记得"}, {"03月08日", ""}, SaveRefusal::NoKind,
+        {Entries(ReminderKind::Lunar, HourChoice::TenOClock, "记得"), {"03月08日", ""}, SaveRefusal::NoKind,
          "请选择阴阳历！"},
     };
     for (const Row& row : rows) {
