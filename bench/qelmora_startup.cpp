@@ -4,7 +4,6 @@
 // first paint. bench/startup_ratio.sh runs it in a scratch home, so the reminder file and the
 // start-at-login entry it reads are the scratch home's.
 #include <QApplication>
-#include <QFile>
 #include <QSystemTrayIcon>
 
 #include <memory>
@@ -16,6 +15,7 @@
 #include "bench/first_paint.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
+#include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
 #include "reminders/store_location.hpp"
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
     ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
-                                 QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
+                                 platform::RunningExecutablePath()};
     TForm1 mainWindow(calendar, theAboutBox, residency, std::move(environment));
     // The first run in a fresh home registers start at login and would wait for the user to
     // confirm the message; the timed runs find the entry in place, as every later start does.
