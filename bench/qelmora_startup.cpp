@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -19,8 +22,20 @@
 #include "platform/single_instance.hpp"
 #include "reminders/store_location.hpp"
 
+// The program registers start at login like the real one: it runs only in the scratch home that
+// startup_ratio.sh makes, never in a real user's.
+bool RunsInTheScriptsScratchHome() {
+    const char* scratch = std::getenv("QELMORA_STARTUP_BENCHMARK_HOME");
+    const char* home = std::getenv("HOME");
+    return scratch != nullptr && home != nullptr && std::strcmp(scratch, home) == 0;
+}
+
 int main(int argc, char* argv[]) {
     using namespace qelmora;
+    if (!RunsInTheScriptsScratchHome()) {
+        std::fputs("qelmora_startup: run it through bench/startup_ratio.sh, which gives it a scratch home\n", stderr);
+        return 2;
+    }
     xDate calendar;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qelmora"));

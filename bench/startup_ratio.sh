@@ -42,6 +42,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # Both programs see the same scratch home: the calendar's start-at-login entry and reminder file
 # are read there, and nothing of the user's is touched.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export QELMORA_STARTUP_BENCHMARK_HOME="$HOME"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
 # Microseconds from the start of one run to its first paint, as the program reports it (the time
