@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include "app/main_window.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "platform/autostart.hpp"
-#include "tests/support/modal_closer.hpp"
+#include "tests/support/modal_dialog_closer.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
@@ -185,13 +186,14 @@ TEST_F(AutoStartMenuTest, TheMessageIsARealInformationBox) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption;
     QString text;
-    const testing::ModalCloser closer([&](QMessageBox& box) {
+    const testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
         icon = box.icon();
         caption = box.windowTitle();
         text = box.text();
+        box.accept();
     });
     form.N6->trigger();
-    EXPECT_TRUE(closer.Closed());
+    EXPECT_EQ(closer.Handled(), 1);
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(caption, Q("自动启动注册"));
     EXPECT_EQ(text, Q("自动启动已经取消！\n"));

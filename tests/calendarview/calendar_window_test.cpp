@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -16,7 +17,7 @@
 #include "calendarview/day_cell_label.hpp"
 #include "calendarview/design_look.hpp"
 #include "calendarview/up_down_arrows.hpp"
-#include "tests/support/modal_closer.hpp"
+#include "tests/support/modal_dialog_closer.hpp"
 
 namespace qelmora {
 namespace {
@@ -338,13 +339,14 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
     for (const Row& row : rows) {
         QString message;
         QString yearDuringMessage;
-        testing::ModalCloser closer([&](QMessageBox& box) {
+        testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
             message = box.text();
             yearDuringMessage = Panel(control::YearPanel)->text();
+            box.accept();
         });
         Query(row.year, row.month);
         const std::string name = std::string("[") + row.year + "][" + row.month + "]";
-        ASSERT_TRUE(closer.Closed()) << name;
+        ASSERT_EQ(closer.Handled(), 1) << name;
         EXPECT_EQ(message, Q("数据输入错误")) << name;
         EXPECT_EQ(yearDuringMessage, Q(row.year)) << name;
         EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013")) << name;

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "tests/reminders/temp_folder.hpp"
-#include "tests/support/modal_closer.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 
 namespace qelmora {
@@ -236,9 +236,12 @@ TEST_F(ReminderEditorTest, TheRefusalIsARealMessageBoxWithItsText) {
     editor.ShowMessage = [this](const UserMessage& message) { ShowUserMessage(&editor, message); };
     OpenFromCalendar();
     QString shown;
-    const testing::ModalCloser closer([&](QMessageBox& box) { shown = box.text(); });
+    const testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
     QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-    EXPECT_TRUE(closer.Closed());
+    EXPECT_EQ(closer.Handled(), 1);
     EXPECT_EQ(shown, Q("请选择阴阳历！"));
 }
 
