@@ -242,22 +242,19 @@ void TForm4::SpeedButton1Click() {
         ShowMessage({QMessageBox::NoIcon, Text(kMessageCaption), Text(reminders::RefusalMessage(*decision.refusal)), {}});
         return;
     }
-    try {
-        // Removes both keys of the date and writes the new one in a single write.
-        store_.SaveDateReminder(keys, decision.plan.key, decision.plan.value);
-    } catch (const reminders::ReminderStoreError& error) {
-        ReportStoreError(error);
-        return;
-    }
-    Memo1->clear();
-    ResumePeriodicCheck();
-    accept();
+    // Removes both keys of the date and writes the new one in a single write.
+    ChangeStoreAndClose([&] { store_.SaveDateReminder(keys, decision.plan.key, decision.plan.value); });
 }
 
 void TForm4::SpeedButton3Click() {
+    ChangeStoreAndClose([this] { store_.DeleteReminder(reminders::KeyToDelete(DateKeys(), Entries().kind)); });
+}
+
+void TForm4::ChangeStoreAndClose(const std::function<void()>& changeStore) {
     try {
-        store_.DeleteReminder(reminders::KeyToDelete(DateKeys(), Entries().kind));
+        changeStore();
     } catch (const reminders::ReminderStoreError& error) {
+        // The editor stays open with the entries, so nothing typed is lost.
         ReportStoreError(error);
         return;
     }

@@ -81,6 +81,9 @@ protected:
 private:
     void BuildControls();
     void ResumePeriodicCheck();
+    // Runs a change of the store; when it succeeds the editor clears its note, resumes the
+    // periodic check and closes, when it fails it reports the error and stays open.
+    void ChangeStoreAndClose(const std::function<void()>& changeStore);
     void ReportStoreError(const reminders::ReminderStoreError& error);
 
     reminders::ReminderStore store_;
