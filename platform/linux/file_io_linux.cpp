@@ -156,7 +156,8 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
     FileRead result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        result.outcome = errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+        // ENOTDIR: a part of the path is a file, so nothing stands at the path either.
+        result.outcome = (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
         result.reason = SystemReason(errno);
         return result;
     }
