@@ -13,12 +13,12 @@
 namespace qelmora::platform {
 
 // What one look at a file tells about its content without reading it: when any of these differ,
-// the file may have changed.
+// the file may have changed. (A write that keeps the size and sets the modification time back
+// goes unseen; editors and our own saves do neither.)
 struct FileIdentity {
     bool exists = false;
     std::uint64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
-    std::int64_t changedNanoseconds = 0;  // inode change time where the system has one
     std::uint64_t fileId = 0;             // inode, or the Windows file index
     std::uint64_t volumeId = 0;           // device, or the Windows volume serial number
 

@@ -29,7 +29,6 @@ FileIdentity IdentityOf(const struct stat& info) {
     return FileIdentity{true,
                         static_cast<std::uint64_t>(info.st_size),
                         Nanoseconds(info.st_mtim),
-                        Nanoseconds(info.st_ctim),
                         static_cast<std::uint64_t>(info.st_ino),
                         static_cast<std::uint64_t>(info.st_dev)};
 }

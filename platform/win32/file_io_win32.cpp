@@ -58,7 +58,6 @@ FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
     return FileIdentity{true,
                         (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
                         Ticks(info.ftLastWriteTime) * 100,
-                        0,
                         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
                         info.dwVolumeSerialNumber};
 }

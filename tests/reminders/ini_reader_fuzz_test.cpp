@@ -9,6 +9,10 @@
 
 #include "reminders/ini_document.hpp"
 #include "reminders/note_escape.hpp"
+#include "reminders/reminder_file.hpp"
+#include "reminders/reminder_store.hpp"
+#include "reminders/store_error.hpp"
+#include "temp_folder.hpp"
 
 namespace qelmora::reminders {
 namespace {
@@ -81,6 +85,59 @@ TEST(IniReaderFuzzTest, EveryNoteSurvivesEscaping) {
         const std::string escaped = EscapeLineBreaks(note);
         ASSERT_EQ(escaped.find_first_of("\r\n"), std::string::npos) << "iteration " << iteration;
         ASSERT_EQ(UnescapeLineBreaks(escaped), note) << "iteration " << iteration;
+    }
+}
+
+// Whatever a value is, it is stored on one line and reads back as it was.
+TEST(IniReaderFuzzTest, EveryValueSurvivesStoring) {
+    std::mt19937 random(kSeed + 2);
+    for (int iteration = 0; iteration < kIterations; ++iteration) {
+        const std::string value = RandomText(random, 20);
+        const std::string stored = EncodeStoredValue(value);
+        ASSERT_EQ(stored.find_first_of("\r\n"), std::string::npos) << "iteration " << iteration;
+        ASSERT_EQ(DecodeStoredValue(stored), value) << "iteration " << iteration;
+    }
+}
+
+// Random bytes (GBK characters, bytes that are no text, line ends of every kind) read line by line:
+// nothing crashes, an unchanged file encodes to its own bytes, and an edit keeps every line it
+// does not touch, undecodable ones included.
+TEST(IniReaderFuzzTest, RandomFilesReadLineByLineAndKeepTheirBytes) {
+    const std::vector<std::string> gbkPieces = {
+        "\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2", "\x80", "\xA2\xE3", "\x81\x30\x81\x30", "\xFF", "\xCC", "\x84\x31\x95\x33",
+        "\xEF\xBB\xBF"};
+    std::mt19937 random(kSeed + 3);
+    testing::TempFolder folder;
+    const auto path = folder.File("UserInfo.ini");
+    for (int iteration = 0; iteration < kIterations / 4; ++iteration) {
+        std::string bytes = RandomText(random, 30);
+        for (int n = static_cast<int>(random() % 6); n > 0; --n) {
+            bytes.insert(random() % (bytes.size() + 1), gbkPieces[random() % gbkPieces.size()]);
+        }
+        testing::WriteBytes(path, bytes);
+        ReminderFile file;
+        try {
+            file = LoadReminderFile(path);
+        } catch (const ReminderStoreError&) {
+            continue;  // UTF-16: refused as a whole
+        }
+        ASSERT_EQ(EncodeReminderFileBytes(file), bytes) << "iteration " << iteration;
+
+        const std::string value = RandomOneLineValue(random);
+        if (!file.document.SetValue(kSection, "k", value)) continue;
+        const auto edited = EncodeReminderFileBytes(file);
+        if (!edited) continue;  // the random value is no UTF-8
+        std::size_t kept = 0;
+        for (const IniDocument::Line& line : file.document.Lines()) {
+            if (line.origin) {
+                ASSERT_NE(edited->find(file.originalLines[*line.origin]), std::string::npos) << "iteration " << iteration;
+                ++kept;
+            }
+        }
+        ASSERT_GE(kept + 3, file.originalLines.size()) << "iteration " << iteration << ": at most the key's line changes";
+        testing::WriteBytes(path, *edited);
+        ASSERT_EQ(ReminderStore(path).CheckReadable().undecodableLines.size(), file.undecodableLines.size())
+            << "iteration " << iteration << ": lines that were no text stay, and no other line becomes one";
     }
 }
 

@@ -62,5 +62,26 @@ TEST(StoreLocationTest, DefaultFileLivesInTheUsersDataFolder) {
     EXPECT_EQ(ReminderStore(path).ReadReminder("03月08日"), "10,买菜") << "the first write makes the folder";
 }
 
+// A relative XDG_DATA_HOME would make the place depend on the working folder: it is ignored, as
+// the base-directory rules say, and so is an empty one.
+TEST(StoreLocationTest, ARelativeOrEmptyDataHomeIsIgnored) {
+    TempFolder home;
+    const char* previousHome = getenv("HOME");
+    const std::string savedHome = previousHome != nullptr ? previousHome : "";
+    const char* previousData = getenv("XDG_DATA_HOME");
+    const std::string savedData = previousData != nullptr ? previousData : "";
+    setenv("HOME", home.Path().c_str(), 1);
+    for (const char* value : {"relative/data", "", "./data"}) {
+        setenv("XDG_DATA_HOME", value, 1);
+        EXPECT_EQ(DefaultReminderFilePath(), home.Path() / ".local" / "share" / "Qelmora" / "UserInfo.ini") << value;
+    }
+    setenv("HOME", savedHome.c_str(), 1);
+    if (previousData != nullptr) {
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
 }  // namespace
 }  // namespace qelmora::reminders

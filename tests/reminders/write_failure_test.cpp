@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -81,6 +82,46 @@ TEST(WriteFailureTest, AFolderInPlaceOfTheFileIsReported) {
     EXPECT_THROW((void)store.ReadReminderOrThrow("03月08日"), ReminderStoreError);
     EXPECT_THROW(store.WriteReminder("03月08日", "10,买菜"), ReminderStoreError);
     EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// A save killed before its rename can leave its temporary file; the next save removes those of
+// ours that are old enough to belong to no save under way, and nothing else.
+TEST(WriteFailureTest, ASaveRemovesStaleTemporaryFilesOfKilledSaves) {
+    TempFolder folder;
+    const auto path = folder.File("UserInfo.ini");
+    const auto stale = folder.File("UserInfo.ini.qelmora-save-Ab12Cd");
+    const auto fresh = folder.File("UserInfo.ini.qelmora-save-Xy34Zw");
+    const auto usersOwn = folder.File("UserInfo.ini.backup");
+    const auto otherFiles = folder.File("Other.ini.qelmora-save-Ab12Cd");
+    for (const auto& file : {stale, fresh, usersOwn, otherFiles}) WriteBytes(file, "left over");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : {stale, usersOwn, otherFiles}) std::filesystem::last_write_time(file, longAgo);
+
+    ReminderStore(path).WriteReminder("03月08日", "10,买菜");
+
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "may belong to a save under way";
+    EXPECT_TRUE(std::filesystem::exists(usersOwn));
+    EXPECT_TRUE(std::filesystem::exists(otherFiles));
+}
+
+// A store reached through a symbolic link is saved into the link's target; the link stays, and
+// the file keeps its permissions.
+TEST(WriteFailureTest, ASaveFollowsALinkAndKeepsPermissions) {
+    TempFolder folder;
+    const auto target = folder.File("real.ini");
+    const auto link = folder.File("UserInfo.ini");
+    WriteBytes(target, "");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("real.ini", link);
+
+    ReminderStore(link).WriteReminder("03月08日", "10,买菜");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReminderStore(target).ReadReminder("03月08日"), "10,买菜");
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }
 
 }  // namespace
