@@ -20,11 +20,16 @@ namespace {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-void TellAlreadyRunning() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), Text(qelmora::kAlreadyRunningMessage),
-                    QMessageBox::Ok);
+void Tell(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), Text(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+// The message points at the tray icon only where there is a tray to look at.
+void TellAlreadyRunning() {
+    Tell(QSystemTrayIcon::isSystemTrayAvailable() ? qelmora::kAlreadyRunningMessage
+                                                  : qelmora::kAlreadyRunningWithoutTrayMessage);
 }
 
 }  // namespace
@@ -42,6 +47,7 @@ int main(int argc, char* argv[]) {
         TellAlreadyRunning();
         return 0;
     }
+    if (guard.MarkUnavailable()) Tell(kNoRunningMarkMessage);
 
     // The about box is made when it is first asked for: the start-up shows the main window sooner.
     std::unique_ptr<TForm2> aboutBox;

@@ -33,6 +33,7 @@ constexpr int kCalendarLeft = 10;
 constexpr int kCalendarTop = 10;
 constexpr int kReminderCheckInterval = 300;
 constexpr int kHideDelay = 10;
+constexpr int kTrayWatchInterval = 1000;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -60,6 +61,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
       environment_(std::move(environment)) {
     EndProgram = [] { QApplication::quit(); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
+    TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
@@ -92,7 +94,11 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
-    if (residency_ == Residency::Tray) TrayIcon1->show();
+    if (residency_ == Residency::Tray) {
+        TrayIcon1->show();
+    } else {
+        TrayWatch->start();
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -125,6 +131,22 @@ void TForm1::BuildTimers() {
     Timer3 = new QTimer(this);
     Timer3->setInterval(kHideDelay);
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    TrayWatch = new QTimer(this);
+    TrayWatch->setInterval(kTrayWatchInterval);
+    connect(TrayWatch, &QTimer::timeout, this, [this] { TrayWatchTimer(); });
+}
+
+void TForm1::TrayWatchTimer() {
+    if (TrayAvailable && TrayAvailable()) TrayArrived();
+}
+
+void TForm1::TrayArrived() {
+    TrayWatch->stop();
+    if (residency_ == Residency::Tray) return;
+    residency_ = Residency::Tray;
+    TrayIcon1->show();
+    // Before the first show the start-up hides the window itself.
+    if (StartupDone == 1 && isVisible()) hide();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -136,7 +158,7 @@ void TForm1::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
     // On the very first start this tells the user, and the start-up waits for the message.
-    RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage);
+    RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage, residency_ == Residency::Tray);
     ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it

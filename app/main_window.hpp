@@ -70,6 +70,9 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
     QTimer* Timer3;
+    // While no tray holds the program, looks for one every second (a panel started after the
+    // program, as at login, brings it late).
+    QTimer* TrayWatch;
     QPushButton* Button3;
     // The reminder editor, a window of its own.
     TForm4* Form4;
@@ -78,6 +81,7 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
+    void TrayWatchTimer();
     void N1Click();
     void N3Click();
     void N6Click();
@@ -97,6 +101,12 @@ public:
     std::function<void()> EndProgram;
     // Shows a message box (start at login); tests replace it.
     std::function<void(const UserMessage&)> ShowMessage;
+    // Whether the desktop has a tray now; tests replace it.
+    std::function<bool()> TrayAvailable;
+
+    [[nodiscard]] Residency CurrentResidency() const { return residency_; }
+    // A tray has come: the icon shows and the window goes to it, as after a start with a tray.
+    void TrayArrived();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,10 @@ public:
     // False when another copy already holds the mark.
     [[nodiscard]] bool IsFirstInstance() const;
 
+    // True when no place could hold the mark: the copy then runs as the only one, but cannot tell
+    // whether another runs, and should say so.
+    [[nodiscard]] bool MarkUnavailable() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -35,4 +35,7 @@ bool SingleInstanceGuard::IsFirstInstance() const {
     return impl_->first;
 }
 
+// The mutex either is made, or its name is taken: there is no case where the mark cannot be had.
+bool SingleInstanceGuard::MarkUnavailable() const { return false; }
+
 }  // namespace qelmora::platform

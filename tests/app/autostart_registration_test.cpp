@@ -190,8 +190,8 @@ TEST_F(AutoStartMenuTest, TheFirstShowRegistersAndTheItemTogglesWithCaptionAndPi
     ASSERT_NE(enabled, disabled);
 
     form.show();
-    form.show();  // registered once only
-    EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n"}));
+    form.show();  // registered once only; without a tray, the message does not speak of one
+    EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n"}));
     EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
     EXPECT_EQ(Picture(form.N6->icon()), enabled);
 

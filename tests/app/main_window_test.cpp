@@ -131,6 +131,37 @@ TEST_P(MainWindowTest, AfterStartTheWindowHidesOnlyWhenATrayHoldsTheProgram) {
     }
 }
 
+// Started before the panel, as at login: the window stays shown while there is no tray, and when
+// the tray comes, the icon shows and the window goes to it; the close box then hides.
+TEST_P(MainWindowTest, ATrayThatComesLaterTakesTheProgram) {
+    bool trayThere = false;
+    form.TrayAvailable = [&trayThere] { return trayThere; };
+    form.show();
+    if (GetParam() == Residency::Tray) {
+        EXPECT_FALSE(form.TrayWatch->isActive()) << "a tray holds the program from the start";
+        return;
+    }
+    EXPECT_TRUE(form.TrayWatch->isActive());
+    EXPECT_TRUE(Eventually([&] { return !form.Timer2->isActive(); }));
+    form.TrayWatchTimer();
+    EXPECT_TRUE(form.isVisible()) << "no tray yet";
+    EXPECT_EQ(form.CurrentResidency(), Residency::Window);
+
+    trayThere = true;
+    form.TrayWatchTimer();
+    EXPECT_EQ(form.CurrentResidency(), Residency::Tray);
+    EXPECT_FALSE(form.TrayWatch->isActive());
+    EXPECT_TRUE(form.TrayIcon1->isVisible());
+    EXPECT_FALSE(form.isVisible());
+
+    form.N1->trigger();
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_EQ(programEnds, 0);
+}
+
 TEST_P(MainWindowTest, CloseBoxNeverEndsTheProgram) {
     form.show();
     form.close();

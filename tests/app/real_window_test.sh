@@ -9,16 +9,23 @@
 # folders are temporary ones of this run, and so is the X display: the user's own files are never
 # touched, and runs in parallel do not meet.
 #
+# With "late-tray" as fifth argument the program starts before the tray host, as at login before
+# the panel: its window stays shown while there is no tray; when the tray host comes, the icon
+# docks and the window hides, and the rest runs as before.
+#
 # Every step waits for what it needs by polling an observable condition, never for a fixed time:
 # a wait ends as soon as its condition holds, and gives up after wait_seconds saying which step
 # it was and what the X server and the programs looked like then.
-# Usage: real_window_test.sh QELMORA SEND_CLOSE_REQUEST BIND_KEYSYMS OUTPUT_FOLDER
+# Usage: real_window_test.sh QELMORA SEND_CLOSE_REQUEST BIND_KEYSYMS OUTPUT_FOLDER [late-tray]
 set -euo pipefail
 
 app=$1
 send_close_request=$2
 bind_keysyms=$3
 output=$4
+late_tray=false
+mkdir -p "$output"
+[ "${5:-}" = late-tray ] && late_tray=true
 
 # The bound of every wait. A passing run never comes near it, so it may be generous: a loaded
 # machine only makes the waits longer. The test's ctest TIMEOUT (tests/app/CMakeLists.txt) lies
@@ -176,15 +183,18 @@ event_log_records() {
 }
 wait_for "the event log records root window events" event_log_records
 
-launch trayer trayer --edge bottom --align right --widthtype request --height 32 --SetDockType false \
-  --SetPartialStrut false >"$work/trayer.log" 2>&1
-trayer=$launched
-expected_running=("$xvfb" "$xev" "$trayer")
-# The program looks for a tray once, at start: the tray host must own the tray already, which it
-# announces with a MANAGER message to the root window.
+# The tray host announces itself with a MANAGER message to the root window.
 tray_is_managed() { grep -qF '(MANAGER)' "$work/events"; }
-wait_for "trayer takes the system tray" tray_is_managed
-wait_for "trayer shows its panel" xdotool search --onlyvisible --name '^panel$'
+start_tray_host() {
+  launch trayer trayer --edge bottom --align right --widthtype request --height 32 --SetDockType false \
+    --SetPartialStrut false >"$work/trayer.log" 2>&1
+  trayer=$launched
+  expected_running+=("$trayer")
+  wait_for "trayer takes the system tray" tray_is_managed
+  wait_for "trayer shows its panel" xdotool search --onlyvisible --name '^panel$'
+}
+# Normally the tray is there before the program starts.
+$late_tray || start_tray_host
 
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
 hex() { printf '0x%x' "$1"; }
@@ -209,7 +219,7 @@ geometry_of() {
 
 launch "first start" "$app" >"$work/first.log" 2>&1
 first=$launched
-expected_running=("$xvfb" "$xev" "$trayer" "$first")
+expected_running+=("$first")
 
 # The first start registers start at login and says so; the start-up waits for the message.
 registration_message() { window_of "$first" '^自动启动注册$'; }
@@ -226,6 +236,13 @@ main_window() { xdotool search --all --pid "$first" --name '^Qelmora .*v2\.1' | 
 wait_for "the main window is created" main_window
 main=$(main_window)
 wait_for "the main window is shown at start" has_map_event "$main"
+if $late_tray; then
+  # Without a tray the window stays shown; the tray host comes only now.
+  is_viewable "$main" || fail "the window hid although no tray could hold the program"
+  has_unmap_event "$main" && fail "the window was unmapped although no tray could hold the program"
+  echo "ok: without a tray the window stays shown"
+  start_tray_host
+fi
 wait_for "the main window hides after start (unmapped)" has_unmap_event "$main"
 wait_for "the main window is hidden" is_hidden "$main"
 echo "ok: the window showed at start and hid"
