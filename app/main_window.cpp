@@ -19,6 +19,8 @@
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
 #include "reminders/reminder_editor.hpp"
+#include "reminders/read_problem_text.hpp"
+#include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
@@ -62,6 +64,10 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     EndProgram = [] { QApplication::quit(); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
     TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    ShowTrayMessage = [this](const UserMessage& message) {
+        const QString text = message.detail.isEmpty() ? message.text : message.text + QStringLiteral("\n\n") + message.detail;
+        TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, 0);
+    };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
@@ -253,7 +259,23 @@ void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::stri
 
 void TForm1::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
 
-void TForm1::tixing() { RunCheck(reminders::CheckKind::StartUp); }
+void TForm1::tixing() {
+    ReportUnreadableStore();
+    RunCheck(reminders::CheckKind::StartUp);
+}
+
+void TForm1::ReportUnreadableStore() {
+    const reminders::ReminderStore& store = Form4->Store();
+    const reminders::ReadProblemText problem =
+        reminders::DescribeReadProblems(reminders::DisplayPath(store.FilePath()), store.CheckReadable());
+    if (problem.text.empty()) return;
+    const UserMessage message{QMessageBox::Warning, Text(kReminderFileCaption), Text(problem.text), Text(problem.detail)};
+    if (residency_ == Residency::Tray && TrayIcon1->supportsMessages()) {
+        ShowTrayMessage(message);
+    } else {
+        ShowMessage(message);
+    }
+}
 
 void TForm1::RunCheck(reminders::CheckKind check) {
     const LocalDateTime now = environment_.clock();
@@ -267,8 +289,10 @@ void TForm1::RunCheck(reminders::CheckKind check) {
     const std::string lunar = store.ReadReminder(today.lunar);
     const std::vector<reminders::ShownReminder> due =
         reminders::RemindersToShow(check, solar, lunar, {now.hour, now.minute, now.second});
+    const reminders::DueSecond second{now.year, now.month, now.day, {now.hour, now.minute, now.second}};
     for (const reminders::ShownReminder& reminder : due) {
         if (Form4->isVisible()) return;
+        if (check == reminders::CheckKind::Periodic && !dueOccurrences_.FirstTime(second, reminder.kind)) continue;
         Form4->SetDateKeys(today);
         Form4->ShowReminder(reminder);
         ShowDueReminder();

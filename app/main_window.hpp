@@ -103,6 +103,8 @@ public:
     std::function<void(const UserMessage&)> ShowMessage;
     // Whether the desktop has a tray now; tests replace it.
     std::function<bool()> TrayAvailable;
+    // Shows a message at the tray icon; tests replace it.
+    std::function<void(const UserMessage&)> ShowTrayMessage;
 
     [[nodiscard]] Residency CurrentResidency() const { return residency_; }
     // A tray has come: the icon shows and the window goes to it, as after a start with a tray.
@@ -118,6 +120,9 @@ private:
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
     void RunCheck(reminders::CheckKind check);
+    // Once per run, at start-up: a reminder file that cannot be read in full is named, with the
+    // lines, at the tray icon or in a message box.
+    void ReportUnreadableStore();
     void ShowAutoStartState(bool inForce);
 
     xDate& calendar_;
@@ -125,6 +130,7 @@ private:
     Residency residency_;
     ShellEnvironment environment_;
     std::unique_ptr<TForm4> editor_;
+    reminders::DueOccurrences dueOccurrences_;
 };
 
 }  // namespace qelmora

@@ -2,6 +2,8 @@
 
 #include "reminders/reminder_value.hpp"
 
+#include <algorithm>
+
 namespace qelmora::reminders {
 namespace {
 
@@ -96,6 +98,16 @@ std::vector<ShownReminder> RemindersToShow(CheckKind check, std::string_view sol
     consider(ReminderKind::Solar, solarValue);
     consider(ReminderKind::Lunar, lunarValue);
     return shown;
+}
+
+bool DueOccurrences::FirstTime(const DueSecond& second, ReminderKind kind) {
+    if (!(second == second_)) {
+        second_ = second;
+        shown_.clear();
+    }
+    if (std::find(shown_.begin(), shown_.end(), kind) != shown_.end()) return false;
+    shown_.push_back(kind);
+    return true;
 }
 
 }  // namespace qelmora::reminders

@@ -90,4 +90,29 @@ enum class CheckKind { StartUp, Periodic };
 [[nodiscard]] std::vector<ShownReminder> RemindersToShow(CheckKind check, std::string_view solarValue,
                                                          std::string_view lunarValue, TimeOfDay time);
 
+// One second of the calendar: when a reminder is due.
+struct DueSecond {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    TimeOfDay time;
+
+    friend bool operator==(const DueSecond& a, const DueSecond& b) {
+        return a.year == b.year && a.month == b.month && a.day == b.day && a.time.hour == b.time.hour &&
+               a.time.minute == b.time.minute && a.time.second == b.time.second;
+    }
+};
+
+// The periodic check runs several times a second, so a reminder is due on several runs of its
+// second: it comes up on the first only, also when its editor was closed within that second.
+class DueOccurrences {
+public:
+    // True the first time a reminder of this kind is asked for in this second.
+    [[nodiscard]] bool FirstTime(const DueSecond& second, ReminderKind kind);
+
+private:
+    DueSecond second_;
+    std::vector<ReminderKind> shown_;
+};
+
 }  // namespace qelmora::reminders

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,85 @@ TEST_F(ReminderChecksTest, ThePeriodicCheckPausedWhileAnyEditorIsOpenAndTheEdito
     EXPECT_FALSE(secondOpened);
     EXPECT_TRUE(shown[0].checkPaused);
     EXPECT_TRUE(form.Timer1->isActive());
+}
+
+// The periodic check runs several times in the due second: an editor closed within that second
+// must not bring the same reminder up again, while the other kind still comes up once.
+TEST_F(ReminderChecksTest, AReminderComesUpOncePerDueOccurrence) {
+    Store("03月08日", "10,早会");
+    Store("二月十六", "10,农历的");
+    const auto closer = Closer();
+    form.Button3Click();
+    ASSERT_EQ(shown.size(), 2U);
+    form.Button3Click();  // the same second: both were closed at once
+    form.Button3Click();
+    EXPECT_EQ(shown.size(), 2U);
+    now = {2012, 3, 8, 11, 0, 0};
+    Store("03月08日", "00,每小时");
+    form.Button3Click();
+    form.Button3Click();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[2].note, "每小时");
+}
+
+// A file that cannot be read in full is named once, at start-up, with its lines; the reminders
+// that can be read come up all the same, and the periodic check says nothing.
+TEST_F(ReminderChecksTest, AnUnreadableFileIsNamedOnceAtStartUp) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> textHolds;
+        std::size_t remindersShown;
+    };
+    const std::vector<Row> rows = {
+        {"a line pasted as UTF-8",
+         "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xC2\xF2\xB2\xCB\r\n"
+         "05月01日=12,劳动节\r\n",
+         {"第 3 行", "UserInfo.ini"}, 1},
+        {"UTF-16", std::string("\xFF\xFE[\0", 4), {"无法读取", "UserInfo.ini"}, 0},
+        {"readable", "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n", {}, 0},
+    };
+    now = {2012, 3, 8, 9, 5, 7};  // no reminder is due: only the start-up check shows one
+    for (const Row& row : rows) {
+        std::ofstream(home.Path() / "UserInfo.ini", std::ios::binary | std::ios::trunc) << row.bytes;
+        std::vector<UserMessage> messages;
+        form.ShowMessage = [&messages](const UserMessage& message) { messages.push_back(message); };
+        shown.clear();
+        const auto closer = Closer();
+        form.tixing();
+        for (int tick = 0; tick < 3; ++tick) form.Button3Click();
+        EXPECT_EQ(shown.size(), row.remindersShown) << row.name;
+        if (row.textHolds.empty()) {
+            EXPECT_TRUE(messages.empty()) << row.name;
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1U) << row.name;
+        EXPECT_EQ(messages[0].icon, QMessageBox::Warning) << row.name;
+        for (const std::string& part : row.textHolds) {
+            EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(part)))
+                << row.name << ": " << messages[0].text.toStdString();
+        }
+    }
+}
+
+// Where a tray holds the program, the message comes at its icon.
+TEST(ReminderChecksInTheTray, TheStartUpMessageComesAtTheTrayIcon) {
+    testing::TempHome home;
+    LocalDateTime now{2012, 3, 8, 9, 0, 1};
+    xDate calendar{[&now] { return now; }};
+    TForm2 aboutBox;
+    TForm1 form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
+                ShellEnvironment{home.Path() / "UserInfo.ini", [&now] { return now; }, "/opt/qelmora/bin/qelmora"}};
+    std::ofstream(home.Path() / "UserInfo.ini", std::ios::binary) << "\xFF\r\n";
+    int boxes = 0;
+    std::vector<UserMessage> atTheIcon;
+    form.ShowMessage = [&boxes](const UserMessage&) { ++boxes; };
+    form.ShowTrayMessage = [&atTheIcon](const UserMessage& message) { atTheIcon.push_back(message); };
+    form.tixing();
+    if (!form.TrayIcon1->supportsMessages()) GTEST_SKIP() << "this platform's tray shows no messages";
+    EXPECT_EQ(boxes, 0);
+    ASSERT_EQ(atTheIcon.size(), 1U);
+    EXPECT_TRUE(atTheIcon[0].text.contains(QStringLiteral("第 1 行")));
 }
 
 }  // namespace
