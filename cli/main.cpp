@@ -1,5 +1,8 @@
 // qelmora-cal: the Qelmora calendar in a terminal.
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@ namespace {
 using namespace qelmora::cli;
 
 constexpr int kExitOk = 0;
+constexpr int kExitOutputFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
@@ -29,8 +33,8 @@ constexpr std::string_view kUsage =
     "                                 file, one tab-separated line each: key, kind, hour code, note\n"
     "  qelmora-cal --help             this text\n"
     "\n"
-    "Exit status: 0 on success, 2 on a wrong argument, a date outside 1901-2050 or a reminder\n"
-    "file that cannot be read.\n";
+    "Exit status: 0 on success, 1 when the output cannot be written, 2 on a wrong argument, a date\n"
+    "outside 1901-2050 or a reminder file that cannot be read.\n";
 
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
@@ -69,10 +73,7 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     return kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) return ShowThisMonth();
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
@@ -97,3 +98,21 @@ int main(int argc, char** argv) {
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
     return Fail("unexpected arguments");
 }
+
+// A success whose output did not reach its place (a full disk, a closed pipe) is a failure.
+int WithOutputChecked(int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return status;
+    const int error = errno;
+    std::cerr << "qelmora-cal: cannot write the output" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+              << "\n";
+    return kExitOutputFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return WithOutputChecked(RunCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
+}
+
