@@ -165,8 +165,11 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> result;
+    std::vector<Entry> entries = EntriesOfSection(section);
     std::unordered_set<std::string> seen;
-    for (Entry& entry : EntriesOfSection(section)) {
+    seen.reserve(entries.size());
+    result.reserve(entries.size());
+    for (Entry& entry : entries) {
         if (seen.insert(AsciiLowerCase(entry.key)).second) result.emplace_back(std::move(entry.key), std::move(entry.value));
     }
     return result;
