@@ -3,7 +3,7 @@
 // existing users were written: what Windows writes, our store reads, and what our store writes,
 // Windows reads, key by key and value by value.
 #include "private_profile.hpp"
-#include "reminders/file_encoding.hpp"
+#include "reminders/reminder_file.hpp"
 #include "reminders/ini_document.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/reminder_value.hpp"
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace qelmora::win32test {
@@ -93,7 +92,7 @@ TEST_F(ReminderInterop, StoreReadsWhatWindowsWrote) {
     }
 }
 
-// Hand-made files read by Windows and by our INI model (decoded as the store decodes them): for
+// Hand-made files read by Windows and by our INI model (loaded as the store loads them): for
 // every key asked, the two answers are the same bytes.
 TEST_F(ReminderInterop, ReadingRulesAgreeWithWindows) {
     struct Row {
@@ -128,9 +127,7 @@ TEST_F(ReminderInterop, ReadingRulesAgreeWithWindows) {
     };
     for (const Row& row : rows) {
         ASSERT_TRUE(WriteFileBytes(file_.path(), ToGbk(row.text))) << row.name;
-        auto decoded = reminders::DecodeReminderFile(ReadFileBytes(file_.path()));
-        ASSERT_TRUE(std::holds_alternative<reminders::DecodedFile>(decoded)) << row.name;
-        const auto document = reminders::IniDocument::Parse(std::get<reminders::DecodedFile>(decoded).text);
+        const auto document = reminders::LoadReminderFile(file_.path()).document;
         for (const std::string& key : row.keys) {
             const std::string value = document.Value(row.section, key).value_or(std::string(kNoReminder));
             EXPECT_EQ(ToGbk(value), WindowsReads(key, row.section)) << row.name << ": " << key;
