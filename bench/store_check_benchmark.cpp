@@ -28,9 +28,9 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         folder_ = pattern;
         path_ = folder_ / "UserInfo.ini";
-        // Each of the note's ten Chinese characters takes three bytes in UTF-8 and two in GBK.
+        // Each of the note's thirteen Chinese characters takes three bytes in UTF-8 and two in GBK.
         constexpr std::string_view kNote = "=10,生日快乐，记得买蛋糕和鲜花 ";
-        constexpr std::size_t kChineseChars = 10;
+        constexpr std::size_t kChineseChars = 13;
         std::string text = "[提醒信息]\r\n";
         for (std::size_t i = 0, gbkBytes = 0; gbkBytes < bytes; ++i) {
             const std::string number = std::to_string(i);

@@ -38,8 +38,6 @@ struct StoredReminder {
 struct StoreReadReport {
     std::optional<std::string> fileProblem;     // why the file cannot be read at all
     std::vector<std::size_t> undecodableLines;  // numbers from 1 of lines that are no text
-
-    [[nodiscard]] bool Clean() const { return !fileProblem && undecodableLines.empty(); }
 };
 
 class ReminderStore {
@@ -48,12 +46,13 @@ public:
 
     [[nodiscard]] const std::filesystem::path& FilePath() const { return file_; }
 
-    // The value under the key, or "无提醒" when there is none, also when the file is missing,
-    // unreadable or not text: the periodic checks must go on regardless.
+    // The value under the key, or "无提醒" when there is none, also when the file is missing or
+    // cannot be read, or the key's line is no text: the periodic checks must go on regardless.
     [[nodiscard]] std::string ReadReminder(std::string_view key) const;
 
-    // As ReadReminder, but a file that exists and cannot be read throws ReminderStoreError
-    // ("Unable to read <path>"), for callers that can tell the user.
+    // As ReadReminder, but a file that exists and cannot be read at all throws ReminderStoreError
+    // ("Unable to read <path>"), for callers that can tell the user. Lines that are no text are
+    // passed over, as CheckReadable reports them.
     [[nodiscard]] std::string ReadReminderOrThrow(std::string_view key) const;
 
     // Stores the value under the key, replacing an earlier one; creates file and section.
@@ -67,8 +66,9 @@ public:
     // reminder and without the new one.
     void SaveDateReminder(const DateReminderKeys& date, std::string_view key, std::string_view value);
 
-    // Every reminder of the section in file order, first occurrence of each key. Throws
-    // ReminderStoreError ("Unable to read <path>") when the file exists but cannot be read.
+    // Every reminder of the section in file order, first occurrence of each key, values of "无提醒"
+    // included. Throws ReminderStoreError ("Unable to read <path>") when the file exists but
+    // cannot be read at all.
     [[nodiscard]] std::vector<StoredReminder> ListReminders() const;
 
     // What of the file cannot be read now; clean for a missing file.
