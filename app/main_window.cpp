@@ -18,8 +18,8 @@
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
-#include "reminders/reminder_editor.hpp"
 #include "reminders/read_problem_text.hpp"
+#include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
 
@@ -36,6 +36,9 @@ constexpr int kCalendarTop = 10;
 constexpr int kReminderCheckInterval = 300;
 constexpr int kHideDelay = 10;
 constexpr int kTrayWatchInterval = 1000;
+// How long the tray's message about an unreadable reminder file should stay, if the desktop lets
+// the program choose: it is said only once.
+constexpr int kTrayMessageMilliseconds = 30000;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -66,7 +69,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     ShowTrayMessage = [this](const UserMessage& message) {
         const QString text = message.detail.isEmpty() ? message.text : message.text + QStringLiteral("\n\n") + message.detail;
-        TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, 0);
+        TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
