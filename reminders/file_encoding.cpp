@@ -141,7 +141,10 @@ std::variant<DecodedLines, std::string> DecodeReminderLines(std::string_view byt
     for (std::size_t i = 0; i < rawLines.size(); ++i) {
         const auto& raw = rawLines[i];
         std::optional<std::string> text = linesMatch ? std::optional<std::string>(textLines[i].text) : decode(raw.text);
-        file.lines.push_back(DecodedLine{std::string(raw.text), std::string(raw.ending), std::move(text)});
+        std::optional<std::string> beforeEquals;
+        if (!text && raw.text.find('=') != std::string_view::npos) beforeEquals = decode(raw.text.substr(0, raw.text.find('=')));
+        file.lines.push_back(
+            DecodedLine{std::string(raw.text), std::string(raw.ending), std::move(text), std::move(beforeEquals)});
     }
     return file;
 }

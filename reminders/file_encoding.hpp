@@ -26,6 +26,9 @@ struct DecodedLine {
     std::string bytes;   // without the line ending
     std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one
     std::optional<std::string> text;
+    // For a line that does not decode: the text of its bytes before the first '=', when those
+    // decode (a key whose value is damaged). No multi-byte character uses the byte of '='.
+    std::optional<std::string> textBeforeEquals;
 };
 
 struct DecodedLines {

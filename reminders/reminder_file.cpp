@@ -7,14 +7,21 @@
 namespace qelmora::reminders {
 namespace {
 
-// What an undecodable line stands as in the document: never an entry, and a header of no
-// section a program uses when its bytes have a header's form, so the entries below it are not
-// taken for entries of the section above.
-std::string StandInFor(std::string_view bytes) {
+// What an undecodable line stands as in the document: a header of no section a program uses
+// when its bytes have a header's form, so the entries below it are not taken for entries of the
+// section above; an entry of its key with kUndecodableValue when the key decodes; else a comment.
+std::string StandInFor(const DecodedLine& line) {
+    const std::string_view bytes = line.bytes;
     const std::size_t first = bytes.find_first_not_of(" \t\v\f");
-    const bool looksLikeHeader = first != std::string_view::npos && bytes[first] == '[' &&
-                                 bytes.find(']', first + 1) != std::string_view::npos;
-    return looksLikeHeader ? "[\x01 undecodable]" : "; undecodable";
+    if (first != std::string_view::npos && bytes[first] == '[' && bytes.find(']', first + 1) != std::string_view::npos) {
+        return "[\x01 undecodable]";
+    }
+    if (line.textBeforeEquals && first != std::string_view::npos && bytes[first] != ';') {
+        std::string entry = *line.textBeforeEquals;
+        entry.append("=").append(kUndecodableValue);
+        return entry;
+    }
+    return "; undecodable";
 }
 
 ReminderStoreError ReadError(const std::filesystem::path& path, const std::string& reason) {
@@ -59,7 +66,7 @@ ReminderFile LoadReminderFile(const std::filesystem::path& path) {
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         DecodedLine& line = lines.lines[i];
         if (!line.text) file.undecodableLines.push_back(i + 1);
-        std::string text = line.text ? std::move(*line.text) : StandInFor(line.bytes);
+        std::string text = line.text ? std::move(*line.text) : StandInFor(line);
         documentLines.push_back(IniDocument::Line{std::move(text), std::move(line.ending), std::nullopt});
         file.originalLines.push_back(std::move(line.bytes));
     }

@@ -19,8 +19,16 @@ namespace qelmora::reminders {
 // wrong file, such as a device, never fills the memory.
 inline constexpr std::size_t kMaxReminderFileBytes = 16 * 1024 * 1024;
 
+// The value a key reads as when the bytes of its value do not decode. Never the text of a decoded
+// file, which is always valid UTF-8; readers take such a key as holding no reminder.
+inline constexpr std::string_view kUndecodableValue = "\xFF";
+
 struct ReminderFile {
-    IniDocument document;  // a line that does not decode stands as a line that means nothing
+    // A line that does not decode stands as a line that means nothing, or, when the part before
+    // its '=' decodes, as an entry of that key with kUndecodableValue: that key then reads as
+    // holding nothing, as another program would read its first occurrence, and an edit of the
+    // key replaces or removes the line.
+    IniDocument document;
     FileEncoding encoding = FileEncoding::Gb18030;  // a missing file is created as GB18030
     std::string byteOrderMark;                      // bytes, written back as found
     std::vector<std::string> originalLines;         // each source line's bytes, without its ending

@@ -38,6 +38,7 @@ const ReminderStore::Snapshot& ReminderStore::Current() const {
         fresh->identity = file.identity;
         fresh->undecodableLines = std::move(file.undecodableLines);
         for (auto& [key, value] : file.document.Entries(kReminderSection)) {
+            if (value == kUndecodableValue) continue;  // its first occurrence cannot be read
             fresh->indexOfFoldedKey.emplace(IniDocument::FoldedKey(key), fresh->entries.size());
             fresh->entries.push_back(StoredReminder{std::move(key), std::move(value)});
         }

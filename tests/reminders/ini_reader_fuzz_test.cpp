@@ -136,8 +136,10 @@ TEST(IniReaderFuzzTest, RandomFilesReadLineByLineAndKeepTheirBytes) {
         }
         ASSERT_GE(kept + 3, file.originalLines.size()) << "iteration " << iteration << ": at most the key's line changes";
         testing::WriteBytes(path, *edited);
-        ASSERT_EQ(ReminderStore(path).CheckReadable().undecodableLines.size(), file.undecodableLines.size())
-            << "iteration " << iteration << ": lines that were no text stay, and no other line becomes one";
+        // A damaged line of the edited key itself is replaced; every other stays, and no line becomes one.
+        const std::size_t after = ReminderStore(path).CheckReadable().undecodableLines.size();
+        ASSERT_LE(after, file.undecodableLines.size()) << "iteration " << iteration;
+        ASSERT_GE(after + 1, file.undecodableLines.size()) << "iteration " << iteration;
     }
 }
 

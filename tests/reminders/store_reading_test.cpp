@@ -109,6 +109,30 @@ TEST(StoreReadingTest, ASaveKeepsEveryOtherLineByteForByte) {
     }
 }
 
+// A key whose value does not decode holds no reminder, as other programs read the first
+// occurrence of a key, also when a readable duplicate follows; saving or deleting that key
+// replaces or removes the damaged line instead of leaving it in front of the new one.
+TEST(StoreReadingTest, AKeyWithADamagedValueIsReplacedByTheNextSaveOfThatKey) {
+    TempFolder folder;
+    const auto path = folder.File("UserInfo.ini");
+    const std::string header = Gbk("[提醒信息]\r\n");
+    const std::string damaged = Gbk("03月08日=10,") + "\xFF\xFE" + "\r\n";
+    const std::string other = Gbk("八月十五=00,中秋\r\n");
+    WriteBytes(path, header + damaged + Gbk("03月08日=12,后面的\r\n") + other);
+    ReminderStore store(path);
+    EXPECT_EQ(store.ReadReminder("03月08日"), "无提醒");
+    EXPECT_EQ(store.CheckReadable().undecodableLines, std::vector<std::size_t>{2});
+    ASSERT_EQ(store.ListReminders().size(), 1U);
+
+    store.WriteReminder("03月08日", "17,新的");
+    EXPECT_EQ(ReadBytes(path), header + Gbk("03月08日=17,新的\r\n03月08日=12,后面的\r\n") + other);
+    EXPECT_EQ(store.ReadReminder("03月08日"), "17,新的");
+
+    WriteBytes(path, header + damaged + other);
+    store.DeleteReminder("03月08日");
+    EXPECT_EQ(ReadBytes(path), header + other);
+}
+
 // Every save used to re-encode the whole file, which changes bytes of lines nobody edited: the
 // GB18030 form of the euro sign (A2 E3), which code page 936 reads differently, among them.
 TEST(StoreReadingTest, UntouchedLinesKeepBytesThatReEncodingWouldChange) {
