@@ -39,7 +39,7 @@ void WarnOfUndecodableLines(std::ostream& err, const std::filesystem::path& file
         separator = ", ";
     }
     err << (report.undecodableLines.size() > 1 ? " are" : " is")
-        << " not GBK or GB18030 text and not listed; the file keeps them as they are\n";
+        << " not text in the file's encoding (GBK or UTF-8) and not listed; the file keeps them as they are\n";
 }
 
 }  // namespace

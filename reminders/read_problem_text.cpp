@@ -30,7 +30,7 @@ ReadProblemText DescribeReadProblems(std::string_view displayPath, const StoreRe
     }
     if (report.undecodableLines.empty()) return {};
     return {"提醒文件中第 " + LineNumbers(report.undecodableLines) +
-                " 行不是 GBK 文字，无法读取，这些行里的提醒不会出现：\n" + file +
+                " 行不是文件所用编码（GBK 或 UTF-8）的文字，无法读取，这些行里的提醒不会出现：\n" + file +
                 "\n\n其余的提醒照常。这些行原样保留，保存时不会改动。",
             {}};
 }

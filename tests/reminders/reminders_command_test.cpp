@@ -45,7 +45,7 @@ TEST(RemindersCommandTest, ListsTheStoreAsTsv) {
          std::string(kHeader) + "生日\tother\t99\tx\n", ""},
         {"no section", Gbk("[其他]\r\n03月08日=10,x\r\n"), true, 0, std::string(kHeader), ""},
         {"a line that is no text hides only itself", Gbk("[提醒信息]\r\n") + "03\xFF\r\n" + Gbk("03月08日=10,x\r\n"),
-         true, 0, std::string(kHeader) + "03月08日\tsolar\t10\tx\n", "line 2 is not GBK"},
+         true, 0, std::string(kHeader) + "03月08日\tsolar\t10\tx\n", "line 2 is not text"},
         {"无提醒 is no reminder", Gbk("[提醒信息]\r\n03月08日=无提醒\r\n八月十五=00,x\r\n"), true, 0,
          std::string(kHeader) + "八月十五\tlunar\t00\tx\n", ""},
         {"terminal control characters escaped", Gbk("[提醒信息]\r\n03月08日=10,a\x1B[2Jb\x07" "c\x7F\r\n"), true, 0,
