@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,6 +22,8 @@
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
+#include "reminders/ics_export.hpp"
+#include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
 
@@ -33,6 +39,8 @@ constexpr int kCalendarLeft = 10;
 constexpr int kCalendarTop = 10;
 constexpr int kReminderCheckInterval = 300;
 constexpr int kHideDelay = 10;
+// The export covers this year and the nine after it.
+constexpr int kExportYears = 10;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -60,6 +68,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
       environment_(std::move(environment)) {
     EndProgram = [] { QApplication::quit(); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
+    ChooseExportFile = [](const QString& proposedPath) {
+        return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+    };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
@@ -104,13 +115,15 @@ void TForm1::BuildMenu() {
     N1 = MenuItem(PopupMenu1, kShowCalendarCaption, "show-window");
     N4 = PopupMenu1->addSeparator();
     N2 = MenuItem(PopupMenu1, kMonthRemindersCaption, "reminders");
-    N2->setVisible(false);
+    N10 = MenuItem(PopupMenu1, kExportRemindersCaption);
     N7 = PopupMenu1->addSeparator();
     N9 = MenuItem(PopupMenu1, kAboutMenuCaption, "about");
     N8 = PopupMenu1->addSeparator();
     N3 = MenuItem(PopupMenu1, kExitCaption, "exit");
     connect(N6, &QAction::triggered, this, [this] { N6Click(); });
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(N10, &QAction::triggered, this, [this] { N10Click(); });
     connect(N9, &QAction::triggered, this, [this] { N9Click(); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
@@ -138,6 +151,7 @@ void TForm1::FormShow() {
     // On the very first start this tells the user, and the start-up waits for the message.
     RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage);
     ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
+    calendar_.ReadReminders = [this] { return StoredRemindersOrNone(); };
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it
     // when no tray holds the program.
@@ -227,11 +241,73 @@ void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::stri
     Form4->SetDateKeys({solarKey, lunarKey});
     Form4->FromCalendar = 1;
     Form4->exec();
+    calendar_.RefreshReminderMarks();
 }
 
-void TForm1::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
+std::vector<reminders::StoredReminder> TForm1::StoredRemindersOrNone() const {
+    try {
+        return Form4->Store().ListReminders();
+    } catch (const reminders::ReminderStoreError&) {
+        return {};
+    }
+}
 
-void TForm1::tixing() { RunCheck(reminders::CheckKind::StartUp); }
+void TForm1::N2Click() {
+    const LocalDateTime now = environment_.clock();
+    const bool shown = calendar_.Shown().year != 0;
+    MonthRemindersDialog list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
+                              [this] { return StoredRemindersOrNone(); });
+    list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
+        Timer1->stop();
+        const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
+        OpenEditorFromCalendar(keys.solar, keys.lunar);
+    };
+    list.exec();
+}
+
+void TForm1::N10Click() {
+    const QString proposed = QDir::home().filePath(Text(reminders::kIcsFileName));
+    const QString path = ChooseExportFile ? ChooseExportFile(proposed) : QString();
+    if (path.isEmpty()) return;
+    const auto fail = [&](const std::string& headline, const QString& reason) {
+        ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(headline), reason});
+    };
+    std::vector<reminders::StoredReminder> stored;
+    try {
+        stored = Form4->Store().ListReminders();
+    } catch (const reminders::ReminderStoreError& error) {
+        fail(error.what(), QString::fromStdString(error.Reason()));
+        return;
+    }
+    const LocalDateTime now = environment_.clock();
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const reminders::UtcTimestamp made{utc.date().year(), utc.date().month(), utc.date().day(),
+                                       utc.time().hour(),  utc.time().minute(), utc.time().second()};
+    const std::string calendar =
+        reminders::WriteIcsCalendar(reminders::OccurrencesOfYears(stored, now.year, kExportYears), made);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(calendar.data(), static_cast<qint64>(calendar.size())) ==
+                             static_cast<qint64>(calendar.size()) &&
+                         file.commit();
+    if (!written) {
+        fail("Unable to write to " + QDir::toNativeSeparators(path).toStdString(), file.errorString());
+        return;
+    }
+    ShowMessage({QMessageBox::Information, QStringLiteral("Qelmora"),
+                 Text(kExportDoneMessage) + QDir::toNativeSeparators(path), Text(kExportedYears)});
+}
+
+void TForm1::Button3Click() {
+    RunCheck(reminders::CheckKind::Periodic);
+    // A change of the file by another program shows in the marks at the next check.
+    calendar_.RefreshReminderMarks();
+}
+
+void TForm1::tixing() {
+    RunCheck(reminders::CheckKind::StartUp);
+    calendar_.RefreshReminderMarks();
+}
 
 void TForm1::RunCheck(reminders::CheckKind check) {
     const LocalDateTime now = environment_.clock();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendarview/clock_texts.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -63,6 +64,7 @@ public:
     QAction* N1;
     QAction* N4;
     QAction* N2;
+    QAction* N10;  // 导出提醒到日历…
     QAction* N7;
     QAction* N9;
     QAction* N8;
@@ -82,6 +84,10 @@ public:
     void N3Click();
     void N6Click();
     void N9Click();
+    // The list of the reminders of the month the calendar shows.
+    void N2Click();
+    // Exports this year's and the next nine years' reminders to an iCalendar file the user picks.
+    void N10Click();
     // The periodic reminder check (every 300 ms) and the start-up check (once): today's
     // reminders, the solar one first; the periodic one shows a reminder in its due second, the
     // start-up one shows every reminder of today.
@@ -95,8 +101,11 @@ public:
 
     // Ends the program once the window has really closed; tests replace it.
     std::function<void()> EndProgram;
-    // Shows a message box (start at login); tests replace it.
+    // Shows a message box (start at login, the export); tests replace it.
     std::function<void(const UserMessage&)> ShowMessage;
+    // Asks where to save the exported calendar, proposing a path; empty when the user cancels.
+    // Tests replace it.
+    std::function<QString(const QString& proposedPath)> ChooseExportFile;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +116,9 @@ private:
     void BuildTimers();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
+    // The stored reminders for the marks and the list; none when the file cannot be read (the
+    // editor says why when it is opened).
+    [[nodiscard]] std::vector<reminders::StoredReminder> StoredRemindersOrNone() const;
     void RunCheck(reminders::CheckKind check);
     void ShowAutoStartState(bool inForce);
 

@@ -9,7 +9,7 @@
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
 #ifdef QELMORA_CLI_HAS_REMINDERS
-#include "cli/reminders_command.hpp"
+#include "cli/reminder_commands.hpp"
 #include "reminders/store_location.hpp"
 #endif
 
@@ -29,6 +29,16 @@ constexpr std::string_view kUsage =
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
     "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
     "                                 file, one tab-separated line each: key, kind, hour code, note\n"
+    "  qelmora-cal reminders add YYYY-MM-DD --solar|--lunar --hour all|10|12|17 NOTE\n"
+    "                                 save the date's reminder, as the reminder editor does\n"
+    "  qelmora-cal reminders delete YYYY-MM-DD --solar|--lunar\n"
+    "                                 delete the date's reminder of that kind\n"
+    "  qelmora-cal reminders next [N] the next N reminders from today (10 when N is omitted), one\n"
+    "                                 tab-separated line each: date, key, kind, hour code, note\n"
+    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT]\n"
+    "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
+    "                                 iCalendar file for phone and web calendars, to OUT or the output\n"
+    "                                 add, delete, next and ics take --file FILE to use that store\n"
     "  qelmora-cal --help             this text\n"
     "\n"
     "Exit status: 0 on success, 2 on a wrong argument, a date outside 1901-2050 or a reminder\n"
@@ -71,6 +81,19 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     return kExitOk;
 }
 
+#ifdef QELMORA_CLI_HAS_REMINDERS
+CommandContext ReminderCommandContext() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    const std::tm utc = *std::gmtime(&now);
+    return {qelmora::reminders::DefaultReminderFilePath(),
+            {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+            {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec},
+            std::cout,
+            std::cerr};
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,9 +116,14 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "reminders") {
 #ifdef QELMORA_CLI_HAS_REMINDERS
-        if (args.size() > 2) return Fail("reminders takes at most one file");
-        if (args.size() == 2) return ListReminders(std::string(args[1]), true, std::cout, std::cerr);
-        return ListReminders(qelmora::reminders::DefaultReminderFilePath(), false, std::cout, std::cerr);
+        return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
+#else
+        return Fail("this build has no reminder store");
+#endif
+    }
+    if (args[0] == "ics") {
+#ifdef QELMORA_CLI_HAS_REMINDERS
+        return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
 #else
         return Fail("this build has no reminder store");
 #endif
