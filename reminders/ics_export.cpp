@@ -141,7 +141,6 @@ std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences,
     out.Line("VERSION", "2.0");
     out.Line("PRODID", "-//Qelmora//Qelmora 2.1//ZH");
     out.Line("CALSCALE", "GREGORIAN");
-    out.Line("METHOD", "PUBLISH");
     out.Text("X-WR-CALNAME", "Qelmora 提醒");
     for (const ReminderOccurrence& occurrence : occurrences) WriteEvent(out, occurrence, stamp);
     out.Line("END", "VCALENDAR");
