@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qelmora {
 namespace {
 
@@ -54,6 +56,8 @@ void MonthRemindersDialog::Reload() {
     std::vector<reminders::StoredReminder> stored;
     if (listReminders_) stored = listReminders_();
     rows_ = reminders::MonthReminderRows(year_, month_, stored);
+    // After the editor changed a row, the selection stays where it was, as far as rows remain.
+    const int current = std::max(Rows->currentIndex().row(), 0);
     Rows->clear();
     for (const reminders::MonthReminderRow& row : rows_) {
         auto* item = new QTreeWidgetItem(Rows, {Text(row.dateText), Text(row.kindText), Text(row.hourText),
@@ -65,7 +69,7 @@ void MonthRemindersDialog::Reload() {
     Rows->setVisible(!empty);
     EmptyLabel->setVisible(empty);
     if (!empty) {
-        Rows->setCurrentItem(Rows->topLevelItem(0));
+        Rows->setCurrentItem(Rows->topLevelItem(std::min(current, Rows->topLevelItemCount() - 1)));
         Rows->setFocus(Qt::OtherFocusReason);
     } else {
         CloseButton->setFocus(Qt::OtherFocusReason);
