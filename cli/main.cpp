@@ -8,10 +8,8 @@
 #include "cli/day_command.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
-#ifdef QELMORA_CLI_HAS_REMINDERS
 #include "cli/reminder_commands.hpp"
 #include "reminders/store_location.hpp"
-#endif
 
 namespace {
 
@@ -81,7 +79,6 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     return kExitOk;
 }
 
-#ifdef QELMORA_CLI_HAS_REMINDERS
 CommandContext ReminderCommandContext() {
     const std::time_t now = std::time(nullptr);
     const std::tm local = *std::localtime(&now);
@@ -92,7 +89,6 @@ CommandContext ReminderCommandContext() {
             std::cout,
             std::cerr};
 }
-#endif
 
 }  // namespace
 
@@ -115,18 +111,10 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (args[0] == "reminders") {
-#ifdef QELMORA_CLI_HAS_REMINDERS
         return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
-#else
-        return Fail("this build has no reminder store");
-#endif
     }
     if (args[0] == "ics") {
-#ifdef QELMORA_CLI_HAS_REMINDERS
         return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
-#else
-        return Fail("this build has no reminder store");
-#endif
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
     return Fail("unexpected arguments");
