@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,7 +21,7 @@
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
-#include "reminders/ics_export.hpp"
+#include "reminders/ics_file.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -43,6 +42,12 @@ constexpr int kHideDelay = 10;
 constexpr int kExportYears = 10;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// A path the user chose, taken as UTF-8 whatever the system's narrow code page.
+std::filesystem::path FilePathOf(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size()));
+}
 
 QAction* MenuItem(QMenu* menu, std::string_view caption, const char* picture = nullptr) {
     QAction* item = menu->addAction(Text(caption));
@@ -269,29 +274,15 @@ void TForm1::N10Click() {
     const QString proposed = QDir::home().filePath(Text(reminders::kIcsFileName));
     const QString path = ChooseExportFile ? ChooseExportFile(proposed) : QString();
     if (path.isEmpty()) return;
-    const auto fail = [&](const std::string& headline, const QString& reason) {
-        ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(headline), reason});
-    };
-    std::vector<reminders::StoredReminder> stored;
-    try {
-        stored = Form4->Store().ListReminders();
-    } catch (const reminders::ReminderStoreError& error) {
-        fail(error.what(), QString::fromStdString(error.Reason()));
-        return;
-    }
     const LocalDateTime now = environment_.clock();
     const QDateTime utc = QDateTime::currentDateTimeUtc();
     const reminders::UtcTimestamp made{utc.date().year(), utc.date().month(), utc.date().day(),
                                        utc.time().hour(),  utc.time().minute(), utc.time().second()};
-    const std::string calendar =
-        reminders::WriteIcsCalendar(reminders::OccurrencesOfYears(stored, now.year, kExportYears), made);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(calendar.data(), static_cast<qint64>(calendar.size())) ==
-                             static_cast<qint64>(calendar.size()) &&
-                         file.commit();
-    if (!written) {
-        fail("Unable to write to " + QDir::toNativeSeparators(path).toStdString(), file.errorString());
+    try {
+        (void)reminders::ExportIcsFile(Form4->Store(), now.year, kExportYears, made, FilePathOf(path));
+    } catch (const reminders::ReminderStoreError& error) {
+        ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(error.what()),
+                     QString::fromStdString(error.Reason())});
         return;
     }
     ShowMessage({QMessageBox::Information, QStringLiteral("Qelmora"),

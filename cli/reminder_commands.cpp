@@ -1,9 +1,6 @@
 #include "cli/reminder_commands.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +8,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/reminders_command.hpp"
+#include "reminders/ics_file.hpp"
 #include "reminders/reminder_changes.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -225,15 +223,6 @@ int Next(const std::vector<std::string_view>& args, const CommandContext& contex
     return kExitOk;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std::string& reason) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (file) return true;
-    reason = errno != 0 ? std::strerror(errno) : "the file could not be written";
-    return false;
-}
-
 }  // namespace
 
 int RunRemindersCommand(const std::vector<std::string_view>& args, const CommandContext& context) {
@@ -268,23 +257,18 @@ int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContex
     }
     const StoreChoice chosen = ChosenStore(parsed, context);
     if (MissingNamedStore(chosen, context)) return kExitRefused;
-    std::vector<StoredReminder> stored;
+    const ReminderStore store(chosen.file);
     try {
-        stored = ReminderStore(chosen.file).ListReminders();
+        const auto output = parsed.values.find("-o");
+        if (output != parsed.values.end() && output->second != "-") {
+            (void)ExportIcsFile(store, fromYear, years, context.now, output->second);
+            return kExitOk;
+        }
+        context.out << WriteIcsCalendar(OccurrencesOfYears(store.ListReminders(), fromYear, years), context.now);
+        return kExitOk;
     } catch (const ReminderStoreError& error) {
         return StoreFailed(context, error);
     }
-    const std::string calendar = WriteIcsCalendar(OccurrencesOfYears(stored, fromYear, years), context.now);
-    const auto output = parsed.values.find("-o");
-    if (output == parsed.values.end() || output->second == "-") {
-        context.out << calendar;
-        return kExitOk;
-    }
-    std::string reason;
-    if (!WriteFile(output->second, calendar, reason)) {
-        return Refused(context, "Unable to write to " + DisplayPath(output->second) + ": " + reason);
-    }
-    return kExitOk;
 }
 
 }  // namespace qelmora::cli

@@ -392,8 +392,8 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].icon, QMessageBox::Information);
 
-    // A folder that does not exist: the failure is reported.
-    form.ChooseExportFile = [&](const QString&) { return QString::fromStdString((home.Path() / "no" / "x.ics").string()); };
+    // Below a file, where no folder can be made: the failure is reported.
+    form.ChooseExportFile = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
     form.N10->trigger();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);

@@ -153,7 +153,9 @@ TEST_F(ReminderCommandsTest, IcsWritesTheCalendarToStandardOutputOrAFile) {
     ASSERT_EQ(Run({"ics", "--years", "2", "-o", output.string()}), 0) << err.str();
     EXPECT_EQ(ReadBytes(output), calendar);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(Run({"ics", "-o", folder.File("no-such-folder/out.ics").string()}), 2);
+    // Below a file, where no folder can be made; the file stays as it was.
+    EXPECT_EQ(Run({"ics", "-o", (store / "out.ics").string()}), 2);
+    EXPECT_EQ(ReadBytes(store), Gbk("[提醒信息]\r\n01月01日=10,元旦\r\n"));
     EXPECT_NE(err.str().find("Unable to write to"), std::string::npos) << err.str();
 }
 
