@@ -278,15 +278,17 @@ void TForm1::N10Click() {
     const QDateTime utc = QDateTime::currentDateTimeUtc();
     const reminders::UtcTimestamp made{utc.date().year(), utc.date().month(), utc.date().day(),
                                        utc.time().hour(),  utc.time().minute(), utc.time().second()};
+    std::size_t events = 0;
     try {
-        (void)reminders::ExportIcsFile(Form4->Store(), now.year, kExportYears, made, FilePathOf(path));
+        events = reminders::ExportIcsFile(Form4->Store(), now.year, kExportYears, made, FilePathOf(path));
     } catch (const reminders::ReminderStoreError& error) {
         ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(error.what()),
                      QString::fromStdString(error.Reason())});
         return;
     }
     ShowMessage({QMessageBox::Information, QStringLiteral("Qelmora"),
-                 Text(kExportDoneMessage) + QDir::toNativeSeparators(path), Text(kExportedYears)});
+                 Text(kExportDoneMessage) + QDir::toNativeSeparators(path),
+                 Text(kExportedEvents).arg(events).arg(now.year).arg(now.year + kExportYears - 1)});
 }
 
 void TForm1::Button3Click() {

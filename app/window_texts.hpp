@@ -13,7 +13,8 @@ inline constexpr std::string_view kMonthRemindersCaption = "显示当月提醒";
 inline constexpr std::string_view kExportRemindersCaption = "导出提醒到日历…";
 inline constexpr std::string_view kExportFileFilter = "iCalendar (*.ics)";
 inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历文件：";
-inline constexpr std::string_view kExportedYears = "包括今年在内的 10 年中每次提醒一个日程。";
+// The events written, the first and the last year.
+inline constexpr std::string_view kExportedEvents = "共 %1 个日程，%2 年至 %3 年。";
 inline constexpr std::string_view kAboutMenuCaption = "  关 于";
 inline constexpr std::string_view kExitCaption = "关闭退出程序";
 inline constexpr std::string_view kAlreadyRunningMessage = "程序已经运行，请查看屏幕右下角图标! ";

@@ -36,11 +36,12 @@ constexpr std::string_view kUsage =
     "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT]\n"
     "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
     "                                 iCalendar file for phone and web calendars, to OUT or the output\n"
-    "                                 add, delete, next and ics take --file FILE to use that store\n"
     "  qelmora-cal --help             this text\n"
     "\n"
-    "Exit status: 0 on success, 2 on a wrong argument, a date outside 1901-2050 or a reminder\n"
-    "file that cannot be read.\n";
+    "add, delete, next and ics work on the program's own reminder file, or on FILE with --file FILE.\n"
+    "\n"
+    "Exit status: 0 on success, 2 on a wrong argument, a date outside 1901-2050, a reminder the\n"
+    "editor would refuse (with its message), or a reminder file that cannot be read or written.\n";
 
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";

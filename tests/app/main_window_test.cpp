@@ -391,6 +391,7 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     EXPECT_EQ(calendarText.find("UID:2022"), std::string::npos);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+    EXPECT_EQ(shown[0].detail, Q("共 10 个日程，2012 年至 2021 年。"));
 
     // Below a file, where no folder can be made: the failure is reported.
     form.ChooseExportFile = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
