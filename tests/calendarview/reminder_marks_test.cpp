@@ -45,23 +45,37 @@ TEST(ReminderMarksTest, MarksTheDaysWhoseSolarOrLunarKeyIsStored) {
     }
 }
 
-TEST(ReminderMarksTest, TooltipAddsTheNotesToTheSeasonalHintAndMarksFollowTheStore) {
+TEST(ReminderMarksTest, TipsListTheDaysNotesSolarFirstAndMarksFollowTheStore) {
     const ShownMonth march2012 = ShownMonth::Of(2012, 3);
     MonthView view = ComputeMonthView(march2012, 1);
     const std::size_t eighth = static_cast<std::size_t>(FirstDayCell(2012, 3) + 7);
-    const std::size_t first = static_cast<std::size_t>(FirstDayCell(2012, 3));
-    MarkReminderDays(view, march2012, {{"二月十六", "10,农历\n第二行"}, {"03月08日", "12,阳历的提醒"}, {"03月01日", "00,九九"}});
+    MarkReminderDays(view, march2012, {{"二月十六", "10,农历\n第二行"}, {"03月08日", "12,阳历的提醒"}});
+    EXPECT_TRUE(view.cells[eighth].reminderMark);
     EXPECT_EQ(view.cells[eighth].reminderTip, "提醒：阳历的提醒\n提醒：农历…");
-    EXPECT_EQ(DayCellTooltip(view.cells[eighth]), view.cells[eighth].hint.empty()
-                                                    ? view.cells[eighth].reminderTip
-                                                    : view.cells[eighth].hint + "\n" + view.cells[eighth].reminderTip);
-    // 1 March 2012 lies in the nine nines: the hint comes first.
-    ASSERT_FALSE(view.cells[first].hint.empty());
-    EXPECT_EQ(DayCellTooltip(view.cells[first]), view.cells[first].hint + "\n提醒：九九");
 
     MarkReminderDays(view, march2012, {});
     EXPECT_FALSE(view.cells[eighth].reminderMark);
-    EXPECT_EQ(DayCellTooltip(view.cells[first]), view.cells[first].hint);
+    EXPECT_EQ(view.cells[eighth].reminderTip, "");
+}
+
+TEST(ReminderMarksTest, TooltipPutsTheSeasonalHintBeforeTheReminderLines) {
+    struct Row {
+        const char* hint;
+        const char* tip;
+        const char* tooltip;
+    };
+    const Row rows[] = {
+        {"", "", ""},
+        {"三九第4天", "", "三九第4天"},
+        {"", "提醒：买菜", "提醒：买菜"},
+        {"三九第4天", "提醒：买菜", "三九第4天\n提醒：买菜"},
+    };
+    for (const Row& row : rows) {
+        DayCellView cell;
+        cell.hint = row.hint;
+        cell.reminderTip = row.tip;
+        EXPECT_EQ(DayCellTooltip(cell), row.tooltip) << row.hint << "|" << row.tip;
+    }
 }
 
 TEST(ReminderMarksTest, ShortensANoteToItsFirstLine) {

@@ -38,8 +38,6 @@ TEST(ReminderOccurrencesTest, FindsTheDatesOfEachKeyInARange) {
          {"2026-03-08 03月08日", "2027-03-08 03月08日", "2028-03-08 03月08日"}},
         {"02月29日 in leap years only", {{"02月29日", "00,x"}}, {2023, 1, 1}, {2029, 12, 31},
          {"2024-02-29 02月29日", "2028-02-29 02月29日"}},
-        {"1900 and 2100 are no leap years; 2000 is", {{"02月29日", "00,x"}}, {1901, 1, 1}, {2050, 12, 31},
-         {"1904-02-29 02月29日", "1908-02-29 02月29日"}},
         {"lunar day in a month that a leap month repeats: twice", {{"二月初十", "17,x"}}, {2023, 1, 1}, {2023, 12, 31},
          {"2023-03-01 二月初十", "2023-03-31 二月初十"}},
         {"lunar day in the leap fourth month of 2020", {{"四月初一", "17,x"}}, {2020, 1, 1}, {2020, 12, 31},
@@ -50,23 +48,26 @@ TEST(ReminderOccurrencesTest, FindsTheDatesOfEachKeyInARange) {
          {"2026-11-05 11月05日", "2026-11-05 九月廿七"}},
         {"no reminder: 无提醒 typed by hand, a key of neither form", {{"03月08日", "无提醒"}, {"生日", "10,x"}},
          {2026, 1, 1}, {2026, 12, 31}, {}},
-        {"clipped to the calendar's years", {{"01月01日", "10,x"}, {"12月31日", "10,y"}}, {1850, 1, 1}, {2100, 1, 1},
-         {}},
     };
     for (const Row& row : rows) {
-        const auto dates = Dates(ReminderOccurrences(row.stored, row.from, row.to));
-        if (std::string(row.name) == "1900 and 2100 are no leap years; 2000 is") {
-            ASSERT_EQ(dates.size(), 37u) << row.name;  // 1904 to 2048
-            EXPECT_EQ(dates[0], row.expected[0]) << row.name;
-            EXPECT_EQ(dates[24], "2000-02-29 02月29日") << row.name;
-        } else if (std::string(row.name) == "clipped to the calendar's years") {
-            ASSERT_EQ(dates.size(), 300u) << row.name;
-            EXPECT_EQ(dates.front(), "1901-01-01 01月01日") << row.name;
-            EXPECT_EQ(dates.back(), "2050-12-31 12月31日") << row.name;
-        } else {
-            EXPECT_EQ(dates, row.expected) << row.name;
-        }
+        EXPECT_EQ(Dates(ReminderOccurrences(row.stored, row.from, row.to)), row.expected) << row.name;
     }
+}
+
+TEST(ReminderOccurrencesTest, SweepsTheWholeCalendarAndNoMore) {
+    // Every fourth year from 1904 to 2048 has a 29 February, 2000 among them (1900 and 2100 lie
+    // outside the calendar).
+    const auto leapDays = Dates(ReminderOccurrences({{"02月29日", "00,x"}}, kFirstCalendarDate, kLastCalendarDate));
+    ASSERT_EQ(leapDays.size(), 37u);
+    EXPECT_EQ(leapDays.front(), "1904-02-29 02月29日");
+    EXPECT_EQ(leapDays[24], "2000-02-29 02月29日");
+    EXPECT_EQ(leapDays.back(), "2048-02-29 02月29日");
+    // A range reaching beyond the calendar's years is clipped to them.
+    const auto yearEnds =
+        Dates(ReminderOccurrences({{"01月01日", "10,x"}, {"12月31日", "10,y"}}, {1850, 1, 1}, {2100, 1, 1}));
+    ASSERT_EQ(yearEnds.size(), 300u);
+    EXPECT_EQ(yearEnds.front(), "1901-01-01 01月01日");
+    EXPECT_EQ(yearEnds.back(), "2050-12-31 12月31日");
 }
 
 TEST(ReminderOccurrencesTest, StopsAtTheLimitAndCarriesTheValueParts) {
