@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +21,8 @@
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
+#include "reminders/ics_file.hpp"
+#include "reminders/month_reminders_dialog.hpp"
 #include "reminders/read_problem_text.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_file.hpp"
@@ -39,8 +44,16 @@ constexpr int kTrayWatchInterval = 1000;
 // How long the tray's message about an unreadable reminder file should stay, if the desktop lets
 // the program choose: it is said only once.
 constexpr int kTrayMessageMilliseconds = 30000;
+// The export covers this year and the nine after it.
+constexpr int kExportYears = 10;
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// A path the user chose, taken as UTF-8 whatever the system's narrow code page.
+std::filesystem::path FilePathOf(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size()));
+}
 
 QAction* MenuItem(QMenu* menu, std::string_view caption, const char* picture = nullptr) {
     QAction* item = menu->addAction(Text(caption));
@@ -70,6 +83,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     ShowTrayMessage = [this](const UserMessage& message) {
         const QString text = message.detail.isEmpty() ? message.text : message.text + QStringLiteral("\n\n") + message.detail;
         TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
+    };
+    ChooseExportFile = [](const QString& proposedPath) {
+        return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
     };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
@@ -119,13 +135,15 @@ void TForm1::BuildMenu() {
     N1 = MenuItem(PopupMenu1, kShowCalendarCaption, "show-window");
     N4 = PopupMenu1->addSeparator();
     N2 = MenuItem(PopupMenu1, kMonthRemindersCaption, "reminders");
-    N2->setVisible(false);
+    N10 = MenuItem(PopupMenu1, kExportRemindersCaption);
     N7 = PopupMenu1->addSeparator();
     N9 = MenuItem(PopupMenu1, kAboutMenuCaption, "about");
     N8 = PopupMenu1->addSeparator();
     N3 = MenuItem(PopupMenu1, kExitCaption, "exit");
     connect(N6, &QAction::triggered, this, [this] { N6Click(); });
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(N10, &QAction::triggered, this, [this] { N10Click(); });
     connect(N9, &QAction::triggered, this, [this] { N9Click(); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
@@ -169,6 +187,7 @@ void TForm1::FormShow() {
     // On the very first start this tells the user, and the start-up waits for the message.
     RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage, residency_ == Residency::Tray);
     ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
+    calendar_.ReadReminders = [this] { return StoredRemindersOrNone(); };
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it
     // when no tray holds the program.
@@ -258,13 +277,65 @@ void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::stri
     Form4->SetDateKeys({solarKey, lunarKey});
     Form4->FromCalendar = 1;
     Form4->exec();
+    calendar_.RefreshReminderMarks();
 }
 
-void TForm1::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
+std::vector<reminders::StoredReminder> TForm1::StoredRemindersOrNone() const {
+    try {
+        return Form4->Store().ListReminders();
+    } catch (const reminders::ReminderStoreError&) {
+        return {};
+    }
+}
+
+void TForm1::N2Click() {
+    const LocalDateTime now = environment_.clock();
+    const bool shown = calendar_.Shown().year != 0;
+    MonthRemindersDialog list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
+                              [this] { return StoredRemindersOrNone(); });
+    list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
+        Timer1->stop();
+        const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
+        OpenEditorFromCalendar(keys.solar, keys.lunar);
+    };
+    list.exec();
+}
+
+void TForm1::N10Click() {
+    const QString proposed = QDir::home().filePath(Text(reminders::kIcsFileName));
+    const QString path = ChooseExportFile ? ChooseExportFile(proposed) : QString();
+    if (path.isEmpty()) return;
+    const LocalDateTime now = environment_.clock();
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const reminders::UtcTimestamp made{utc.date().year(), utc.date().month(), utc.date().day(),
+                                       utc.time().hour(),  utc.time().minute(), utc.time().second()};
+    std::size_t events = 0;
+    try {
+        events = reminders::ExportIcsFile(Form4->Store(), now.year, kExportYears, made, FilePathOf(path));
+    } catch (const reminders::ReminderStoreError& error) {
+        ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(error.what()),
+                     QString::fromStdString(error.Reason())});
+        return;
+    }
+    ShowMessage({QMessageBox::Information, QStringLiteral("Qelmora"),
+                 Text(kExportDoneMessage) + QDir::toNativeSeparators(path),
+                 Text(kExportedEvents).arg(events).arg(now.year).arg(now.year + kExportYears - 1)});
+}
+
+void TForm1::Button3Click() {
+    RunCheck(reminders::CheckKind::Periodic);
+    // A change of the file by another program shows in the marks at the next check; an unchanged
+    // file costs no redraw.
+    const std::uint64_t revision = Form4->Store().Revision();
+    if (revision == marksRevision_) return;
+    marksRevision_ = revision;
+    calendar_.RefreshReminderMarks();
+}
 
 void TForm1::tixing() {
     ReportUnreadableStore();
     RunCheck(reminders::CheckKind::StartUp);
+    calendar_.RefreshReminderMarks();
 }
 
 void TForm1::ReportUnreadableStore() {

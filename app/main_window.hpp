@@ -4,9 +4,11 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendarview/clock_texts.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -63,6 +65,7 @@ public:
     QAction* N1;
     QAction* N4;
     QAction* N2;
+    QAction* N10;  // 导出提醒到日历…
     QAction* N7;
     QAction* N9;
     QAction* N8;
@@ -86,6 +89,10 @@ public:
     void N3Click();
     void N6Click();
     void N9Click();
+    // The list of the reminders of the month the calendar shows.
+    void N2Click();
+    // Exports this year's and the next nine years' reminders to an iCalendar file the user picks.
+    void N10Click();
     // The periodic reminder check (every 300 ms) and the start-up check (once): today's
     // reminders, the solar one first; the periodic one shows a reminder in its due second, the
     // start-up one shows every reminder of today.
@@ -99,7 +106,7 @@ public:
 
     // Ends the program once the window has really closed; tests replace it.
     std::function<void()> EndProgram;
-    // Shows a message box (start at login); tests replace it.
+    // Shows a message box (start at login, the export); tests replace it.
     std::function<void(const UserMessage&)> ShowMessage;
     // Whether the desktop has a tray now; tests replace it.
     std::function<bool()> TrayAvailable;
@@ -109,6 +116,9 @@ public:
     [[nodiscard]] Residency CurrentResidency() const { return residency_; }
     // A tray has come: the icon shows and the window goes to it, as after a start with a tray.
     void TrayArrived();
+    // Asks where to save the exported calendar, proposing a path; empty when the user cancels.
+    // Tests replace it.
+    std::function<QString(const QString& proposedPath)> ChooseExportFile;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,6 +129,9 @@ private:
     void BuildTimers();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
+    // The stored reminders for the marks and the list; none when the file cannot be read (the
+    // editor says why when it is opened).
+    [[nodiscard]] std::vector<reminders::StoredReminder> StoredRemindersOrNone() const;
     void RunCheck(reminders::CheckKind check);
     // Once per run, at start-up: a reminder file that cannot be read in full is named, with the
     // lines, at the tray icon or in a message box.
@@ -131,6 +144,8 @@ private:
     ShellEnvironment environment_;
     std::unique_ptr<TForm4> editor_;
     reminders::DueOccurrences dueOccurrences_;
+    // The store's revision the grid's reminder marks were last drawn from.
+    std::uint64_t marksRevision_ = 0;
 };
 
 }  // namespace qelmora

@@ -10,6 +10,11 @@ inline constexpr std::string_view kCancelAutoStartCaption = "取消自动启动"
 inline constexpr std::string_view kRestoreAutoStartCaption = "恢复自动启动";
 inline constexpr std::string_view kShowCalendarCaption = "显示--万年历";
 inline constexpr std::string_view kMonthRemindersCaption = "显示当月提醒";
+inline constexpr std::string_view kExportRemindersCaption = "导出提醒到日历…";
+inline constexpr std::string_view kExportFileFilter = "iCalendar (*.ics)";
+inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历文件：";
+// The events written, the first and the last year.
+inline constexpr std::string_view kExportedEvents = "共 %1 个日程，%2 年至 %3 年。";
 inline constexpr std::string_view kAboutMenuCaption = "  关 于";
 inline constexpr std::string_view kExitCaption = "关闭退出程序";
 inline constexpr std::string_view kAlreadyRunningMessage = "程序已经运行，请查看屏幕右下角图标! ";

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "calendarview/month_view_model.hpp"
+#include "calendarview/reminder_marks.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
+#include "reminders/ics_export.hpp"
+#include "reminders/reminder_keys.hpp"
 
 namespace {
 
@@ -95,6 +98,50 @@ void BM_MonthView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MonthView)->Unit(benchmark::kMicrosecond);
+
+// Twenty reminders, half solar and half lunar, as a busy user's file holds them.
+std::vector<qelmora::reminders::StoredReminder> TwentyReminders() {
+    std::vector<qelmora::reminders::StoredReminder> stored;
+    for (int i = 1; i <= 10; ++i) {
+        stored.push_back({qelmora::reminders::SolarReminderKey(i, i * 2), "10,生日 " + std::to_string(i)});
+        stored.push_back({qelmora::reminders::LunarReminderKey(i, i + 5), "00,农历 " + std::to_string(i)});
+    }
+    return stored;
+}
+
+// What the periodic check adds to each tick: the month view with the marks of twenty reminders.
+void BM_MonthViewWithReminderMarks(benchmark::State& state) {
+    const auto stored = TwentyReminders();
+    int month = 1;
+    for (auto _ : state) {
+        const qelmora::ShownMonth shown = qelmora::ShownMonth::Of(2012, month);
+        qelmora::MonthView view = qelmora::ComputeMonthView(shown, 8);
+        qelmora::MarkReminderDays(view, shown, stored);
+        benchmark::DoNotOptimize(view);
+        month = month % 12 + 1;
+    }
+}
+BENCHMARK(BM_MonthViewWithReminderMarks)->Unit(benchmark::kMicrosecond);
+
+// The default export: ten years of twenty reminders as an iCalendar text.
+void BM_IcsExportTenYears(benchmark::State& state) {
+    const auto stored = TwentyReminders();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qelmora::reminders::WriteIcsCalendar(
+            qelmora::reminders::OccurrencesOfYears(stored, 2026, 10), {2026, 12, 16, 8, 0, 0}));
+    }
+}
+BENCHMARK(BM_IcsExportTenYears)->Unit(benchmark::kMillisecond);
+
+// The longest search: every occurrence of twenty reminders over 1901 to 2050.
+void BM_OccurrencesWholeRange(benchmark::State& state) {
+    const auto stored = TwentyReminders();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qelmora::reminders::ReminderOccurrences(
+            stored, qelmora::reminders::kFirstCalendarDate, qelmora::reminders::kLastCalendarDate));
+    }
+}
+BENCHMARK(BM_OccurrencesWholeRange)->Unit(benchmark::kMillisecond);
 
 // Prints the console report and, at the end, how many times faster the engine converts a date
 // than ICU in this same run.

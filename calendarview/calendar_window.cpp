@@ -15,6 +15,7 @@
 #include "calendarview/day_cell_label.hpp"
 #include "calendarview/design_look.hpp"
 #include "calendarview/query_parser.hpp"
+#include "calendarview/reminder_marks.hpp"
 #include "calendarview/up_down_arrows.hpp"
 
 namespace qelmora {
@@ -349,9 +350,15 @@ void xDate::MoveSelectedDay(DayMove move) {
 }
 
 void xDate::RefreshMonthView() {
-    const MonthView view = ComputeMonthView(shown_, SelectedDay);
+    MonthView view = ComputeMonthView(shown_, SelectedDay);
+    if (ReadReminders) MarkReminderDays(view, shown_, ReadReminders());
     SelectedDay = view.selectedDay;
     RenderMonthView(view);
+}
+
+void xDate::RefreshReminderMarks() {
+    if (CalendarControls[control::CalendarPanel] == nullptr) return;
+    RefreshMonthView();
 }
 
 void xDate::FillDayDetail() { RenderDayDetail(ComputeDayDetail(shown_, SelectedDay)); }
@@ -369,8 +376,9 @@ void xDate::RenderMonthView(const MonthView& view) {
         QLabel* label = CalendarCells[static_cast<std::size_t>(index)];
         SetDayCellHighlight(index, cellView.highlighted);
         SetCaption(label, cellView.caption);
-        const QString hint = QString::fromStdString(cellView.hint);
+        const QString hint = QString::fromStdString(DayCellTooltip(cellView));
         if (label->toolTip() != hint) label->setToolTip(hint);
+        static_cast<DayCellLabel*>(label)->SetReminderMark(cellView.reminderMark);
     }
     QLabel* leapYearCell = CalendarCells[kLeapYearCell];
     const QFont leapYearFont = DesignFont(kHeiTi, 15);

@@ -3,11 +3,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calendarview/clock_texts.hpp"
 #include "calendarview/month_view_model.hpp"
 #include "calendarview/navigation.hpp"
 #include "calendarview/shown_month.hpp"
+#include "reminders/reminder_store.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -104,6 +106,11 @@ public:
     std::function<void(const std::string& solarKey, const std::string& lunarKey)> OpenReminderEditor;
     // Escape: the window that hosts the calendar hides.
     std::function<void()> RequestHide;
+    // The stored reminders, whose days the grid marks; none when unset.
+    std::function<std::vector<reminders::StoredReminder>()> ReadReminders;
+    // Shows the marks of the stored reminders as they are now (after a change in the editor or
+    // in the file); nothing before the window is built.
+    void RefreshReminderMarks();
 
     int SelectedDay = 0;
     std::string SelectedSolarKey;

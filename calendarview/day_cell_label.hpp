@@ -17,9 +17,19 @@ public:
     std::function<void(int tag)> OnClick;
     std::function<void(int tag)> OnDblClick;
 
+    // A day that holds a reminder shows a small triangle in its top right corner, clear of the
+    // centred texts.
+    void SetReminderMark(bool marked);
+    [[nodiscard]] bool HasReminderMark() const { return reminderMark_; }
+    static constexpr int kReminderMarkSize = 9;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool reminderMark_ = false;
 };
 
 }  // namespace qelmora

@@ -19,6 +19,9 @@ inline const QColor clActiveBorder{212, 208, 200};
 // The selected day's background. A light amber: the day cells keep black text, which must stay
 // readable on it, and it must stand out clearly among the silver cells around it.
 inline const QColor clInactiveCaptionText{255, 196, 64};
+// The corner of a day that holds a reminder: a deep red that stands out on the silver cells and
+// on the amber selection alike.
+inline const QColor clReminderMark{200, 0, 40};
 
 // The three Windows faces the layout names. They render through the substitutes that
 // InstallChineseFontSubstitutes sets up.

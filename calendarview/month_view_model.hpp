@@ -20,6 +20,8 @@ struct DayCellView {
     std::string caption;  // the day number, a line feed, the name line; empty for a cell without a day
     std::string hint;     // tooltip: the nine-nines or dog-days text of the day
     bool highlighted = false;
+    bool reminderMark = false;  // the day holds a reminder under its solar or its lunar key
+    std::string reminderTip;    // a line per reminder of the day for the tooltip (see reminder_marks.hpp)
 
     friend bool operator==(const DayCellView&, const DayCellView&) = default;
 };

@@ -11,7 +11,7 @@
 #include "cli/day_command.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
-#include "cli/reminders_command.hpp"
+#include "cli/reminder_commands.hpp"
 #include "reminders/store_location.hpp"
 
 namespace {
@@ -31,10 +31,22 @@ constexpr std::string_view kUsage =
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
     "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
     "                                 file, one tab-separated line each: key, kind, hour code, note\n"
+    "  qelmora-cal reminders add YYYY-MM-DD --solar|--lunar --hour all|10|12|17 NOTE\n"
+    "                                 save the date's reminder, as the reminder editor does\n"
+    "  qelmora-cal reminders delete YYYY-MM-DD --solar|--lunar\n"
+    "                                 delete the date's reminder of that kind\n"
+    "  qelmora-cal reminders next [N] the next N reminders from today (10 when N is omitted), one\n"
+    "                                 tab-separated line each: date, key, kind, hour code, note\n"
+    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT]\n"
+    "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
+    "                                 iCalendar file for phone and web calendars, to OUT or the output\n"
     "  qelmora-cal --help             this text\n"
     "\n"
+    "add, delete, next and ics work on the program's own reminder file, or on FILE with --file FILE.\n"
+    "\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 on a wrong argument, a date\n"
-    "outside 1901-2050 or a reminder file that cannot be read.\n";
+    "outside 1901-2050, a reminder the editor would refuse (with its message), or a reminder file\n"
+    "that cannot be read or written.\n";
 
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
@@ -73,6 +85,17 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     return kExitOk;
 }
 
+CommandContext ReminderCommandContext() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    const std::tm utc = *std::gmtime(&now);
+    return {qelmora::reminders::DefaultReminderFilePath(),
+            {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+            {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec},
+            std::cout,
+            std::cerr};
+}
+
 int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) return ShowThisMonth();
     if (args[0] == "--help" || args[0] == "-h") {
@@ -91,9 +114,10 @@ int RunCommand(const std::vector<std::string_view>& args) {
         return kExitOk;
     }
     if (args[0] == "reminders") {
-        if (args.size() > 2) return Fail("reminders takes at most one file");
-        if (args.size() == 2) return ListReminders(std::string(args[1]), true, std::cout, std::cerr);
-        return ListReminders(qelmora::reminders::DefaultReminderFilePath(), false, std::cout, std::cerr);
+        return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
+    }
+    if (args[0] == "ics") {
+        return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
     return Fail("unexpected arguments");
@@ -115,4 +139,3 @@ int WithOutputChecked(int status) {
 int main(int argc, char** argv) {
     return WithOutputChecked(RunCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
 }
-

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "calendarview/design_look.hpp"
+#include "reminders/reminder_changes.hpp"
 
 namespace qelmora {
 namespace {
@@ -137,10 +138,10 @@ void TForm4::BuildControls() {
     kinds_->addButton(RadioButton2);
 
     const QFont hourFont = PixelFont(look::kSongTi, 14);
-    RadioButton3 = MakeRadioButton(this, {208, 16, 113, 17}, "全天整点提醒");
-    RadioButton4 = MakeRadioButton(this, {208, 40, 113, 17}, "早 10 点提醒");
-    RadioButton5 = MakeRadioButton(this, {208, 64, 113, 17}, "中 12 点提醒");
-    RadioButton6 = MakeRadioButton(this, {208, 88, 113, 17}, "晚 17 点提醒");
+    RadioButton3 = MakeRadioButton(this, {208, 16, 113, 17}, reminders::HourChoiceCaption(HourChoice::EveryFullHour));
+    RadioButton4 = MakeRadioButton(this, {208, 40, 113, 17}, reminders::HourChoiceCaption(HourChoice::TenOClock));
+    RadioButton5 = MakeRadioButton(this, {208, 64, 113, 17}, reminders::HourChoiceCaption(HourChoice::NoonTwelve));
+    RadioButton6 = MakeRadioButton(this, {208, 88, 113, 17}, reminders::HourChoiceCaption(HourChoice::SeventeenOClock));
     hours_ = new QButtonGroup(this);
     for (QRadioButton* button : {RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
         button->setFont(hourFont);
@@ -236,23 +237,22 @@ void TForm4::Timer1Timer() {
 }
 
 void TForm4::SpeedButton1Click() {
-    const reminders::DateReminderKeys keys = DateKeys();
-    const reminders::SaveDecision decision = reminders::DecideSave(keys, Entries());
-    if (decision.refusal) {
-        ShowMessage({QMessageBox::NoIcon, Text(kMessageCaption), Text(reminders::RefusalMessage(*decision.refusal)), {}});
-        return;
-    }
-    // Removes both keys of the date and writes the new one in a single write.
-    ChangeStoreAndClose([&] { store_.SaveDateReminder(keys, decision.plan.key, decision.plan.value); });
+    ChangeStoreAndClose([this] { return reminders::SaveEntries(store_, DateKeys(), Entries()); });
 }
 
 void TForm4::SpeedButton3Click() {
-    ChangeStoreAndClose([this] { store_.DeleteReminder(reminders::KeyToDelete(DateKeys(), Entries().kind)); });
+    ChangeStoreAndClose([this] {
+        reminders::DeleteKind(store_, DateKeys(), Entries().kind);
+        return std::optional<reminders::SaveRefusal>();
+    });
 }
 
-void TForm4::ChangeStoreAndClose(const std::function<void()>& changeStore) {
+void TForm4::ChangeStoreAndClose(const std::function<std::optional<reminders::SaveRefusal>()>& changeStore) {
     try {
-        changeStore();
+        if (const auto refusal = changeStore()) {
+            ShowMessage({QMessageBox::NoIcon, Text(kMessageCaption), Text(reminders::RefusalMessage(*refusal)), {}});
+            return;
+        }
     } catch (const reminders::ReminderStoreError& error) {
         // The editor stays open with the entries, so nothing typed is lost.
         ReportStoreError(error);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -81,9 +82,9 @@ protected:
 private:
     void BuildControls();
     void ResumePeriodicCheck();
-    // Runs a change of the store; when it succeeds the editor clears its note, resumes the
-    // periodic check and closes, when it fails it reports the error and stays open.
-    void ChangeStoreAndClose(const std::function<void()>& changeStore);
+    // Runs a change of the store; when it is done the editor clears its note, resumes the
+    // periodic check and closes, when it is refused or fails it says why and stays open.
+    void ChangeStoreAndClose(const std::function<std::optional<reminders::SaveRefusal>()>& changeStore);
     void ReportStoreError(const reminders::ReminderStoreError& error);
 
     reminders::ReminderStore store_;

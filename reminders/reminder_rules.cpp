@@ -10,13 +10,14 @@ namespace {
 struct HourCode {
     HourChoice choice;
     std::string_view code;
+    std::string_view caption;
 };
 
 constexpr HourCode kHourCodes[] = {
-    {HourChoice::EveryFullHour, "00"},
-    {HourChoice::TenOClock, "10"},
-    {HourChoice::NoonTwelve, "12"},
-    {HourChoice::SeventeenOClock, "17"},
+    {HourChoice::EveryFullHour, "00", "全天整点提醒"},
+    {HourChoice::TenOClock, "10", "早 10 点提醒"},
+    {HourChoice::NoonTwelve, "12", "中 12 点提醒"},
+    {HourChoice::SeventeenOClock, "17", "晚 17 点提醒"},
 };
 
 bool IsStored(std::string_view value) { return value != kNoReminder; }
@@ -33,6 +34,22 @@ HourChoice HourChoiceOfCode(std::string_view hourCode) {
 std::string_view HourCodeOf(HourChoice choice) {
     for (const HourCode& entry : kHourCodes) {
         if (entry.choice == choice) return entry.code;
+    }
+    return {};
+}
+
+std::string_view HourChoiceCaption(HourChoice choice) {
+    for (const HourCode& entry : kHourCodes) {
+        if (entry.choice == choice) return entry.caption;
+    }
+    return {};
+}
+
+std::string_view KindCaption(ReminderKind kind) {
+    switch (kind) {
+        case ReminderKind::Solar: return "阳历";
+        case ReminderKind::Lunar: return "阴历";
+        case ReminderKind::None: break;
     }
     return {};
 }

@@ -25,6 +25,13 @@ enum class HourChoice { None, EveryFullHour, TenOClock, NoonTwelve, SeventeenOCl
 // The code a choice is stored with; empty for None.
 [[nodiscard]] std::string_view HourCodeOf(HourChoice choice);
 
+// The caption of a choice's button in the editor: "全天整点提醒", "早 10 点提醒", "中 12 点提醒",
+// "晚 17 点提醒"; empty for None.
+[[nodiscard]] std::string_view HourChoiceCaption(HourChoice choice);
+
+// "阳历" for Solar, "阴历" for Lunar, empty for None.
+[[nodiscard]] std::string_view KindCaption(ReminderKind kind);
+
 struct TimeOfDay {
     int hour = 0;
     int minute = 0;

@@ -19,13 +19,14 @@ struct ReminderStore::Snapshot {
     std::vector<StoredReminder> entries;  // values as stored, first occurrence of each key
     std::unordered_map<std::string, std::size_t> indexOfFoldedKey;
     std::vector<std::size_t> undecodableLines;
+    std::uint64_t revision = 0;
 };
 
 ReminderStore::ReminderStore(std::filesystem::path file)
-    : file_(std::move(file)), snapshot_(std::make_shared<std::shared_ptr<const Snapshot>>()) {}
+    : file_(std::move(file)), cache_(std::make_shared<Cache>()) {}
 
 const ReminderStore::Snapshot& ReminderStore::Current() const {
-    std::shared_ptr<const Snapshot>& cached = *snapshot_;
+    std::shared_ptr<const Snapshot>& cached = cache_->snapshot;
     const platform::FileIdentity now = platform::IdentifyFile(file_);
     if (cached && cached->identity == now) {
         if (cached->error) throw *cached->error;
@@ -33,6 +34,7 @@ const ReminderStore::Snapshot& ReminderStore::Current() const {
     }
     auto fresh = std::make_shared<Snapshot>();
     fresh->identity = now;
+    fresh->revision = ++cache_->reads;
     try {
         ReminderFile file = LoadReminderFile(file_);
         fresh->identity = file.identity;
@@ -76,6 +78,14 @@ std::vector<StoredReminder> ReminderStore::ListReminders() const {
     return reminders;
 }
 
+std::uint64_t ReminderStore::Revision() const {
+    try {
+        return Current().revision;
+    } catch (const ReminderStoreError&) {
+        return cache_->snapshot->revision;
+    }
+}
+
 StoreReadReport ReminderStore::CheckReadable() const {
     try {
         return StoreReadReport{std::nullopt, Current().undecodableLines};
@@ -104,7 +114,7 @@ void ReminderStore::Edit(const std::function<void(IniDocument&)>& edit) {
     const std::string before = file.document.Serialize();
     edit(file.document);
     if (file.document.Serialize() == before) return;
-    snapshot_->reset();
+    cache_->snapshot.reset();
     SaveReminderFile(file_, file);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,10 @@ public:
     // cannot be read at all.
     [[nodiscard]] std::vector<StoredReminder> ListReminders() const;
 
+    // A number that changes whenever the file was read again because it changed (or this store
+    // changed it): whoever shows the reminders redraws only when it changed.
+    [[nodiscard]] std::uint64_t Revision() const;
+
     // What of the file cannot be read now; clean for a missing file.
     [[nodiscard]] StoreReadReport CheckReadable() const;
 
@@ -84,8 +89,12 @@ private:
     void RequireStorableKey(std::string_view key) const;
 
     std::filesystem::path file_;
+    struct Cache {
+        std::shared_ptr<const Snapshot> snapshot;
+        std::uint64_t reads = 0;
+    };
     // Shared by copies of the store: they stand for the same file.
-    std::shared_ptr<std::shared_ptr<const Snapshot>> snapshot_;
+    std::shared_ptr<Cache> cache_;
 };
 
 }  // namespace qelmora::reminders

@@ -21,11 +21,13 @@ packages=(
   libgl-dev
   libgmock-dev
   libgtest-dev
+  libical-dev
   libicu-dev
   libx11-dev
   locales
   ninja-build
   pkg-config
+  python3-icalendar
   qt6-base-dev
   trayer
   wine

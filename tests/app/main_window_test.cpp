@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -18,7 +20,11 @@
 #include "app/about_box.hpp"
 #include "app/about_text.hpp"
 #include "calendarview/calendar_window.hpp"
+#include "calendarview/day_cell_label.hpp"
+#include "calendarview/design_look.hpp"
+#include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
+#include "tests/reminders/temp_folder.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 #include "tests/support/temp_home.hpp"
 
@@ -74,7 +80,8 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
     const std::vector<Row> rows{
         {form.N6, "取消自动启动", false, true}, {form.N5, "", true, true},
         {form.N1, "显示--万年历", false, true}, {form.N4, "", true, true},
-        {form.N2, "显示当月提醒", false, false}, {form.N7, "", true, true},
+        {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
+        {form.N7, "", true, true},
         {form.N9, "  关 于", false, true},      {form.N8, "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
@@ -295,6 +302,138 @@ TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {
     EXPECT_FALSE(about.isVisible());
     about.show();
     EXPECT_TRUE(about.Memo1->toPlainText().contains(Q("用户的修改")));  // kept for the run
+}
+
+// The reminders' marks in the grid of March 2012, the month's list and the export, on a store in
+// the test's home folder.
+class ReminderViewsTest : public MainWindowTest {
+protected:
+    std::filesystem::path file = home.Path() / "UserInfo.ini";
+
+    DayCellLabel* CellOfDay(int day) {
+        return static_cast<DayCellLabel*>(calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2012, 3) + day - 1)]);
+    }
+    std::vector<int> MarkedDays() {
+        std::vector<int> days;
+        for (int day = 1; day <= 31; ++day) {
+            if (CellOfDay(day)->HasReminderMark()) days.push_back(day);
+        }
+        return days;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Tray, ReminderViewsTest, ::testing::Values(Residency::Tray));
+
+TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
+    // 8 March 2012 is lunar 二月十六; 15 March is 二月廿三.
+    reminders::ReminderStore(file).WriteReminder("二月十六", "10,农历的提醒");
+    ShowActive();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(MarkedDays(), std::vector<int>{8});
+    EXPECT_TRUE(CellOfDay(8)->toolTip().contains(Q("提醒：农历的提醒")));
+    // The mark is drawn: the cell's top right corner is in the mark's colour, an unmarked one's not.
+    const QImage marked = CellOfDay(8)->grab().toImage();
+    const QImage plain = CellOfDay(9)->grab().toImage();
+    EXPECT_EQ(marked.pixelColor(marked.width() - 2, 1), look::clReminderMark);
+    EXPECT_NE(plain.pixelColor(plain.width() - 2, 1), look::clReminderMark);
+
+    // A save in the editor marks the day at once.
+    {
+        testing::ModalDialogCloser<TForm4> save([](TForm4& editor) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.Timer1->isActive(); }, 2000));
+            editor.RadioButton1->setChecked(true);
+            editor.RadioButton4->setChecked(true);
+            editor.Memo1->setPlainText(Q("阳历"));
+            editor.SpeedButton1Click();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // 15 March
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(save.Handled(), 1);
+        EXPECT_EQ(MarkedDays(), (std::vector<int>{8, 15}));
+    }
+
+    // A delete in the editor unmarks it.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    {
+        testing::ModalDialogCloser<TForm4> remove([](TForm4& editor) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.Timer1->isActive(); }, 2000));
+            editor.SpeedButton3Click();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(remove.Handled(), 1);
+        EXPECT_EQ(MarkedDays(), std::vector<int>{8});
+    }
+
+    // Another program changes the file: the next check shows it.
+    reminders::testing::WriteBytes(file, "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "01\xC8\xD5=10,x\r\n");
+    form.Button3Click();
+    EXPECT_EQ(MarkedDays(), std::vector<int>{1});
+    EXPECT_FALSE(CellOfDay(8)->toolTip().contains(Q("提醒")));
+}
+
+TEST_P(ReminderViewsTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow) {
+    reminders::ReminderStore(file).WriteReminder("03月20日", "17,买花");
+    form.show();
+    std::vector<QString> seen;
+    testing::ModalDialogCloser<TForm4> editorCloser([&](TForm4& editor) {
+        seen.push_back(editor.Label1->text());
+        EXPECT_FALSE(form.Timer1->isActive());
+        editor.close();
+    });
+    int lists = 0;
+    testing::ModalDialogCloser<MonthRemindersDialog> listCloser([&](MonthRemindersDialog& list) {
+        ++lists;
+        if (lists == 1) {
+            EXPECT_EQ(list.windowTitle(), Q("2012年3月的提醒"));
+            ASSERT_EQ(list.Rows->topLevelItemCount(), 1);
+            EXPECT_EQ(list.Rows->topLevelItem(0)->text(3), Q("买花"));
+            QTest::keyClick(list.Rows, Qt::Key_Return);
+        } else {
+            EXPECT_EQ(list.windowTitle(), Q("2012年4月的提醒"));
+            EXPECT_TRUE(list.EmptyLabel->isVisible());
+        }
+        list.reject();
+    });
+    form.N2->trigger();
+    EXPECT_EQ(seen, std::vector<QString>{Q("03月20日")});
+    EXPECT_TRUE(form.Timer1->isActive());
+    calendar.MonthStep(StepDirection::Up);
+    form.N2->trigger();
+    EXPECT_EQ(lists, 2);
+}
+
+TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
+    reminders::ReminderStore(file).WriteReminder("八月十五", "10,中秋");
+    std::vector<UserMessage> shown;
+    form.ShowMessage = [&](const UserMessage& message) { shown.push_back(message); };
+    QString proposed;
+    const QString target = QString::fromStdString((home.Path() / "export.ics").string());
+    form.ChooseExportFile = [&](const QString& path) {
+        proposed = path;
+        return target;
+    };
+    form.N10->trigger();
+    EXPECT_TRUE(proposed.endsWith(Q("/Qelmora-reminders.ics"))) << proposed.toStdString();
+    const std::string calendarText = reminders::testing::ReadBytes(home.Path() / "export.ics");
+    // 8 March 2012 is the clock's today: 2012 to 2021, ten mid-autumn days.
+    EXPECT_NE(calendarText.find("UID:20120930-lunar-0815@qelmora"), std::string::npos);
+    EXPECT_NE(calendarText.find("UID:20210921-lunar-0815@qelmora"), std::string::npos);
+    EXPECT_EQ(calendarText.find("UID:2022"), std::string::npos);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+    EXPECT_EQ(shown[0].detail, Q("共 10 个日程，2012 年至 2021 年。"));
+
+    // Below a file, where no folder can be made: the failure is reported.
+    form.ChooseExportFile = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
+    form.N10->trigger();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown[1].text.startsWith(Q("Unable to write to")));
+    // Cancelled: nothing happens.
+    form.ChooseExportFile = [](const QString&) { return QString(); };
+    form.N10->trigger();
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "reminders/ics_file.hpp"
+
+#include "platform/file_io.hpp"
+#include "reminders/store_error.hpp"
+
+namespace qelmora::reminders {
+
+std::size_t ExportIcsFile(const ReminderStore& store, int fromYear, int years, const UtcTimestamp& made,
+                          const std::filesystem::path& file) {
+    const std::vector<ReminderOccurrence> occurrences = OccurrencesOfYears(store.ListReminders(), fromYear, years);
+    if (const auto failure = platform::ReplaceFileAtomically(file, WriteIcsCalendar(occurrences, made))) {
+        throw ReminderStoreError("Unable to write to " + platform::DisplayPath(file), *failure);
+    }
+    return occurrences.size();
+}
+
+}  // namespace qelmora::reminders

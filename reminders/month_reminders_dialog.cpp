@@ -1,0 +1,86 @@
+#include "reminders/month_reminders_dialog.hpp"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qelmora {
+namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+constexpr QSize kInitialSize{520, 320};
+
+}  // namespace
+
+MonthRemindersDialog::MonthRemindersDialog(int year, int month, ListReminders listReminders, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      year_(year),
+      month_(month),
+      listReminders_(std::move(listReminders)) {
+    setWindowTitle(Text(reminders::MonthReminderCaption(year, month)));
+    resize(kInitialSize);
+
+    Rows = new QTreeWidget(this);
+    Rows->setColumnCount(4);
+    Rows->setHeaderLabels({QStringLiteral("日期"), QStringLiteral("类型"), QStringLiteral("时段"), QStringLiteral("提醒语")});
+    Rows->setRootIsDecorated(false);
+    Rows->setUniformRowHeights(true);
+    Rows->setAllColumnsShowFocus(true);
+    Rows->header()->setStretchLastSection(true);
+    // Enter on a row and a double-click both activate it.
+    connect(Rows, &QTreeWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+
+    EmptyLabel = new QLabel(Text(reminders::kNoRemindersThisMonth), this);
+    EmptyLabel->setAlignment(Qt::AlignCenter);
+    EmptyLabel->setTextFormat(Qt::PlainText);
+
+    CloseButton = new QPushButton(QStringLiteral("关 闭"), this);
+    // Enter belongs to the rows: it must not close the list.
+    CloseButton->setAutoDefault(false);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Rows);
+    layout->addWidget(EmptyLabel);
+    layout->addWidget(CloseButton, 0, Qt::AlignRight);
+    Reload();
+}
+
+void MonthRemindersDialog::Reload() {
+    std::vector<reminders::StoredReminder> stored;
+    if (listReminders_) stored = listReminders_();
+    rows_ = reminders::MonthReminderRows(year_, month_, stored);
+    // After the editor changed a row, the selection stays where it was, as far as rows remain.
+    const int current = std::max(Rows->currentIndex().row(), 0);
+    Rows->clear();
+    for (const reminders::MonthReminderRow& row : rows_) {
+        auto* item = new QTreeWidgetItem(Rows, {Text(row.dateText), Text(row.kindText), Text(row.hourText),
+                                                Text(row.noteText)});
+        item->setToolTip(3, Text(row.note));
+    }
+    for (int column = 0; column < 3; ++column) Rows->resizeColumnToContents(column);
+    const bool empty = rows_.empty();
+    Rows->setVisible(!empty);
+    EmptyLabel->setVisible(empty);
+    if (!empty) {
+        Rows->setCurrentItem(Rows->topLevelItem(std::min(current, Rows->topLevelItemCount() - 1)));
+        Rows->setFocus(Qt::OtherFocusReason);
+    } else {
+        CloseButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MonthRemindersDialog::OpenRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || !OpenEditorOn) return;
+    const reminders::CalendarDate date = rows_[static_cast<std::size_t>(row)].date;
+    OpenEditorOn(date);
+    Reload();
+}
+
+}  // namespace qelmora
