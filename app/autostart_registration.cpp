@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kCaption = "自动启动注册";
 constexpr std::string_view kFirstRegistration = "Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n";
+constexpr std::string_view kFirstRegistrationNoTray = "Qelmora，自动启动注册成功！\n\n";
 constexpr std::string_view kRegisteredAgain = "程序目录发生已经改变\n\n自动启动重新注册成功！\n";
 constexpr std::string_view kCancelled = "自动启动已经取消！\n";
 constexpr std::string_view kRestored = "自动启动注册成功！\n";
@@ -36,7 +37,8 @@ std::string_view CaptionStart(std::string_view caption) {
 
 }  // namespace
 
-void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell) {
+void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell,
+                       bool hidesToTray) {
     const std::optional<std::string> current = platform::ReadAutoStartCommand(valueName);
     if (!current) return;
     if (current->empty()) {
@@ -44,7 +46,7 @@ void RegisterAutoStart(std::string_view valueName, std::string_view executablePa
             Warn(tell, kRegistrationFailed);
             return;
         }
-        Inform(tell, kFirstRegistration);
+        Inform(tell, hidesToTray ? kFirstRegistration : kFirstRegistrationNoTray);
     }
     const std::optional<std::string> again = platform::ReadAutoStartCommand(valueName);
     if (!again || *again == platform::AutoStartCommand(executablePath)) return;

@@ -18,8 +18,10 @@ using TellUser = std::function<void(const UserMessage&)>;
 
 // At start-up: an entry that is missing or cancelled is written (first message), one that starts
 // another path is rewritten (second message), a matching one is left alone. An entry whose place
-// cannot be opened is left alone without a word.
-void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell);
+// cannot be opened is left alone without a word. The first message says the program goes to the
+// tray only when it does (hidesToTray).
+void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell,
+                       bool hidesToTray = true);
 
 // The menu item: "取消自动启动" cancels the entry, "恢复自动启动" restores it. Returns the caption
 // the item gets next; a change that failed keeps the caption, so the item always tells the state.

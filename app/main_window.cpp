@@ -15,6 +15,7 @@
 
 #include "app/about_box.hpp"
 #include "app/autostart_registration.hpp"
+#include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
@@ -64,9 +65,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
     setFixedSize(kClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, look::clActiveBorder);
-    setPalette(palette);
+    setPalette(look::DesignedPalette(look::clActiveBorder));
     setAutoFillBackground(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -106,12 +105,17 @@ void TForm1::BuildMenu() {
     N2 = MenuItem(PopupMenu1, kMonthRemindersCaption, "reminders");
     N2->setVisible(false);
     N7 = PopupMenu1->addSeparator();
+    N10 = MenuItem(PopupMenu1, kTraditionalFestivalsCaption);
+    N10->setCheckable(true);
+    N10->setChecked(environment_.settingsFile.empty() || ReadTraditionalFestivalsSetting(environment_.settingsFile));
+    calendar_.SetTraditionalFestivals(N10->isChecked());
     N9 = MenuItem(PopupMenu1, kAboutMenuCaption, "about");
     N8 = PopupMenu1->addSeparator();
     N3 = MenuItem(PopupMenu1, kExitCaption, "exit");
     connect(N6, &QAction::triggered, this, [this] { N6Click(); });
     connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(N10, &QAction::triggered, this, [this] { N10Click(); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
 
@@ -136,7 +140,7 @@ void TForm1::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
     // On the very first start this tells the user, and the start-up waits for the message.
-    RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage);
+    RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage, residency_ == Residency::Tray);
     ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it
@@ -188,7 +192,9 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::DoubleClick:
-        PopupMenu1->popup(QCursor::pos());
+        // The press of a double-click's second click comes while the menu of its first is open:
+        // the menu stays, rather than being opened again (and closed by that second click).
+        if (!PopupMenu1->isVisible()) PopupMenu1->popup(QCursor::pos());
         break;
     case QSystemTrayIcon::Unknown:
         break;
@@ -221,6 +227,16 @@ void TForm1::ShowAutoStartState(bool inForce) {
 }
 
 void TForm1::N9Click() { aboutBox_().exec(); }
+
+void TForm1::N10Click() {
+    const bool on = N10->isChecked();
+    calendar_.SetTraditionalFestivals(on);
+    if (environment_.settingsFile.empty()) return;
+    if (!WriteTraditionalFestivalsSetting(environment_.settingsFile, on)) {
+        ShowMessage({QMessageBox::Warning, Text(kSettingsCaption), Text(kSettingsNotSaved),
+                     QString::fromStdString(environment_.settingsFile.string())});
+    }
+}
 
 void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey) {
     if (Form4->isVisible()) return;

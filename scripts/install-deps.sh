@@ -27,6 +27,7 @@ packages=(
   ninja-build
   pkg-config
   qt6-base-dev
+  qt6-translations-l10n
   trayer
   wine
   wine64

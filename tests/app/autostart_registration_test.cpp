@@ -139,7 +139,7 @@ protected:
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
     TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
-                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath}};
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath, {}}};
     std::vector<std::string> told;
 
     void SetUp() override {
@@ -158,7 +158,8 @@ TEST_F(AutoStartMenuTest, TheFirstShowRegistersAndTheItemTogglesWithCaptionAndPi
 
     form.show();
     form.show();  // registered once only
-    EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n"}));
+    // No tray holds this window: the message sends nobody to one.
+    EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n\n"}));
     EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
     EXPECT_EQ(Picture(form.N6->icon()), enabled);
 
