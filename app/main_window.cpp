@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +53,31 @@ QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
 
 }  // namespace
 
+// The second press of a double-click on the tray icon reaches the menu that the first press
+// opened, as a press outside the menu, which closes it. Such a press, on the icon within the
+// double-click interval after the icon opened the menu, is let go: a double-click leaves the
+// menu open.
+class IconDoubleClickKeepsMenu : public QObject {
+public:
+    IconDoubleClickKeepsMenu(QMenu* menu, const QSystemTrayIcon* icon) : QObject(menu), icon_(icon) {
+        menu->installEventFilter(this);
+    }
+
+    void MenuOpenedByIcon() { opened_.start(); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        if (!opened_.isValid() || opened_.elapsed() > QApplication::doubleClickInterval()) return false;
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        return icon_->geometry().contains(press->globalPosition().toPoint());
+    }
+
+private:
+    const QSystemTrayIcon* icon_;
+    QElapsedTimer opened_;
+};
+
 TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
@@ -92,6 +119,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     if (residency_ == Residency::Tray) TrayIcon1->show();
+    iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 }
 
 TForm1::~TForm1() = default;
@@ -192,9 +220,10 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::DoubleClick:
-        // The press of a double-click's second click comes while the menu of its first is open:
-        // the menu stays, rather than being opened again (and closed by that second click).
-        if (!PopupMenu1->isVisible()) PopupMenu1->popup(QCursor::pos());
+        // An open menu stays as it is, rather than being opened again.
+        if (PopupMenu1->isVisible()) break;
+        PopupMenu1->popup(QCursor::pos());
+        iconDoubleClick_->MenuOpenedByIcon();
         break;
     case QSystemTrayIcon::Unknown:
         break;

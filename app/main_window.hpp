@@ -20,6 +20,7 @@ class QTimer;
 
 namespace qelmora {
 
+class IconDoubleClickKeepsMenu;
 class TForm2;
 class TForm4;
 class xDate;
@@ -120,6 +121,7 @@ private:
     Residency residency_;
     ShellEnvironment environment_;
     std::unique_ptr<TForm4> editor_;
+    IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;
 };
 
 }  // namespace qelmora
