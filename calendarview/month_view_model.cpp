@@ -34,6 +34,27 @@ std::string YearNameOfMonth(int year, int month) {
     return LunarYearName(static_cast<U16>(LunarYearOf(year, month, MonthDays(year, month))));
 }
 
+std::string NameLineOf(int year, int month, int day, const std::vector<std::string>& festivals) {
+    if (!festivals.empty()) return festivals.front();
+    const auto y = static_cast<U16>(year);
+    const auto m = static_cast<U16>(month);
+    const auto d = static_cast<U16>(day);
+    const std::uint16_t term = SolarTermOnDate(y, m, d);
+    if (term != 0) return SolarTermName(term);
+    const LunarDate lunar = LunarDateOf(y, m, d);
+    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.inLeapMonth);
+    return LunarDayDisplayName(static_cast<U16>(lunar.day));
+}
+
+std::string TooltipOf(const std::vector<std::string>& festivals, const std::string& hint, bool traditionalFestivals) {
+    if (!traditionalFestivals) return hint;
+    std::string tooltip;
+    for (const std::string& festival : festivals) tooltip.append(festival).append("\n");
+    tooltip += hint;
+    if (!tooltip.empty() && tooltip.back() == '\n') tooltip.pop_back();
+    return tooltip;
+}
+
 }  // namespace
 
 int FirstDayCell(int year, int month) {
@@ -48,26 +69,12 @@ std::optional<int> DayAtCell(int year, int month, int cell) {
 }
 
 std::string DayNameLine(int year, int month, int day, bool traditionalFestivals) {
-    const std::vector<std::string> festivals = FestivalsOfDay(year, month, day, traditionalFestivals);
-    if (!festivals.empty()) return festivals.front();
-    const auto y = static_cast<U16>(year);
-    const auto m = static_cast<U16>(month);
-    const auto d = static_cast<U16>(day);
-    const std::uint16_t term = SolarTermOnDate(y, m, d);
-    if (term != 0) return SolarTermName(term);
-    const LunarDate lunar = LunarDateOf(y, m, d);
-    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.inLeapMonth);
-    return LunarDayDisplayName(static_cast<U16>(lunar.day));
+    return NameLineOf(year, month, day, FestivalsOfDay(year, month, day, traditionalFestivals));
 }
 
 std::string DayTooltip(int year, int month, int day, bool traditionalFestivals) {
-    const std::string hint = SeasonalHint(year, month, day);
-    if (!traditionalFestivals) return hint;
-    std::string tooltip;
-    for (const std::string& festival : FestivalsOfDay(year, month, day, true)) tooltip.append(festival).append("\n");
-    tooltip += hint;
-    if (!tooltip.empty() && tooltip.back() == '\n') tooltip.pop_back();
-    return tooltip;
+    return TooltipOf(FestivalsOfDay(year, month, day, traditionalFestivals), SeasonalHint(year, month, day),
+                     traditionalFestivals);
 }
 
 std::string LeapYearCaption(int year) {
@@ -91,10 +98,11 @@ MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool tradit
     view.nineNinesAnnouncement = NineNinesAnnouncement(year);
     for (int day = 1; day <= days; ++day) {
         DayCellView& cell = view.cells[static_cast<std::size_t>(first + day - 1)];
-        cell.caption = std::to_string(day) + "\n" + DayNameLine(year, month, day, traditionalFestivals);
+        const std::vector<std::string> festivals = FestivalsOfDay(year, month, day, traditionalFestivals);
+        cell.caption = std::to_string(day) + "\n" + NameLineOf(year, month, day, festivals);
         cell.hint = SeasonalHint(year, month, day);
         cell.highlighted = day == view.selectedDay;
-        cell.tooltip = DayTooltip(year, month, day, traditionalFestivals);
+        cell.tooltip = TooltipOf(festivals, cell.hint, traditionalFestivals);
         cell.today = today == CalendarDay{year, month, day};
     }
     view.cells[kLeapYearCell].caption = LeapYearCaption(year);
