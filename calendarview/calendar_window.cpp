@@ -411,6 +411,9 @@ void xDate::RenderMonthView(const MonthView& view) {
 // fit the cell whole; the installed face decides how much smaller it must be.
 void xDate::FitLeapYearCell() {
     QLabel* cell = CalendarCells[kLeapYearCell];
+    // The fit depends on the text alone, of which there are few: a month step seldom changes it.
+    if (cell->text() == fittedLeapYearText_) return;
+    fittedLeapYearText_ = cell->text();
     constexpr int kLargestPoints = 15;
     constexpr int kSmallestPoints = 8;
     QFont font = DesignFont(kHeiTi, kLargestPoints);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -147,6 +149,7 @@ private:
     ShownMonth shown_;
     CalendarDay today_;
     bool traditionalFestivals_ = true;
+    QString fittedLeapYearText_;
 };
 
 }  // namespace qelmora
