@@ -31,9 +31,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Memo1(new QPlainTextEdit(this)), Button1(new QPushButton(this)) {
     setWindowTitle(Text(kAboutCaption));
     resize(kClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kActiveCaption);
-    setPalette(palette);
+    setPalette(look::DesignedPalette(kActiveCaption));
     setAutoFillBackground(true);
 
     Memo1->setGeometry(8, 8, 449, 321);

@@ -8,7 +8,9 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
+#include "app/qt_translations.hpp"
 #include "app/the_calendar.hpp"
+#include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/design_look.hpp"
 #include "platform/autostart.hpp"
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     // The window hides into the tray; only the menu, the session or a signal ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     look::InstallChineseFontSubstitutes();
+    InstallQtTranslations(application);
 
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
     if (!guard.IsFirstInstance()) {
@@ -55,8 +58,9 @@ int main(int argc, char* argv[]) {
         if (!aboutBox) aboutBox = std::make_unique<TForm2>();
         return *aboutBox;
     };
-    const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath()};
+    const Residency residency = withTray ? Residency::Tray : Residency::Window;
+    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
+                                 platform::RunningExecutablePath(), DefaultSettingsFilePath()};
     TForm1 mainWindow(TheCalendar, theAboutBox, residency, std::move(environment));
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow,
                      [&mainWindow](QSessionManager&) { mainWindow.EndSession(); }, Qt::DirectConnection);

@@ -7,8 +7,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +20,7 @@
 
 #include "app/about_box.hpp"
 #include "app/autostart_registration.hpp"
+#include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/design_look.hpp"
@@ -69,6 +72,31 @@ QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
 
 }  // namespace
 
+// The second press of a double-click on the tray icon reaches the menu that the first press
+// opened, as a press outside the menu, which closes it. Such a press, on the icon within the
+// double-click interval after the icon opened the menu, is let go: a double-click leaves the
+// menu open.
+class IconDoubleClickKeepsMenu : public QObject {
+public:
+    IconDoubleClickKeepsMenu(QMenu* menu, const QSystemTrayIcon* icon) : QObject(menu), icon_(icon) {
+        menu->installEventFilter(this);
+    }
+
+    void MenuOpenedByIcon() { opened_.start(); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        if (!opened_.isValid() || opened_.elapsed() > QApplication::doubleClickInterval()) return false;
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        return icon_->geometry().contains(press->globalPosition().toPoint());
+    }
+
+private:
+    const QSystemTrayIcon* icon_;
+    QElapsedTimer opened_;
+};
+
 TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
@@ -91,9 +119,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
     setFixedSize(kClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, look::clActiveBorder);
-    setPalette(palette);
+    setPalette(look::DesignedPalette(look::clActiveBorder));
     setAutoFillBackground(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -119,6 +145,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
+    iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
     if (residency_ == Residency::Tray) {
         TrayIcon1->show();
     } else {
@@ -137,6 +164,10 @@ void TForm1::BuildMenu() {
     N2 = MenuItem(PopupMenu1, kMonthRemindersCaption, "reminders");
     N10 = MenuItem(PopupMenu1, kExportRemindersCaption);
     N7 = PopupMenu1->addSeparator();
+    N11 = MenuItem(PopupMenu1, kTraditionalFestivalsCaption);
+    N11->setCheckable(true);
+    N11->setChecked(environment_.settingsFile.empty() || ReadTraditionalFestivalsSetting(environment_.settingsFile));
+    calendar_.SetTraditionalFestivals(N11->isChecked());
     N9 = MenuItem(PopupMenu1, kAboutMenuCaption, "about");
     N8 = PopupMenu1->addSeparator();
     N3 = MenuItem(PopupMenu1, kExitCaption, "exit");
@@ -145,6 +176,7 @@ void TForm1::BuildMenu() {
     connect(N2, &QAction::triggered, this, [this] { N2Click(); });
     connect(N10, &QAction::triggered, this, [this] { N10Click(); });
     connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(N11, &QAction::triggered, this, [this] { N11Click(); });
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
 
@@ -238,7 +270,10 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::DoubleClick:
+        // An open menu stays as it is, rather than being opened again.
+        if (PopupMenu1->isVisible()) break;
         PopupMenu1->popup(QCursor::pos());
+        iconDoubleClick_->MenuOpenedByIcon();
         break;
     case QSystemTrayIcon::Unknown:
         break;
@@ -271,6 +306,16 @@ void TForm1::ShowAutoStartState(bool inForce) {
 }
 
 void TForm1::N9Click() { aboutBox_().exec(); }
+
+void TForm1::N11Click() {
+    const bool on = N11->isChecked();
+    calendar_.SetTraditionalFestivals(on);
+    if (environment_.settingsFile.empty()) return;
+    if (!WriteTraditionalFestivalsSetting(environment_.settingsFile, on)) {
+        ShowMessage({QMessageBox::Warning, Text(kSettingsCaption), Text(kSettingsNotSaved),
+                     QString::fromStdString(environment_.settingsFile.string())});
+    }
+}
 
 void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey) {
     if (Form4->isVisible()) return;

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace qelmora {
 
+class IconDoubleClickKeepsMenu;
 class TForm2;
 class TForm4;
 class xDate;
@@ -33,12 +34,14 @@ enum class Residency {
 };
 
 // What the main window works with beyond its windows: the reminder file, the clock the checks
-// read, and the executable that start at login starts. The program passes the real ones; tests
-// pass a file in a temporary folder and a clock they set.
+// read, the executable that start at login starts and the file of the user's settings (none:
+// the choices last only while the program runs). The program passes the real ones; tests pass
+// files in a temporary folder and a clock they set.
 struct ShellEnvironment {
     std::filesystem::path reminderFile;
     std::function<LocalDateTime()> clock;
     std::string executablePath;
+    std::filesystem::path settingsFile;
 };
 
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
@@ -67,6 +70,7 @@ public:
     QAction* N2;
     QAction* N10;  // 导出提醒到日历…
     QAction* N7;
+    QAction* N11;  // 显示传统节日, checkable
     QAction* N9;
     QAction* N8;
     QAction* N3;
@@ -93,6 +97,8 @@ public:
     void N2Click();
     // Exports this year's and the next nine years' reminders to an iCalendar file the user picks.
     void N10Click();
+    // The traditional-festival layer follows the item's check mark, and the choice is kept.
+    void N11Click();
     // The periodic reminder check (every 300 ms) and the start-up check (once): today's
     // reminders, the solar one first; the periodic one shows a reminder in its due second, the
     // start-up one shows every reminder of today.
@@ -146,6 +152,7 @@ private:
     reminders::DueOccurrences dueOccurrences_;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
+    IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;
 };
 
 }  // namespace qelmora

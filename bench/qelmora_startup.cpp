@@ -1,8 +1,8 @@
-// The desktop calendar's start-up as the program runs it (application set-up, fonts,
-// single-instance lock, main window with its tray icon, menu, timers and reminder store, the
-// start-at-login check and the calendar window built at the first show), up to the main window's
-// first paint. bench/startup_ratio.sh runs it in a scratch home, so the reminder file and the
-// start-at-login entry it reads are the scratch home's.
+// The desktop calendar's start-up as the program runs it (application set-up, fonts, Qt's
+// translations, single-instance lock, main window with its tray icon, menu, timers, reminder
+// store and settings, the start-at-login check and the calendar window built at the first show),
+// up to the main window's first paint. bench/startup_ratio.sh runs it in a scratch home, so the
+// reminder file, the settings and the start-at-login entry it reads are the scratch home's.
 #include <QApplication>
 #include <QSystemTrayIcon>
 
@@ -14,6 +14,8 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
+#include "app/qt_translations.hpp"
+#include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
 #include "bench/first_paint.hpp"
 #include "calendarview/calendar_window.hpp"
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("qelmora"));
     QApplication::setQuitOnLastWindowClosed(false);
     look::InstallChineseFontSubstitutes();
+    InstallQtTranslations(application);
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName) + "-startup-benchmark"};
     std::unique_ptr<TForm2> aboutBox;
     const auto theAboutBox = [&aboutBox]() -> TForm2& {
@@ -49,7 +52,7 @@ int main(int argc, char* argv[]) {
     };
     const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
     ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
-                                 platform::RunningExecutablePath()};
+                                 platform::RunningExecutablePath(), DefaultSettingsFilePath()};
     TForm1 mainWindow(calendar, theAboutBox, residency, std::move(environment));
     // The first run in a fresh home registers start at login and would wait for the user to
     // confirm the message; the timed runs find the entry in place, as every later start does.

@@ -1,6 +1,7 @@
 #include "calendarview/calendar_window.hpp"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +149,9 @@ LocalDateTime xDate::SystemClock() {
 xDate::xDate(Clock clock) : clock_(std::move(clock)) { CaptureToday(); }
 
 void xDate::CaptureToday() {
-    const TodayTexts today = TodayTextsOf(clock_());
+    const LocalDateTime now = clock_();
+    today_ = DayOf(now);
+    const TodayTexts today = TodayTextsOf(now);
     TodayYear = today.year;
     TodayMonth = today.month;
     TodayDay = today.day;
@@ -212,8 +215,8 @@ void xDate::BuildButtons() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
     for (int column = 0; column < 7; ++column) {
         const auto heading = kWeekdayHeadings.substr(static_cast<std::size_t>(column) * kHeadingBytes, kHeadingBytes);
-        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] =
-            MakeFlatButton(panel, {10 + kCellPitchAcross * column, 48, 50, 30}, DesignFont(kHeiTi, 10), clRed, Text(heading));
+        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] = MakeFlatButton(
+            panel, {10 + kCellPitchAcross * column, 48, 50, 30}, DesignFont(kHeiTi, 10), kWeekdayHeadingText, Text(heading));
     }
     QToolButton* today = MakeFlatButton(panel, {290, 10, 70, 30}, DesignFont(kLiShu, 18), std::nullopt, QStringLiteral("今天"));
     QObject::connect(today, &QToolButton::clicked, today, [this] { GoToToday(); });
@@ -269,16 +272,39 @@ void xDate::BuildQueryBox() {
     CalendarControls[control::QueryPanel] = queryPanel;
     CalendarEdits[YearEdit] = MakeEdit(queryPanel, {30, 20, 55, 25});
     CalendarEdits[MonthEdit] = MakeEdit(queryPanel, {110, 20, 29, 25});
-    QToolButton* apply = MakeFlatButton(queryPanel, {20, 60, 130, 25}, DesignFont(kSongTi, 11), clRed,
+    QToolButton* apply = MakeFlatButton(queryPanel, {20, 60, 130, 25}, DesignFont(kSongTi, 11), kApplyButtonText,
                                         QStringLiteral("设定查询年月"));
     QObject::connect(apply, &QToolButton::clicked, apply, [this] { ApplyQuery(); });
+    // Enter in either box applies the query as the button does.
+    for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { ApplyQuery(); });
+    }
     CalendarButtons[button::ApplyButton] = apply;
 }
 
 void xDate::ClockTick() {
-    const ClockTexts texts = FormatClock(clock_());
+    const LocalDateTime now = clock_();
+    if (DayOf(now) != today_) TakeNewToday(now);
+    const ClockTexts texts = FormatClock(now);
     SetCaption(CalendarCells[cell::SecondsLabel], texts.seconds);
     SetCaption(CalendarCells[cell::ClockLabel], texts.clock);
+}
+
+void xDate::TakeNewToday(const LocalDateTime& now) {
+    const DaySelection next = SelectionForNewToday({shown_, SelectedDay}, today_, now);
+    today_ = DayOf(now);
+    const TodayTexts today = TodayTextsOf(now);
+    TodayYear = today.year;
+    TodayMonth = today.month;
+    TodayDay = today.day;
+    SelectedDay = next.day;
+    ShowMonth(next.shown);
+}
+
+void xDate::SetTraditionalFestivals(bool on) {
+    if (traditionalFestivals_ == on) return;
+    traditionalFestivals_ = on;
+    if (IsBuilt()) RefreshMonthView();
 }
 
 void xDate::GoToToday() {
@@ -295,7 +321,8 @@ void xDate::ApplyQuery() {
         // The panels show what was typed while the message is up, then today's month.
         CalendarControls[control::YearPanel]->setText(yearText);
         CalendarControls[control::MonthPanel]->setText(monthText);
-        QMessageBox::information(CalendarControls[control::CalendarPanel]->window(), QString(), Text(kBadQueryMessage));
+        QMessageBox::information(CalendarControls[control::CalendarPanel]->window(), QString(),
+                                 QString::fromStdString(BadQueryMessageText()));
         GoToToday();
         return;
     }
@@ -350,7 +377,7 @@ void xDate::MoveSelectedDay(DayMove move) {
 }
 
 void xDate::RefreshMonthView() {
-    MonthView view = ComputeMonthView(shown_, SelectedDay);
+    MonthView view = ComputeMonthView(shown_, SelectedDay, traditionalFestivals_, today_);
     if (ReadReminders) MarkReminderDays(view, shown_, ReadReminders());
     SelectedDay = view.selectedDay;
     RenderMonthView(view);
@@ -373,25 +400,43 @@ void xDate::ShowMonth(ShownMonth shown) {
 void xDate::RenderMonthView(const MonthView& view) {
     for (int index = 0; index < kDayCellCount; ++index) {
         const DayCellView& cellView = view.cells[static_cast<std::size_t>(index)];
-        QLabel* label = CalendarCells[static_cast<std::size_t>(index)];
+        auto* label = static_cast<DayCellLabel*>(CalendarCells[static_cast<std::size_t>(index)]);
         SetDayCellHighlight(index, cellView.highlighted);
         SetCaption(label, cellView.caption);
-        const QString hint = QString::fromStdString(DayCellTooltip(cellView));
-        if (label->toolTip() != hint) label->setToolTip(hint);
-        static_cast<DayCellLabel*>(label)->SetReminderMark(cellView.reminderMark);
+        const QString tooltip = QString::fromStdString(DayCellTooltip(cellView));
+        if (label->toolTip() != tooltip) label->setToolTip(tooltip);
+        label->SetTodayMark(cellView.today);
+        label->SetReminderMark(cellView.reminderMark);
     }
-    QLabel* leapYearCell = CalendarCells[kLeapYearCell];
-    const QFont leapYearFont = DesignFont(kHeiTi, 15);
-    if (leapYearCell->font() != leapYearFont) {
-        leapYearCell->setFont(leapYearFont);
-        QPalette palette = leapYearCell->palette();
-        palette.setColor(QPalette::WindowText, clBlue);
-        leapYearCell->setPalette(palette);
-    }
+    FitLeapYearCell();
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
     SetCaption(CalendarCells[cell::DogDaysAnnouncementLabel], view.dogDaysAnnouncement);
     SetCaption(CalendarCells[cell::NineNinesAnnouncementLabel], view.nineNinesAnnouncement);
     RenderDayDetail(view.detail);
+}
+
+// The leap-year text in 黑体, blue, as large as 15 points while its two lines (" 闰 " over "4月")
+// fit the cell whole; the installed face decides how much smaller it must be.
+void xDate::FitLeapYearCell() {
+    QLabel* cell = CalendarCells[kLeapYearCell];
+    // The fit depends on the text alone, of which there are few: a month step seldom changes it.
+    if (cell->text() == fittedLeapYearText_) return;
+    fittedLeapYearText_ = cell->text();
+    constexpr int kLargestPoints = 15;
+    constexpr int kSmallestPoints = 8;
+    QFont font = DesignFont(kHeiTi, kLargestPoints);
+    const QSize room = cell->contentsRect().size();
+    for (int points = kLargestPoints; points > kSmallestPoints; --points) {
+        font.setPointSize(points);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), Qt::AlignCenter, cell->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+    }
+    if (cell->font() != font) cell->setFont(font);
+    if (cell->palette().color(QPalette::WindowText) != clBlue) {
+        QPalette palette = cell->palette();
+        palette.setColor(QPalette::WindowText, clBlue);
+        cell->setPalette(palette);
+    }
 }
 
 void xDate::RenderDayDetail(const DayDetail& detail) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "calendarview/navigation.hpp"
 #include "calendarview/shown_month.hpp"
 #include "reminders/reminder_store.hpp"
+#include "calendarview/today.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -73,7 +76,8 @@ public:
     xDate(const xDate&) = delete;
     xDate& operator=(const xDate&) = delete;
 
-    // Today's date at construction: 2012, 3, 08. Never brought up to date afterwards.
+    // Today's date: 2012, 3, 08. Captured at construction and again whenever the clock's date
+    // changes (at midnight, after the computer wakes, when the clock is set).
     std::string TodayYear;
     std::string TodayMonth;
     std::string TodayDay;
@@ -84,6 +88,7 @@ public:
     // and on a click anywhere in it outside the query edits.
     void BuildCalendarWindow(QWidget* host, int top, int left);
 
+    // Writes the clock; when the clock's date is no longer today, takes it as the new today.
     void ClockTick();
     void GoToToday();
     void ApplyQuery();
@@ -99,6 +104,11 @@ public:
     bool CalendarKeyPress(const QKeyEvent& event);
     void RefreshMonthView();
     void FillDayDetail();
+
+    // The traditional-festival layer of the grid, on unless switched off. The front-end keeps the
+    // user's choice and passes it here; a built window redraws at once.
+    void SetTraditionalFestivals(bool on);
+    [[nodiscard]] bool TraditionalFestivals() const { return traditionalFestivals_; }
 
     // The double-click on a day pauses the periodic reminder check, then opens the reminder
     // editor on the selected day's keys; the editor resumes the check when it closes.
@@ -138,9 +148,15 @@ private:
     void RenderDayDetail(const DayDetail& detail);
     void SetDayCellHighlight(int cell, bool highlighted);
     void MoveSelectedDay(DayMove move);
+    void TakeNewToday(const LocalDateTime& now);
+    void FitLeapYearCell();
+    [[nodiscard]] bool IsBuilt() const { return CalendarControls[control::CalendarPanel] != nullptr; }
 
     Clock clock_;
     ShownMonth shown_;
+    CalendarDay today_;
+    bool traditionalFestivals_ = true;
+    QString fittedLeapYearText_;
 };
 
 }  // namespace qelmora

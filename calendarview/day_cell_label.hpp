@@ -2,13 +2,16 @@
 
 #include <QLabel>
 
+class QPainter;
+
 #include <functional>
 
 namespace qelmora {
 
 // A day cell of the month grid: a label that knows its index (Tag) and reports left-button
 // clicks and double-clicks. The click comes with the press, so the first press of a
-// double-click selects the day before the double-click arrives.
+// double-click selects the day before the double-click arrives. Today's cell carries a frame,
+// which the selection's background colour never hides.
 class DayCellLabel : public QLabel {
 public:
     DayCellLabel(QWidget* parent, int tag);
@@ -22,6 +25,8 @@ public:
     void SetReminderMark(bool marked);
     [[nodiscard]] bool HasReminderMark() const { return reminderMark_; }
     static constexpr int kReminderMarkSize = 9;
+    void SetTodayMark(bool today);
+    [[nodiscard]] bool HasTodayMark() const { return today_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +34,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void PaintTodayFrame(QPainter& painter) const;
+    void PaintReminderCorner(QPainter& painter) const;
+
     bool reminderMark_ = false;
+    bool today_ = false;
 };
 
 }  // namespace qelmora

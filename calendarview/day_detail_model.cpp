@@ -99,14 +99,16 @@ DayDetail ComputeDayDetail(const ShownMonth& shown, int day) {
     const int month = shown.month;
     const LunarDay lunar = LunarDayOf(year, month, day);
     const SolarMonth solarMonth = SolarMonthOf(year, month, day, lunar.year);
-    const std::string lunarMonthName = LunarMonthName(static_cast<U16>(lunar.month));
-    const std::string lunarDayName = LunarDayName(static_cast<U16>(lunar.day));
+    // The line shows the reader's names; the keys below keep the form stored files rely on.
+    const bool inLeapMonth = IsInLeapMonth(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day));
 
     DayDetail detail;
     detail.dateLine = shown.yearCaption + "年" + shown.monthCaption + "月 " + WeekdayName(year, month, day);
     detail.dayNumber = std::to_string(day);
     detail.yearName = LunarYearName(static_cast<U16>(solarMonth.yearName));
-    detail.lunarDateLine = detail.yearName + " " + lunarMonthName + " " + lunarDayName;
+    detail.lunarMonthName = LunarMonthDisplayName(static_cast<U16>(lunar.month), inLeapMonth);
+    detail.lunarDayName = LunarDayDisplayName(static_cast<U16>(lunar.day));
+    detail.lunarDateLine = detail.yearName + " " + detail.lunarMonthName + " " + detail.lunarDayName;
     detail.termLine = SolarTermName(static_cast<U16>(lunar.term)) + " " + SeasonalHint(year, month, day);
     detail.dayStemBranch = DayStemBranchName(year, month, day);
     detail.monthStemBranch = MonthStemBranchName(MonthStemIndex(solarMonth), solarMonth.branch);

@@ -10,7 +10,7 @@ namespace qelmora {
 struct DayDetail {
     std::string dateLine;         // DateLabel: 2012年3月 星期四
     std::string dayNumber;        // DayNumberShadowLabel and DayNumberLabel: 8
-    std::string lunarDateLine;    // LunarDateLabel: year name, lunar month, lunar day
+    std::string lunarDateLine;    // LunarDateLabel: year name, lunar month (闰 in a leap month), lunar day
     std::string termLine;         // TermLabel: solar term, a blank, the seasonal hint
     std::string dayStemBranch;    // DayStemBranchLabel: 戊辰日
     std::string monthStemBranch;  // MonthStemBranchLabel: 癸卯月
@@ -19,6 +19,8 @@ struct DayDetail {
     std::string lunarKey;         // SelectedLunarKey: 二月十六
     std::string yearName;         // the year name of the lunar date line; it changes at 立春
     std::string officerName;      // the officer's one character: 除
+    std::string lunarMonthName;   // the month of the lunar date line as shown: 二月, 闰冬月
+    std::string lunarDayName;     // the day of the lunar date line as shown: 十六, 二十
 };
 
 // Precondition: the shown month lies in 1901..2050 and day in 1..the month's length.

@@ -10,6 +10,22 @@ void InstallChineseFontSubstitutes() {
     QFont::insertSubstitutions(kLiShu, {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UMing CN")});
 }
 
+// Every colour role is set, so nothing of the desktop's palette shows through.
+QPalette DesignedPalette(const QColor& background) {
+    QPalette palette(background);
+    palette.setColor(QPalette::Window, background);
+    // Push buttons keep the grey face of the design's buttons.
+    palette.setColor(QPalette::Button, clActiveBorder);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, clBlack);
+    }
+    palette.setColor(QPalette::Base, clWhite);
+    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, clWhite);
+    return palette;
+}
+
 QFont DesignFont(const QString& family, int points) {
     QFont font(family);
     font.setPointSize(points);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 // The colours and faces the calendar window is drawn in.
@@ -22,6 +23,15 @@ inline const QColor clInactiveCaptionText{255, 196, 64};
 // The corner of a day that holds a reminder: a deep red that stands out on the silver cells and
 // on the amber selection alike.
 inline const QColor clReminderMark{200, 0, 40};
+// Today's cell is framed in blue: at least 4.5:1 against both the silver cells and the amber
+// selection, and apart from the black text.
+inline const QColor kTodayFrame{0, 0, 255};
+inline constexpr int kTodayFrameWidth = 2;
+// The weekday headings on the green panel and 设定查询年月 on the grey query box: the designed
+// red moved by the least (in CIELAB) that gives 3:1 contrast against the background, from
+// 1.28:1 and 2.6:1.
+inline const QColor kWeekdayHeadingText{255, 184, 115};
+inline const QColor kApplyButtonText{234, 0, 0};
 
 // The three Windows faces the layout names. They render through the substitutes that
 // InstallChineseFontSubstitutes sets up.
@@ -34,5 +44,9 @@ inline const QString kLiShu = QStringLiteral("隶书");
 void InstallChineseFontSubstitutes();
 
 [[nodiscard]] QFont DesignFont(const QString& family, int points);
+
+// A window's palette in its designed colours whatever the desktop's palette (dark ones included):
+// the background with black text on it, grey button faces, white text boxes.
+[[nodiscard]] QPalette DesignedPalette(const QColor& background);
 
 }  // namespace qelmora::look

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
-#include "engine/almanac.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "engine/seasonal_counts.hpp"
 #include "engine/sexagenary.hpp"
 #include "engine/solar_terms.hpp"
+#include "engine/traditional_festivals.hpp"
 
 namespace qelmora {
 namespace {
 
 using U16 = std::uint16_t;
-
-constexpr std::string_view kNoFestival = "无";
 
 int LunarYearOf(int year, int month, int day) {
     std::uint16_t lunarYear = 0;
@@ -35,6 +34,27 @@ std::string YearNameOfMonth(int year, int month) {
     return LunarYearName(static_cast<U16>(LunarYearOf(year, month, MonthDays(year, month))));
 }
 
+std::string NameLineOf(int year, int month, int day, const std::vector<std::string>& festivals) {
+    if (!festivals.empty()) return festivals.front();
+    const auto y = static_cast<U16>(year);
+    const auto m = static_cast<U16>(month);
+    const auto d = static_cast<U16>(day);
+    const std::uint16_t term = SolarTermOnDate(y, m, d);
+    if (term != 0) return SolarTermName(term);
+    const LunarDate lunar = LunarDateOf(y, m, d);
+    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.inLeapMonth);
+    return LunarDayDisplayName(static_cast<U16>(lunar.day));
+}
+
+std::string TooltipOf(const std::vector<std::string>& festivals, const std::string& hint, bool traditionalFestivals) {
+    if (!traditionalFestivals) return hint;
+    std::string tooltip;
+    for (const std::string& festival : festivals) tooltip.append(festival).append("\n");
+    tooltip += hint;
+    if (!tooltip.empty() && tooltip.back() == '\n') tooltip.pop_back();
+    return tooltip;
+}
+
 }  // namespace
 
 int FirstDayCell(int year, int month) {
@@ -48,17 +68,13 @@ std::optional<int> DayAtCell(int year, int month, int cell) {
     return day;
 }
 
-std::string DayNameLine(int year, int month, int day) {
-    std::uint16_t lunarYear = 0;
-    std::int16_t lunarMonth = 0;
-    std::int16_t lunarDay = 0;
-    const std::uint16_t term = SolarToLunar(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day),
-                                            lunarYear, lunarMonth, lunarDay);
-    const std::string festival = SolarFestivalName(static_cast<U16>(month), static_cast<U16>(day));
-    if (festival != kNoFestival) return festival;
-    if (term != 0) return SolarTermName(term);
-    if (lunarDay == 1) return LunarMonthName(static_cast<U16>(lunarMonth));
-    return LunarDayName(static_cast<U16>(lunarDay));
+std::string DayNameLine(int year, int month, int day, bool traditionalFestivals) {
+    return NameLineOf(year, month, day, FestivalsOfDay(year, month, day, traditionalFestivals));
+}
+
+std::string DayTooltip(int year, int month, int day, bool traditionalFestivals) {
+    return TooltipOf(FestivalsOfDay(year, month, day, traditionalFestivals), SeasonalHint(year, month, day),
+                     traditionalFestivals);
 }
 
 std::string LeapYearCaption(int year) {
@@ -68,7 +84,8 @@ std::string LeapYearCaption(int year) {
     return " 闰 \n" + std::to_string(leapMonth) + "月";
 }
 
-MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay) {
+MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool traditionalFestivals,
+                           std::optional<CalendarDay> today) {
     const int year = shown.year;
     const int month = shown.month;
     const int first = FirstDayCell(year, month);
@@ -81,9 +98,12 @@ MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay) {
     view.nineNinesAnnouncement = NineNinesAnnouncement(year);
     for (int day = 1; day <= days; ++day) {
         DayCellView& cell = view.cells[static_cast<std::size_t>(first + day - 1)];
-        cell.caption = std::to_string(day) + "\n" + DayNameLine(year, month, day);
+        const std::vector<std::string> festivals = FestivalsOfDay(year, month, day, traditionalFestivals);
+        cell.caption = std::to_string(day) + "\n" + NameLineOf(year, month, day, festivals);
         cell.hint = SeasonalHint(year, month, day);
         cell.highlighted = day == view.selectedDay;
+        cell.tooltip = TooltipOf(festivals, cell.hint, traditionalFestivals);
+        cell.today = today == CalendarDay{year, month, day};
     }
     view.cells[kLeapYearCell].caption = LeapYearCaption(year);
     view.detail = ComputeDayDetail(shown, view.selectedDay);

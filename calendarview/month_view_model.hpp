@@ -6,9 +6,13 @@
 
 #include "calendarview/day_detail_model.hpp"
 #include "calendarview/shown_month.hpp"
+#include "calendarview/today.hpp"
 
 // What the month grid shows: 42 day cells in six rows of seven under headings that begin with
 // Sunday, the lunar year name, the two seasonal announcements and the leap-year cell.
+//
+// The traditional-festival layer (春节, 中秋节, 清明节 on the day of its term …) is a choice of
+// the user, on unless switched off; the front-end keeps the choice and passes it in.
 namespace qelmora {
 
 inline constexpr int kDayCellCount = 42;
@@ -18,8 +22,12 @@ inline constexpr int kSelectableCellCount = 40;
 
 struct DayCellView {
     std::string caption;  // the day number, a line feed, the name line; empty for a cell without a day
-    std::string hint;     // tooltip: the nine-nines or dog-days text of the day
+    std::string hint;     // the nine-nines or dog-days text of the day
     bool highlighted = false;
+    // The cell's tooltip. With the traditional layer on: every festival of the day, one a line,
+    // then the hint; with it off, the hint alone.
+    std::string tooltip;
+    bool today = false;  // the cell of today's date, marked apart from the selection
     bool reminderMark = false;  // the day holds a reminder under its solar or its lunar key
     std::string reminderTip;    // a line per reminder of the day for the tooltip (see reminder_marks.hpp)
 
@@ -35,8 +43,10 @@ struct MonthView {
     DayDetail detail;  // of the selected day
 };
 
-// Precondition: the shown month lies in 1901..2050. A selected day below 1 counts as 1.
-[[nodiscard]] MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay);
+// Precondition: the shown month lies in 1901..2050. A selected day below 1 counts as 1. The cell
+// of today is marked when today lies in the shown month.
+[[nodiscard]] MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool traditionalFestivals = true,
+                                         std::optional<CalendarDay> today = std::nullopt);
 
 // The cell of the 1st of the month: its weekday, 0 for Sunday.
 [[nodiscard]] int FirstDayCell(int year, int month);
@@ -44,9 +54,13 @@ struct MonthView {
 // The day a cell holds, or nothing for a cell without a day and for the leap-year cell.
 [[nodiscard]] std::optional<int> DayAtCell(int year, int month, int cell);
 
-// The second line of a day's cell: festival over solar term over lunar month name (on the first
-// day of a lunar month) over lunar day name.
-[[nodiscard]] std::string DayNameLine(int year, int month, int day);
+// The second line of a day's cell, the first of these that the day has: the traditional festival
+// (with the layer on), the fixed Gregorian festival, the solar term, the lunar month name on the
+// first day of a lunar month (闰冬月 in a leap month), the lunar day name (二十 for day 20).
+[[nodiscard]] std::string DayNameLine(int year, int month, int day, bool traditionalFestivals = true);
+
+// The cell's tooltip: see DayCellView::tooltip.
+[[nodiscard]] std::string DayTooltip(int year, int month, int day, bool traditionalFestivals);
 
 // " 闰 \n4月" in a Gregorian leap year with a lunar leap month, "闰年" in one without, "平年" else.
 [[nodiscard]] std::string LeapYearCaption(int year);

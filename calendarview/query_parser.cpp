@@ -61,4 +61,9 @@ std::optional<ShownMonth> ParseQuery(std::string_view yearText, std::string_view
     return ShownMonth{*year, *month, std::string(yearDigits), std::string(monthDigits)};
 }
 
+std::string BadQueryMessageText() {
+    std::string text(kBadQueryMessage);
+    return text.append("\n").append(kQueryRangeLine);
+}
+
 }  // namespace qelmora

@@ -41,9 +41,9 @@ void MarkReminderDays(MonthView& view, const ShownMonth& shown,
 }
 
 std::string DayCellTooltip(const DayCellView& cell) {
-    if (cell.hint.empty()) return cell.reminderTip;
-    if (cell.reminderTip.empty()) return cell.hint;
-    return cell.hint + "\n" + cell.reminderTip;
+    if (cell.tooltip.empty()) return cell.reminderTip;
+    if (cell.reminderTip.empty()) return cell.tooltip;
+    return cell.tooltip + "\n" + cell.reminderTip;
 }
 
 }  // namespace qelmora

@@ -22,7 +22,8 @@ void MarkReminderDays(MonthView& view, const ShownMonth& shown, const std::vecto
 inline constexpr int kTipNoteCharacters = 20;
 [[nodiscard]] std::string ShortenedNote(std::string_view note);
 
-// The whole tooltip of a day cell: the seasonal hint, then the reminder lines.
+// The whole tooltip of a day cell: the day's own (its festivals and seasonal hint), then the
+// reminder lines.
 [[nodiscard]] std::string DayCellTooltip(const DayCellView& cell);
 
 }  // namespace qelmora

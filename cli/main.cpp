@@ -1,9 +1,10 @@
 // qelmora-cal: the Qelmora calendar in a terminal.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <string>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr std::string_view kUsage =
     "Usage:\n"
     "  qelmora-cal                    this month as a grid\n"
     "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
+    "  --no-traditional               with either grid: leave out the traditional festivals\n"
     "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it\n"
     "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
@@ -53,26 +55,26 @@ int Fail(std::string_view message) {
     return kExitUsage;
 }
 
-int ShowMonth(int year, int month) {
-    std::cout << RenderMonthGrid(year, month);
+int ShowMonth(int year, int month, bool traditionalFestivals) {
+    std::cout << RenderMonthGrid(year, month, traditionalFestivals);
     return kExitOk;
 }
 
-int ShowThisMonth() {
+int ShowThisMonth(bool traditionalFestivals) {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     const int year = local->tm_year + 1900;
     const int month = local->tm_mon + 1;
     if (!ParseYear(std::to_string(year))) return Fail("the computer's date lies outside the years 1901-2050");
-    return ShowMonth(year, month);
+    return ShowMonth(year, month, traditionalFestivals);
 }
 
-int ShowGivenMonth(std::string_view yearText, std::string_view monthText) {
+int ShowGivenMonth(std::string_view yearText, std::string_view monthText, bool traditionalFestivals) {
     const auto year = ParseYear(yearText);
     if (!year) return Fail("the year must be a number from 1901 to 2050: '" + std::string(yearText) + "'");
     const auto month = ParseMonth(monthText);
     if (!month) return Fail("the month must be a number from 1 to 12: '" + std::string(monthText) + "'");
-    return ShowMonth(*year, *month);
+    return ShowMonth(*year, *month, traditionalFestivals);
 }
 
 int ExportTsv(std::string_view fromText, std::string_view toText) {
@@ -96,8 +98,19 @@ CommandContext ReminderCommandContext() {
             std::cerr};
 }
 
-int RunCommand(const std::vector<std::string_view>& args) {
-    if (args.empty()) return ShowThisMonth();
+int RunCommand(std::vector<std::string_view> args) {
+    // The reminder commands come first: their notes may hold any text, the grids' option too.
+    if (!args.empty() && args[0] == "reminders") {
+        return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
+    }
+    if (!args.empty() && args[0] == "ics") return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
+    // The grids' one option, wherever it stands.
+    const auto option = std::find(args.begin(), args.end(), "--no-traditional");
+    const bool traditionalFestivals = option == args.end();
+    if (!traditionalFestivals) args.erase(option);
+    const bool isGrid = args.empty() || (args.size() == 2 && args[0] != "--tsv" && args[0] != "day");
+    if (!traditionalFestivals && !isGrid) return Fail("--no-traditional goes with a month grid only");
+    if (args.empty()) return ShowThisMonth(traditionalFestivals);
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return kExitOk;
@@ -113,13 +126,7 @@ int RunCommand(const std::vector<std::string_view>& args) {
         std::cout << RenderDayDetail(*date);
         return kExitOk;
     }
-    if (args[0] == "reminders") {
-        return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
-    }
-    if (args[0] == "ics") {
-        return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
-    }
-    if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
+    if (args.size() == 2) return ShowGivenMonth(args[0], args[1], traditionalFestivals);
     return Fail("unexpected arguments");
 }
 

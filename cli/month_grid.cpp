@@ -36,11 +36,11 @@ int DisplayWidth(const std::string& text) {
     return width;
 }
 
-std::string RenderMonthGrid(int year, int month) {
+std::string RenderMonthGrid(int year, int month, bool traditionalFestivals) {
     const auto y = static_cast<std::uint16_t>(year);
     const auto m = static_cast<std::uint16_t>(month);
     const int gridWidth = 7 * kCellWidth;
-    const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1);
+    const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1, traditionalFestivals);
     std::string out;
     out += TrimRight(Centred(std::to_string(year) + "年" + std::to_string(month) + "月  " + view.yearName, gridWidth));
     std::string headings;
@@ -55,7 +55,7 @@ std::string RenderMonthGrid(int year, int month) {
         for (int day = weekStart; day < weekStart + 7; ++day) {
             const bool inMonth = day >= 1 && day <= days;
             numbers += Centred(inMonth ? std::to_string(day) : "", kCellWidth);
-            names += Centred(inMonth ? DayNameLine(year, month, day) : "", kCellWidth);
+            names += Centred(inMonth ? DayNameLine(year, month, day, traditionalFestivals) : "", kCellWidth);
         }
         out += TrimRight(numbers);
         out += TrimRight(names);

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "calendarview/day_detail_model.hpp"
+#include "calendarview/month_view_model.hpp"
 #include "engine/almanac.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "engine/sexagenary.hpp"
 #include "engine/solar_terms.hpp"
+#include "engine/traditional_festivals.hpp"
 
 namespace qelmora::cli {
 namespace {
@@ -33,14 +35,17 @@ void WriteRow(std::ostream& out, const Date& date) {
         << SeasonalHint(date.year, date.month, date.day);
     const DayDetail detail = ComputeDayDetail(ShownMonth::Of(date.year, date.month), date.day);
     out << '\t' << detail.yearName << '\t' << detail.monthStemBranch << '\t' << detail.officerName << '\t'
-        << detail.solarKey << '\t' << detail.lunarKey << '\n';
+        << detail.solarKey << '\t' << detail.lunarKey << '\t' << detail.lunarMonthName << '\t' << detail.lunarDayName
+        << '\t' << TraditionalFestivalName(date.year, date.month, date.day) << '\t'
+        << DayNameLine(date.year, date.month, date.day, true) << '\n';
 }
 
 }  // namespace
 
 void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
     out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
-           "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key\n";
+           "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key"
+           "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\n";
     for (Date date = from; !(to < date); date = NextDay(date)) WriteRow(out, date);
 }
 

@@ -73,13 +73,6 @@ constexpr std::int32_t kPastLastYearCount = kNewYearCounts[kYearCount];
 static_assert(kNewYearCounts[YearIndex(2012)] == 40564, "lunar year 2012 begins on 2012-01-23");
 static_assert(kPastLastYearCount == 54828, "lunar year 2050 ends on 2051-02-10, the day before count 54828");
 
-struct LunarDate {
-    std::uint16_t year;
-    std::int16_t month;
-    std::int16_t day;
-    bool inLeapMonth = false;
-};
-
 // Months last 29 or 30 days, so the month holding an offset is the one at offset / 30 or the
 // next: one comparison finds it.
 LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
@@ -167,6 +160,10 @@ std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
     Write(FromSolarDate(year, month, day), lunarYear, lunarMonth, lunarDay);
     return SolarTermOnDate(year, month, day);
+}
+
+LunarDate LunarDateOf(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    return FromSolarDate(year, month, day);
 }
 
 bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day) {

@@ -19,12 +19,12 @@ constexpr int kNineNinesDays = 81;
 // The winter solstice of 1900, before the term table, still opens the count of early 1901.
 constexpr int kWinterSolstice1900 = 22;
 
-// Texts of the counts write 1 to 20 as 一 … 十, 十一 … 十九 and 廿十.
+// Texts of the counts write 1 to 20 as 一 … 十, 十一 … 十九 and 二十.
 std::string Numeral(int n) {
     constexpr std::string_view kUnits = "一二三四五六七八九十";
     if (n >= 1 && n <= 10) return std::string(detail::CharAt(kUnits, static_cast<std::size_t>(n - 1)));
     if (n >= 11 && n <= 19) return "十" + std::string(detail::CharAt(kUnits, static_cast<std::size_t>(n - 11)));
-    if (n == 20) return "廿十";
+    if (n == 20) return "二十";
     return {};
 }
 

@@ -87,4 +87,13 @@ std::string LunarDayName(std::uint16_t lunarDay) {
     return Join(CharAt(kLunarDayTens, (lunarDay - 1u) / 10), CharAt(kLunarDayUnits, (lunarDay - 1u) % 10), "");
 }
 
+std::string LunarMonthDisplayName(std::uint16_t lunarMonth, bool inLeapMonth) {
+    const std::string name = LunarMonthName(lunarMonth);
+    return inLeapMonth && !name.empty() ? "闰" + name : name;
+}
+
+std::string LunarDayDisplayName(std::uint16_t lunarDay) {
+    return lunarDay == 20 ? "二十" : LunarDayName(lunarDay);
+}
+
 }  // namespace qelmora

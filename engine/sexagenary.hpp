@@ -20,11 +20,20 @@ namespace qelmora {
 // Stem, branch, zodiac animal and 年, e.g. 壬辰龙年.
 [[nodiscard]] std::string LunarYearName(std::uint16_t lunarYear);
 
-// 正月 … 十月, 冬月, 腊月. A month outside 1..12 answers the empty text.
+// 正月 … 十月, 冬月, 腊月. A month outside 1..12 answers the empty text. A leap month has the
+// name of the month it repeats: this is the form the lunar reminder keys are made of.
 [[nodiscard]] std::string LunarMonthName(std::uint16_t lunarMonth);
 
 // 初一 … 初十, 十一 … 十九, 廿十, 廿一 … 廿九, 三十 (day 20 is written 廿十).
-// A day outside 1..30 answers the empty text.
+// A day outside 1..30 answers the empty text. This is the form the lunar reminder keys are made
+// of, which stored files rely on; texts shown to the reader take LunarDayDisplayName.
 [[nodiscard]] std::string LunarDayName(std::uint16_t lunarDay);
+
+// The month name as a reader sees it: 闰 before the name in a leap month (闰冬月, 闰四月).
+[[nodiscard]] std::string LunarMonthDisplayName(std::uint16_t lunarMonth, bool inLeapMonth);
+
+// The day name as a reader sees it: as LunarDayName, but day 20 is written 二十, as Chinese
+// writes it.
+[[nodiscard]] std::string LunarDayDisplayName(std::uint16_t lunarDay);
 
 }  // namespace qelmora

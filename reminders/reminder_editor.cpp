@@ -94,9 +94,7 @@ TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* p
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(kCaption));
     resize(kClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    setPalette(look::DesignedPalette(kBackground));
     setAutoFillBackground(true);
     BuildControls();
 
@@ -115,9 +113,7 @@ TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* p
 void TForm4::BuildControls() {
     GroupBox1 = new QGroupBox(Text("选择阴阳历"), this);
     GroupBox1->setGeometry(24, 16, 145, 89);
-    QPalette groupPalette = GroupBox1->palette();
-    groupPalette.setColor(QPalette::Window, look::clActiveBorder);
-    GroupBox1->setPalette(groupPalette);
+    GroupBox1->setPalette(look::DesignedPalette(look::clActiveBorder));
     GroupBox1->setAutoFillBackground(true);
 
     RadioButton1 = MakeRadioButton(GroupBox1, {16, 28, 25, 17}, "");

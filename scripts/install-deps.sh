@@ -29,6 +29,7 @@ packages=(
   pkg-config
   python3-icalendar
   qt6-base-dev
+  qt6-translations-l10n
   trayer
   wine
   wine64

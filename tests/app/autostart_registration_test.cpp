@@ -172,7 +172,7 @@ protected:
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
     TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
-                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath}};
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath, {}}};
     std::vector<std::string> told;
 
     void SetUp() override {

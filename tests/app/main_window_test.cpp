@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,20 +13,28 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "app/about_box.hpp"
 #include "app/about_text.hpp"
+#include "app/qt_translations.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/day_cell_label.hpp"
 #include "calendarview/design_look.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "tests/reminders/temp_folder.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/screenshot.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
@@ -49,7 +58,7 @@ protected:
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
     TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam(),
-                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora"}};
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora", {}}};
     int programEnds = 0;
     int messages = 0;
 
@@ -82,7 +91,8 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         {form.N1, "显示--万年历", false, true}, {form.N4, "", true, true},
         {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
         {form.N7, "", true, true},
-        {form.N9, "  关 于", false, true},      {form.N8, "", true, true},
+        {form.N11, "显示传统节日", false, true}, {form.N9, "  关 于", false, true},
+        {form.N8, "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
     const QList<QAction*> actions = form.PopupMenu1->actions();
@@ -96,6 +106,23 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
     }
     EXPECT_FALSE(form.N3->icon().isNull());
     EXPECT_FALSE(form.TrayIcon1->icon().isNull());
+    EXPECT_TRUE(form.N11->isCheckable());
+    EXPECT_TRUE(form.N11->isChecked());  // the layer is on by default
+}
+
+// A double-click on the tray icon leaves the menu open: its second click does not close the
+// menu its first click opened.
+TEST_P(MainWindowTest, ADoubleClickOnTheTrayIconLeavesTheMenuOpen) {
+    emit form.TrayIcon1->activated(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(Eventually([&] { return form.PopupMenu1->isVisible(); }));
+    emit form.TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+    QTest::qWait(50);
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    form.PopupMenu1->close();
+    EXPECT_TRUE(Eventually([&] { return !form.PopupMenu1->isVisible(); }));
+    emit form.TrayIcon1->activated(QSystemTrayIcon::DoubleClick);  // a menu closed meanwhile opens
+    EXPECT_TRUE(Eventually([&] { return form.PopupMenu1->isVisible(); }));
+    form.PopupMenu1->close();
 }
 
 TEST_P(MainWindowTest, AutoStartItemTogglesItsCaption) {
@@ -277,6 +304,123 @@ TEST_P(MainWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
     }
+}
+
+// The traditional-festival item on 16 February 2026, 除夕: the grid changes at once, and the
+// choice lasts into the next start through the settings file.
+class TraditionalFestivalsItemTest : public ::testing::Test {
+protected:
+    testing::TempHome home;
+    LocalDateTime now{2026, 2, 16, 9, 0, 0};
+    std::filesystem::path settings = home.ConfigHome() / "Qelmora" / "Qelmora.conf";
+    std::vector<UserMessage> messages;
+
+    // A main window as a start of the program makes it, on the same files.
+    struct Start {
+        xDate calendar;
+        TForm2 aboutBox;
+        TForm1 form;
+        Start(TraditionalFestivalsItemTest& test, const std::filesystem::path& settingsFile)
+            : calendar([&test] { return test.now; }),
+              form(calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
+                   ShellEnvironment{test.home.Path() / "UserInfo.ini", [&test] { return test.now; },
+                                    "/opt/qelmora/bin/qelmora", settingsFile}) {
+            form.EndProgram = [] {};
+            form.ShowMessage = [&test](const UserMessage& message) { test.messages.push_back(message); };
+            form.show();
+        }
+        QString EveCaption() const {
+            return calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + 15)]->text();
+        }
+    };
+};
+
+TEST_F(TraditionalFestivalsItemTest, SwitchesTheGridAtOnceAndTheChoiceLasts) {
+    {
+        Start first(*this, settings);
+        EXPECT_TRUE(first.form.N11->isChecked());
+        EXPECT_EQ(first.EveCaption(), Q("16\n除夕"));
+        first.form.N11->trigger();
+        EXPECT_FALSE(first.form.N11->isChecked());
+        EXPECT_EQ(first.EveCaption(), Q("16\n廿九"));
+    }
+    ASSERT_TRUE(std::filesystem::exists(settings));
+    {
+        Start second(*this, settings);
+        EXPECT_FALSE(second.form.N11->isChecked());
+        EXPECT_EQ(second.EveCaption(), Q("16\n廿九"));
+        second.form.N11->trigger();
+        EXPECT_EQ(second.EveCaption(), Q("16\n除夕"));
+    }
+    Start third(*this, settings);
+    EXPECT_TRUE(third.form.N11->isChecked());
+    EXPECT_EQ(third.EveCaption(), Q("16\n除夕"));
+    EXPECT_TRUE(messages.size() <= 1U);  // at most the start-at-login message of the first start
+}
+
+TEST_F(TraditionalFestivalsItemTest, AChoiceThatCannotBeSavedIsReportedAndStillShown) {
+    std::filesystem::create_directories(home.ConfigHome());
+    std::ofstream(home.ConfigHome() / "Qelmora") << "a file where the settings folder should be";
+    Start start(*this, settings);
+    messages.clear();
+    start.form.N11->trigger();
+    EXPECT_EQ(start.EveCaption(), Q("16\n廿九"));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages[0].detail.contains(QString::fromStdString(settings.string())));
+}
+
+// Under a dark desktop palette the main window, its calendar, the reminder editor and the about
+// box keep their designed colours: read from the effective palettes, and saved as pictures for
+// a person to look at when QELMORA_TEST_SCREENSHOTS names a folder.
+TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop) {
+    const testing::DarkDesktop dark;
+    Start start(*this, settings);
+    start.form.Timer3->stop();
+    start.form.showNormal();
+    EXPECT_EQ(start.form.palette().color(QPalette::Window), QColor(212, 208, 200));
+    QLabel* eve = start.calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + 15)];
+    EXPECT_GE(testing::ContrastRatio(eve->palette().color(QPalette::WindowText), eve->palette().color(QPalette::Window)),
+              4.5);
+    testing::SaveScreenshotIfAsked(start.form, QStringLiteral("main-window-dark"));
+
+    TForm4& editor = *start.form.Form4;
+    editor.SetDateKeys(reminders::ReminderKeysOf(2026, 2, 16));
+    editor.FromCalendar = 0;
+    editor.show();
+    for (QWidget* text : std::initializer_list<QWidget*>{editor.RadioButton3, editor.GroupBox1}) {
+        EXPECT_GE(testing::ContrastRatio(text->palette().color(QPalette::WindowText), QColor(192, 220, 192)), 4.5);
+    }
+    testing::SaveScreenshotIfAsked(editor, QStringLiteral("reminder-editor-dark"));
+    editor.hide();
+
+    start.aboutBox.show();
+    EXPECT_GE(testing::ContrastRatio(start.aboutBox.Button1->palette().color(QPalette::ButtonText),
+                                     start.aboutBox.Button1->palette().color(QPalette::Button)),
+              4.5);
+    testing::SaveScreenshotIfAsked(start.aboutBox, QStringLiteral("about-box-dark"));
+    start.aboutBox.hide();
+}
+
+TEST(QtTranslations, QtsOwnTextsSpeakChineseUnderAChineseLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_FALSE(InstallQtTranslations(*QCoreApplication::instance()));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::NoIcon, Q("Qelmora"), Q("数据输入错误"), QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), Q("确定"));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_TRUE(menu->actions().front()->text().startsWith(Q("撤消")) ||
+                menu->actions().front()->text().startsWith(Q("撤销")))
+        << menu->actions().front()->text().toStdString();
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {

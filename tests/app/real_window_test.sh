@@ -2,7 +2,8 @@
 # The desktop calendar in a real X session: a virtual X server, trayer as the system tray, and
 # the program driven the way a person drives it. The window shows at start and then hides; the
 # tray icon docks; pressing it opens the menu; "显示--万年历" shows the window (saved as a
-# screenshot); the close box hides it; a second start shows its message and exits 0 while the
+# screenshot, and again on a month with traditional festivals typed into the query box); the
+# close box hides it; a double-click on the icon leaves the menu open; a second start shows its message and exits 0 while the
 # first keeps running; "关闭退出程序" ends the program with status 0. The first start registers
 # start at login and says so; a double-click on a day opens the reminder editor, and a solar
 # reminder saved there lands in the reminder file in GBK bytes. Home, configuration and data
@@ -32,7 +33,7 @@ mkdir -p "$output"
 # above the sum of all waits.
 readonly wait_seconds=30
 
-for tool in Xvfb trayer xdotool xwininfo xprop xev import identify iconv setpriv timeout; do
+for tool in Xvfb trayer xdotool xwininfo xprop xev import identify convert iconv setpriv timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2
     exit 1
@@ -310,6 +311,34 @@ drawn_screenshot() {
 wait_for "the shown window draws the calendar" drawn_screenshot "$main" "$output/qelmora-window.png"
 echo "screenshot: $output/qelmora-window.png"
 
+# A month with traditional festivals through the query box, applied by Enter: February 2026 (除夕,
+# 春节, 情人节), or February 2027 when this month is February 2026. The screenshot counts once it
+# differs from this month's.
+query_year=2026
+[ "$(date +%Y-%m)" = 2026-02 ] && query_year=2027
+# The edits in the query box at (370, 270) of the panel at (10, 10): year at (30, 20), month at
+# (110, 20), both 25 high.
+xdotool mousemove --window "$main" $((10 + 370 + 30 + 20)) $((10 + 270 + 20 + 12)) click 1
+xdotool type --delay 30 "$query_year"
+xdotool mousemove --window "$main" $((10 + 370 + 110 + 10)) $((10 + 270 + 20 + 12)) click 1
+xdotool type --delay 30 "2"
+xdotool key Return
+# The grid alone (the panel at (10, 10), cells from (10, 80), 7 × 50 by 6 × 41), without the
+# running clock: its fingerprint tells which month is shown.
+grid_of() { convert "$1" -crop 350x246+20+90 +repage png:- | identify -format '%#' -; }
+this_month=$(grid_of "$output/qelmora-window.png")
+shows_another_month() {
+  import -window "$main" "$output/qelmora-window-festivals.png" &&
+    [ "$(grid_of "$output/qelmora-window-festivals.png")" != "$this_month" ]
+}
+wait_for "Enter in the query box shows February $query_year" shows_another_month
+echo "screenshot: $output/qelmora-window-festivals.png"
+# 今天 (290, 10; 70 × 30) brings today's month back.
+xdotool mousemove --window "$main" $((10 + 290 + 35)) $((10 + 10 + 15)) click 1
+shows_this_month() { import -window "$main" "$work/today.png" && [ "$(grid_of "$work/today.png")" = "$this_month" ]; }
+wait_for "今天 shows this month again" shows_this_month
+echo "ok: Enter applied the query and 今天 came back"
+
 # A double-click on a day of the shown month opens the reminder editor. Cell 17 (third row,
 # fourth column) holds a day in every month: day 17 - weekday of the 1st + 1.
 first_weekday=$(date -d "$(date +%Y-%m-01)" +%w)
@@ -368,6 +397,17 @@ for window in $(xdotool search --pid "$first"); do
 done
 [ "$icons" -eq 1 ] || fail "$icons tray icons after the second start"
 echo "ok: the second start showed its message and exited 0; the first runs on"
+
+# A double-click on the tray icon leaves the menu open; Escape closes it.
+wait_for "the pointer rests on the tray icon" pointer_on_icon
+xdotool click --repeat 2 --delay 80 1
+wait_for "a double-click on the tray icon opens the menu" menu_window
+# The second click's events have all arrived once the X server has answered a later request.
+xdotool getmouselocation >/dev/null
+menu_window >/dev/null || fail "the double-click closed the menu it opened"
+xdotool key Escape
+wait_for "Escape closes the menu" menu_is_closed
+echo "ok: a double-click left the menu open"
 
 wait_for "the pointer rests on the tray icon" pointer_on_icon
 xdotool click 3

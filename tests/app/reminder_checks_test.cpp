@@ -54,7 +54,7 @@ protected:
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
     TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
-                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora"}};
+                ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora", {}}};
     std::vector<Shown> shown;
 
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include "calendarview/day_cell_label.hpp"
 #include "calendarview/design_look.hpp"
 #include "calendarview/up_down_arrows.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 
 namespace qelmora {
@@ -103,6 +105,7 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
         {CaptionOf(4), "1\n初九"},
         {CaptionOf(11), "8\n妇女节"},
         {CaptionOf(kLeapYearCell), " 闰 \n4月"},
+        {Cell(11)->toolTip(), "妇女节\n九九第五天"},
     };
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row].actual, Q(rows[row].expected)) << "row " << row;
@@ -169,7 +172,8 @@ TEST_F(CalendarWindowTest, FacesMapToInstalledChineseFonts) {
     const QStringList liShu{Q("AR PL UKai CN")};
     const std::vector<Row> rows{
         {"cell 0", Cell(0), look::kSongTi, 10, songTi},
-        {"leap-year cell", Cell(kLeapYearCell), look::kHeiTi, 15, heiTi},
+        // 15 points lowered until the two lines fit the 39-pixel cell: 10 in WenQuanYi Zen Hei.
+        {"leap-year cell", Cell(kLeapYearCell), look::kHeiTi, 10, heiTi},
         {"DayNumberLabel", Cell(cell::DayNumberLabel), look::kHeiTi, 45, heiTi},
         {"YearNamePanel", Panel(control::YearNamePanel), look::kLiShu, 18, liShu},
         {"ClockLabel", Cell(cell::ClockLabel), look::kLiShu, 12, liShu},
@@ -211,7 +215,7 @@ TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
     calendar.ClockTick();
     EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-12-31 23:59: "));
     EXPECT_EQ(CaptionOf(cell::SecondsLabel), Q("09"));
-    EXPECT_EQ(calendar.TodayDay, "08");  // the start-up date is not brought up to date
+    EXPECT_EQ(calendar.TodayDay, "31");  // a new date on the clock is taken up as today
 }
 
 TEST_F(CalendarWindowTest, ClickSelectsTheDayAndFillsTheDetailPanel) {
@@ -305,7 +309,7 @@ TEST_F(CalendarWindowTest, TodayReadsTheClockAfreshAndLeavesTheEdits) {
 }
 
 TEST_F(CalendarWindowTest, QueryShowsTheTypedMonthWithTheStartUpDaySelected) {
-    now = {2013, 7, 20, 0, 0, 0};  // the query uses the start-up day (8), not today's
+    now = {2013, 7, 20, 0, 0, 0};  // the query uses the day held as today (8) until a tick takes up the clock's
     Query(" 2013 ", "02");
     EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
     EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("02"));
@@ -336,6 +340,8 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
     };
     const std::vector<Row> rows{{"", ""}, {"abcd", "3"}, {"2051", "1"}, {"1900", "12"}, {"2012", "13"}, {"2012", "0"}};
     now = {2013, 5, 20, 8, 0, 0};
+    // The new date is taken up now, not by a tick while a message is up.
+    calendar.ClockTick();
     for (const Row& row : rows) {
         QString message;
         QString yearDuringMessage;
@@ -347,7 +353,7 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
         Query(row.year, row.month);
         const std::string name = std::string("[") + row.year + "][" + row.month + "]";
         ASSERT_EQ(closer.Handled(), 1) << name;
-        EXPECT_EQ(message, Q("数据输入错误")) << name;
+        EXPECT_EQ(message, Q("数据输入错误\n年份 1901–2050，月份 1–12")) << name;
         EXPECT_EQ(yearDuringMessage, Q(row.year)) << name;
         EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013")) << name;
         EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("5")) << name;
@@ -355,6 +361,151 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
         EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q(row.year)) << name;
         EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q(row.month)) << name;
     }
+}
+
+TEST_F(CalendarWindowTest, EnterInAQueryBoxAppliesTheQuery) {
+    for (const int edit : {YearEdit, MonthEdit}) {
+        calendar.CalendarEdits[YearEdit]->setText(Q("2026"));
+        calendar.CalendarEdits[MonthEdit]->setText(Q(edit == YearEdit ? "2" : "4"));
+        QTest::keyClick(calendar.CalendarEdits[static_cast<std::size_t>(edit)], Qt::Key_Return);
+        EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2026")) << edit;
+        EXPECT_EQ(Panel(control::MonthPanel)->text(), Q(edit == YearEdit ? "2" : "4")) << edit;
+    }
+}
+
+TEST_F(CalendarWindowTest, TheLeapYearCellShowsBothLinesWhole) {
+    QLabel* leapYear = Cell(kLeapYearCell);
+    ASSERT_EQ(leapYear->text(), Q(" 闰 \n4月"));
+    const QRect room = leapYear->contentsRect();
+    const QRect needed = QFontMetrics(leapYear->font()).boundingRect(room, Qt::AlignCenter, leapYear->text());
+    EXPECT_LE(needed.height(), room.height());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_GE(leapYear->font().pointSize(), 9);  // still the cell's largest text
+    EXPECT_EQ(leapYear->palette().color(QPalette::WindowText), look::clBlue);
+}
+
+// The weekday headings and 设定查询年月 reach 3:1 against their backgrounds, and keep their
+// colours (as the day cells keep theirs) under a dark desktop palette.
+TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreReadableOnAnyDesktop) {
+    const auto check = [&](const char* when) {
+        const QColor green = Panel(control::CalendarPanel)->palette().color(QPalette::Window);
+        const QColor grey = Panel(control::QueryPanel)->palette().color(QPalette::Window);
+        EXPECT_EQ(green, look::clGreen) << when;
+        for (int column = 0; column < 7; ++column) {
+            const QColor text = calendar.CalendarButtons[static_cast<std::size_t>(column)]->palette().color(QPalette::ButtonText);
+            EXPECT_GE(testing::ContrastRatio(text, green), 3.0) << when << " heading " << column;
+        }
+        const QColor apply = calendar.CalendarButtons[button::ApplyButton]->palette().color(QPalette::ButtonText);
+        EXPECT_GE(testing::ContrastRatio(apply, grey), 3.0) << when;
+        for (const int index : {0, 11, 40}) {
+            const QPalette palette = Cell(index)->palette();
+            EXPECT_GE(testing::ContrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window)), 4.5)
+                << when << " cell " << index;
+        }
+    };
+    check("default palette");
+    const testing::DarkDesktop dark;
+    check("dark palette");
+}
+
+TEST_F(CalendarWindowTest, TodaysCellIsFramedApartFromTheSelection) {
+    const auto framed = [&] {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (static_cast<DayCellLabel*>(Cell(index))->HasTodayMark()) cells.push_back(index);
+        }
+        return cells;
+    };
+    EXPECT_EQ(framed(), std::vector<int>{11});  // 8 March 2012, also selected
+    Click(12);
+    EXPECT_EQ(framed(), std::vector<int>{11});
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_TRUE(framed().empty());
+    calendar.MonthStep(StepDirection::Down);
+    EXPECT_EQ(framed(), std::vector<int>{11});
+}
+
+TEST_F(CalendarWindowTest, TheTraditionalLayerSwitchesTheGridAtOnce) {
+    Query("2026", "2");
+    const int eve = FirstDayCell(2026, 2) + 16 - 1;
+    const int newYear = eve + 1;
+    EXPECT_TRUE(calendar.TraditionalFestivals());
+    EXPECT_EQ(CaptionOf(eve), Q("16\n除夕"));
+    EXPECT_EQ(CaptionOf(newYear), Q("17\n春节"));
+    EXPECT_EQ(Cell(newYear)->toolTip(), Q("春节\n七九第四天"));
+    calendar.SetTraditionalFestivals(false);
+    EXPECT_EQ(CaptionOf(eve), Q("16\n廿九"));
+    EXPECT_EQ(CaptionOf(newYear), Q("17\n正月"));
+    EXPECT_EQ(Cell(newYear)->toolTip(), Q("七九第四天"));
+    calendar.SetTraditionalFestivals(true);
+    EXPECT_EQ(CaptionOf(newYear), Q("17\n春节"));
+}
+
+// Left open over midnight, the window takes the new date as today: the clock is injected, so
+// the test crosses midnight at once and lets the window's own timer notice.
+class CalendarOverMidnightTest : public ::testing::Test {
+protected:
+    LocalDateTime now{2026, 1, 31, 23, 59, 58};
+    QWidget host;
+    xDate calendar{[this] { return now; }};
+
+    void SetUp() override {
+        host.resize(572, 412);
+        calendar.BuildCalendarWindow(&host, 10, 10);
+        host.show();
+    }
+
+    QLabel* Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
+    std::vector<int> Framed() {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (static_cast<DayCellLabel*>(Cell(index))->HasTodayMark()) cells.push_back(index);
+        }
+        return cells;
+    }
+    std::string Shown() {
+        return calendar.CalendarControls[control::YearPanel]->text().toStdString() + "-" +
+               calendar.CalendarControls[control::MonthPanel]->text().toStdString() + "-" +
+               std::to_string(calendar.SelectedDay);
+    }
+    // The clock timer ticks within a second; waits at most five for it to take the date up.
+    bool TodayBecomes(const char* day) {
+        return QTest::qWaitFor([&] { return calendar.TodayDay == day; }, 5000);
+    }
+};
+
+TEST_F(CalendarOverMidnightTest, TheSelectedTodayFollowsIntoTheNewDayAndMonth) {
+    ASSERT_EQ(Shown(), "2026-1-31");
+    now = {2026, 2, 1, 0, 0, 0};
+    ASSERT_TRUE(TodayBecomes("01"));
+    EXPECT_EQ(Shown(), "2026-2-1");
+    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2)});
+    EXPECT_EQ(calendar.TodayYear, "2026");
+    EXPECT_EQ(calendar.TodayMonth, "2");
+    // The query box now selects the new today's day.
+    calendar.CalendarEdits[YearEdit]->setText(Q("2030"));
+    calendar.CalendarEdits[MonthEdit]->setText(Q("5"));
+    calendar.ApplyQuery();
+    EXPECT_EQ(Shown(), "2030-5-1");
+}
+
+TEST_F(CalendarOverMidnightTest, WhatTheUserWentToStaysAndOnlyTheFrameMoves) {
+    calendar.DayCellClick(FirstDayCell(2026, 1) + 20 - 1);  // another day of today's month
+    now = {2026, 1, 31, 23, 59, 59};
+    calendar.ClockTick();
+    EXPECT_EQ(calendar.TodayDay, "31");
+    now = {2026, 2, 1, 0, 0, 1};
+    ASSERT_TRUE(TodayBecomes("01"));
+    EXPECT_EQ(Shown(), "2026-1-20");
+    EXPECT_TRUE(Framed().empty());  // today lies in the next month now
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2)});
+    // A clock set forward by days (a wake from sleep) is taken up the same way.
+    now = {2026, 2, 9, 7, 30, 0};
+    ASSERT_TRUE(TodayBecomes("09"));
+    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2) + 8});
+    EXPECT_EQ(Shown(), "2026-2-20");
 }
 
 // The calendar window in the active window, as a person meets it: the calendar panel has the
@@ -489,8 +640,9 @@ TEST_F(CalendarKeysTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
     ASSERT_EQ(QApplication::focusWidget(), yearEdit);
     const std::vector<QString> before = Snapshot();
     QTest::keyClicks(yearEdit, QStringLiteral("2013"));
+    // Return is the edit's too: it applies the query (EnterInAQueryBoxAppliesTheQuery).
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                        Qt::Key_Return, Qt::Key_Escape}) {
+                        Qt::Key_Escape}) {
         Press(key);
     }
     EXPECT_EQ(Snapshot(), before);

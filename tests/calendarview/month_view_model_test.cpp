@@ -10,8 +10,12 @@
 namespace qelmora {
 namespace {
 
-std::string CellCaption(int year, int month, int cell) {
-    return ComputeMonthView(ShownMonth::Of(year, month), 1).cells[static_cast<std::size_t>(cell)].caption;
+std::string CellCaption(int year, int month, int cell, bool traditionalFestivals = true) {
+    return ComputeMonthView(ShownMonth::Of(year, month), 1, traditionalFestivals).cells[static_cast<std::size_t>(cell)].caption;
+}
+
+const DayCellView& CellOfDay(const MonthView& view, int year, int month, int day) {
+    return view.cells[static_cast<std::size_t>(FirstDayCell(year, month) + day - 1)];
 }
 
 TEST(MonthViewModel, February2012PlacesItsDaysFromCell3ToCell31) {
@@ -24,6 +28,7 @@ TEST(MonthViewModel, February2012PlacesItsDaysFromCell3ToCell31) {
     EXPECT_EQ(view.yearName, "壬辰龙年");
 }
 
+// With the traditional layer off the grid shows what it always showed, with leap months marked.
 TEST(MonthViewModel, NameLineTakesFestivalOverTermOverMonthName) {
     struct Row {
         int year, month, day;
@@ -34,7 +39,7 @@ TEST(MonthViewModel, NameLineTakesFestivalOverTermOverMonthName) {
         {2023, 4, 4, "4\n清明节"},   // the festival without the term
         {2023, 4, 5, "5\n清明"},     // the term the day after
         {2012, 1, 23, "23\n正月"},   // lunar new year: the month name
-        {2012, 5, 21, "21\n四月"},   // first day of the leap fourth month: the plain month name
+        {2012, 5, 21, "21\n闰四月"}, // first day of the leap fourth month: marked as such
         {2012, 2, 4, "4\n立春"},     // a term
         {2012, 2, 14, "14\n情人节"}, // a festival on an ordinary lunar day
         {2012, 2, 22, "22\n二月"},   // a lunar month's first day
@@ -44,7 +49,121 @@ TEST(MonthViewModel, NameLineTakesFestivalOverTermOverMonthName) {
     };
     for (const Row& row : rows) {
         const int cell = FirstDayCell(row.year, row.month) + row.day - 1;
-        EXPECT_EQ(CellCaption(row.year, row.month, cell), row.caption) << row.year << "-" << row.month << "-" << row.day;
+        EXPECT_EQ(CellCaption(row.year, row.month, cell, false), row.caption)
+            << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
+// A leap month's first day names the leap month, and the panel's lunar date line says 闰; the
+// reminder key of the day stays that of the ordinary month.
+TEST(MonthViewModel, LeapMonthsAreMarkedInTheGridAndThePanel) {
+    struct Row {
+        int year, month, day;
+        std::string nameLine;
+        std::string lunarDateLine;
+        std::string lunarKey;
+    };
+    const std::vector<Row> rows{
+        {2033, 11, 22, "小雪", "癸丑牛年 冬月 初一", "冬月初一"},  // the term wins in the grid
+        {2033, 12, 22, "闰冬月", "癸丑牛年 闰冬月 初一", "冬月初一"},
+        {2033, 12, 23, "初二", "癸丑牛年 闰冬月 初二", "冬月初二"},
+        {2020, 5, 23, "闰四月", "庚子鼠年 闰四月 初一", "四月初一"},
+        {2012, 5, 21, "闰四月", "壬辰龙年 闰四月 初一", "四月初一"},
+        {2012, 6, 19, "五月", "壬辰龙年 五月 初一", "五月初一"},  // the month after the leap month
+    };
+    for (const bool traditional : {true, false}) {
+        for (const Row& row : rows) {
+            const MonthView view = ComputeMonthView(ShownMonth::Of(row.year, row.month), row.day, traditional);
+            EXPECT_EQ(CellOfDay(view, row.year, row.month, row.day).caption, std::to_string(row.day) + "\n" + row.nameLine)
+                << row.year << "-" << row.month << "-" << row.day;
+            EXPECT_EQ(view.detail.lunarDateLine, row.lunarDateLine) << row.year << "-" << row.month << "-" << row.day;
+            EXPECT_EQ(view.detail.lunarKey, row.lunarKey) << row.year << "-" << row.month << "-" << row.day;
+        }
+    }
+}
+
+// Day 20 reads 二十 wherever it is shown; only the reminder key keeps 廿十.
+TEST(MonthViewModel, DayTwentyIsWrittenAsChineseWritesIt) {
+    const MonthView view = ComputeMonthView(ShownMonth::Of(2012, 6), 9);  // 2012-06-09: 闰四月二十
+    EXPECT_EQ(CellOfDay(view, 2012, 6, 9).caption, "9\n二十");
+    EXPECT_EQ(view.detail.lunarDateLine, "壬辰龙年 闰四月 二十");
+    EXPECT_EQ(view.detail.lunarKey, "四月廿十");
+    // 2020-08-14, the twentieth day of a 20-day 中伏.
+    const MonthView august = ComputeMonthView(ShownMonth::Of(2020, 8), 14);
+    EXPECT_EQ(CellOfDay(august, 2020, 8, 14).hint, "中伏第二十天");
+    EXPECT_EQ(august.detail.termLine, " 中伏第二十天");
+}
+
+// The traditional layer, on and off, against the festival dates of the observatory's tables.
+TEST(MonthViewModel, TheTraditionalLayerNamesTheFestivalsFirst) {
+    struct Row {
+        int year, month, day;
+        std::string on;
+        std::string off;
+    };
+    const std::vector<Row> rows{
+        {2026, 2, 16, "除夕", "廿九"},      // the 廿九 of a 29-day 腊月
+        {2026, 2, 17, "春节", "正月"},
+        {2026, 2, 14, "情人节", "情人节"},
+        {2026, 2, 4, "立春", "立春"},
+        {2026, 4, 4, "十七", "清明节"},     // the fixed date without the term
+        {2026, 4, 5, "清明节", "清明"},     // the term's day
+        {2028, 5, 28, "端午节", "初五"},
+        {2028, 6, 27, "初五", "初五"},      // 闰五月初五: no festival
+        {2028, 6, 23, "闰五月", "闰五月"},
+        {2024, 2, 9, "除夕", "三十"},       // the 三十 of a 30-day 腊月
+        {2024, 2, 8, "廿九", "廿九"},
+        {1901, 1, 27, "腊八节", "初八"},    // lunar 1900
+        {1901, 1, 1, "元旦", "元旦"},
+        {2050, 12, 31, "十八", "十八"},
+        {2050, 12, 25, "十二", "十二"},
+    };
+    for (const Row& row : rows) {
+        const ShownMonth shown = ShownMonth::Of(row.year, row.month);
+        EXPECT_EQ(CellOfDay(ComputeMonthView(shown, 1, true), row.year, row.month, row.day).caption,
+                  std::to_string(row.day) + "\n" + row.on)
+            << row.year << "-" << row.month << "-" << row.day;
+        EXPECT_EQ(CellOfDay(ComputeMonthView(shown, 1, false), row.year, row.month, row.day).caption,
+                  std::to_string(row.day) + "\n" + row.off)
+            << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
+TEST(MonthViewModel, TheTooltipNamesEveryFestivalWithTheHint) {
+    struct Row {
+        int year, month, day;
+        std::string on;
+        std::string off;
+    };
+    const std::vector<Row> rows{
+        {2010, 2, 14, "春节\n情人节\n六九第九天", "六九第九天"},
+        {2026, 2, 16, "除夕\n七九第三天", "七九第三天"},
+        {2026, 4, 5, "清明节", ""},
+        {2026, 4, 4, "", ""},
+        {2026, 10, 1, "国庆节", ""},
+        {2020, 7, 22, "头伏第七天", "头伏第七天"},
+    };
+    for (const Row& row : rows) {
+        const ShownMonth shown = ShownMonth::Of(row.year, row.month);
+        const DayCellView on = CellOfDay(ComputeMonthView(shown, 1, true), row.year, row.month, row.day);
+        const DayCellView off = CellOfDay(ComputeMonthView(shown, 1, false), row.year, row.month, row.day);
+        EXPECT_EQ(on.tooltip, row.on) << row.year << "-" << row.month << "-" << row.day;
+        EXPECT_EQ(off.tooltip, row.off) << row.year << "-" << row.month << "-" << row.day;
+        EXPECT_EQ(on.hint, off.hint) << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
+TEST(MonthViewModel, TodaysCellIsMarkedApartFromTheSelection) {
+    const MonthView view = ComputeMonthView(ShownMonth::Of(2026, 2), 3, true, CalendarDay{2026, 2, 17});
+    for (int cell = 0; cell < kDayCellCount; ++cell) {
+        const DayCellView& dayCell = view.cells[static_cast<std::size_t>(cell)];
+        EXPECT_EQ(dayCell.today, DayAtCell(2026, 2, cell) == 17) << cell;
+        EXPECT_EQ(dayCell.highlighted, DayAtCell(2026, 2, cell) == 3) << cell;
+    }
+    for (const MonthView& other : {ComputeMonthView(ShownMonth::Of(2026, 3), 17, true, CalendarDay{2026, 2, 17}),
+                                   ComputeMonthView(ShownMonth::Of(2025, 2), 17, true, CalendarDay{2026, 2, 17}),
+                                   ComputeMonthView(ShownMonth::Of(2026, 2), 17)}) {
+        for (const DayCellView& cell : other.cells) EXPECT_FALSE(cell.today);
     }
 }
 

@@ -58,9 +58,9 @@ TEST(ReminderMarksTest, TipsListTheDaysNotesSolarFirstAndMarksFollowTheStore) {
     EXPECT_EQ(view.cells[eighth].reminderTip, "");
 }
 
-TEST(ReminderMarksTest, TooltipPutsTheSeasonalHintBeforeTheReminderLines) {
+TEST(ReminderMarksTest, TooltipPutsTheDaysOwnTextsBeforeTheReminderLines) {
     struct Row {
-        const char* hint;
+        const char* own;  // the festivals and the seasonal hint
         const char* tip;
         const char* tooltip;
     };
@@ -69,12 +69,13 @@ TEST(ReminderMarksTest, TooltipPutsTheSeasonalHintBeforeTheReminderLines) {
         {"三九第4天", "", "三九第4天"},
         {"", "提醒：买菜", "提醒：买菜"},
         {"三九第4天", "提醒：买菜", "三九第4天\n提醒：买菜"},
+        {"除夕\n三九第4天", "提醒：买菜", "除夕\n三九第4天\n提醒：买菜"},
     };
     for (const Row& row : rows) {
         DayCellView cell;
-        cell.hint = row.hint;
+        cell.tooltip = row.own;
         cell.reminderTip = row.tip;
-        EXPECT_EQ(DayCellTooltip(cell), row.tooltip) << row.hint << "|" << row.tip;
+        EXPECT_EQ(DayCellTooltip(cell), row.tooltip) << row.own << "|" << row.tip;
     }
 }
 

@@ -38,7 +38,8 @@ std::string Column(const std::string& line, int column) {
 // Every day's number and name stand in the column of its weekday, Chinese names included.
 TEST(MonthGrid, DaysStandInTheirWeekdayColumns) {
     for (const auto& [year, month] : {std::pair{2012, 2}, {2012, 9}, {2023, 4}, {1901, 1}, {2050, 12}}) {
-        const std::vector<std::string> lines = Lines(RenderMonthGrid(year, month));
+      for (const bool traditional : {true, false}) {
+        const std::vector<std::string> lines = Lines(RenderMonthGrid(year, month, traditional));
         const auto y = static_cast<std::uint16_t>(year);
         const auto m = static_cast<std::uint16_t>(month);
         const int first = SolarWeekday(y, m, 1);
@@ -47,10 +48,26 @@ TEST(MonthGrid, DaysStandInTheirWeekdayColumns) {
             const std::size_t numberLine = 2 + 2 * static_cast<std::size_t>(cell / 7);
             ASSERT_LT(numberLine + 1, lines.size()) << year << "-" << month;
             EXPECT_EQ(Column(lines[numberLine], cell % 7), std::to_string(day)) << year << "-" << month << "-" << day;
-            EXPECT_EQ(Column(lines[numberLine + 1], cell % 7), DayNameLine(year, month, day))
+            EXPECT_EQ(Column(lines[numberLine + 1], cell % 7), DayNameLine(year, month, day, traditional))
                 << year << "-" << month << "-" << day;
         }
+      }
     }
+}
+
+// The grid shows the traditional layer unless asked not to: February 2026 holds 除夕 and 春节
+// with it, and the lunar days 廿九 and 正月 without it.
+TEST(MonthGrid, TheTraditionalLayerIsOnUnlessLeftOut) {
+    const std::string on = RenderMonthGrid(2026, 2);
+    const std::string off = RenderMonthGrid(2026, 2, false);
+    EXPECT_NE(on.find("除夕"), std::string::npos);
+    EXPECT_NE(on.find("春节"), std::string::npos);
+    EXPECT_EQ(off.find("除夕"), std::string::npos);
+    EXPECT_EQ(off.find("春节"), std::string::npos);
+    EXPECT_NE(off.find("廿九"), std::string::npos);
+    EXPECT_NE(off.find("正月"), std::string::npos);
+    EXPECT_NE(on.find("情人节"), std::string::npos);
+    EXPECT_NE(off.find("情人节"), std::string::npos);
 }
 
 TEST(MonthGrid, HeaderAndAnnouncements) {

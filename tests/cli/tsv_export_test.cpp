@@ -36,17 +36,50 @@ TEST(TsvExport, LeapMonthFestivalAndEmptyColumns) {
     EXPECT_NE(newYear[1].find("\t元旦\t"), std::string::npos) << newYear[1];
 }
 
-TEST(TsvExport, DetailPanelColumnsComeLast) {
+TEST(TsvExport, DetailPanelColumnsFollowTheHint) {
     const std::vector<std::string> lines = TsvLines({2012, 3, 8}, {2012, 3, 8});
     ASSERT_EQ(lines.size(), 2u);
-    const std::string headerTail = "\thint\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key";
-    EXPECT_EQ(lines[0].substr(lines[0].size() - headerTail.size()), headerTail);
-    const std::string rowTail = "\t壬辰龙年\t癸卯月\t除\t03月08日\t二月十六";
-    EXPECT_EQ(lines[1].substr(lines[1].size() - rowTail.size()), rowTail) << lines[1];
+    const std::string headerPart = "\thint\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key\t";
+    EXPECT_NE(lines[0].find(headerPart), std::string::npos) << lines[0];
+    const std::string rowPart = "\t九九第五天\t壬辰龙年\t癸卯月\t除\t03月08日\t二月十六\t";
+    EXPECT_NE(lines[1].find(rowPart), std::string::npos) << lines[1];
     // The year name changes at 立春, not at the lunar new year.
     const std::vector<std::string> beforeSpring = TsvLines({2012, 2, 3}, {2012, 2, 4});
     EXPECT_NE(beforeSpring[1].find("\t辛卯兔年\t辛丑月\t"), std::string::npos) << beforeSpring[1];
     EXPECT_NE(beforeSpring[2].find("\t壬辰龙年\t壬寅月\t"), std::string::npos) << beforeSpring[2];
+}
+
+// The columns appended last: the lunar month and day as the window shows them, the traditional
+// festival of the date and the grid's name line with the traditional layer on. The keys keep
+// their stored form (廿十, no 闰).
+TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeLast) {
+    const std::vector<std::string> lines = TsvLines({2012, 3, 8}, {2012, 3, 8});
+    const std::string headerTail =
+        "\tsolar_key\tlunar_key\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line";
+    EXPECT_EQ(lines[0].substr(lines[0].size() - headerTail.size()), headerTail);
+    struct Row {
+        Date date;
+        std::string tail;  // lunar_key to name_line
+    };
+    const std::vector<Row> rows{
+        {{2012, 3, 8}, "\t二月十六\t二月\t十六\t\t妇女节"},
+        {{2033, 11, 22}, "\t冬月初一\t冬月\t初一\t\t小雪"},  // the term wins over the month name
+        {{2033, 11, 23}, "\t冬月初二\t冬月\t初二\t\t初二"},
+        {{2033, 12, 22}, "\t冬月初一\t闰冬月\t初一\t\t闰冬月"},  // a leap month shares its month's key
+        {{2020, 5, 23}, "\t四月初一\t闰四月\t初一\t\t闰四月"},
+        {{2020, 6, 11}, "\t四月廿十\t闰四月\t二十\t\t二十"},
+        {{2026, 2, 16}, "\t腊月廿九\t腊月\t廿九\t除夕\t除夕"},
+        {{2026, 2, 17}, "\t正月初一\t正月\t初一\t春节\t春节"},
+        {{2026, 4, 4}, "\t二月十七\t二月\t十七\t\t十七"},    // the fixed 清明节 stays in festival
+        {{2026, 4, 5}, "\t二月十八\t二月\t十八\t清明节\t清明节"},
+        {{2028, 6, 27}, "\t五月初五\t闰五月\t初五\t\t初五"},
+    };
+    for (const Row& row : rows) {
+        const std::string line = TsvLines(row.date, row.date)[1];
+        ASSERT_GE(line.size(), row.tail.size());
+        EXPECT_EQ(line.substr(line.size() - row.tail.size()), row.tail) << line;
+    }
+    EXPECT_NE(TsvLines({2026, 4, 4}, {2026, 4, 4})[1].find("\t清明节\t"), std::string::npos);
 }
 
 TEST(TsvExport, WholeRangeHasOneLineADay) {

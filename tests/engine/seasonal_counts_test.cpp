@@ -24,7 +24,7 @@ TEST(DogDays, SolsticeNotAGengDay2020) {
     EXPECT_EQ(LastDogDaysStartDay(2020), 15);
     ExpectDogDaysLabels({{2020, 7, 15, ""}, {2020, 7, 16, "头伏第一天"}, {2020, 7, 22, "头伏第七天"},
                          {2020, 7, 25, "头伏第十天"}, {2020, 7, 26, "中伏第一天"}, {2020, 8, 1, "中伏第七天"},
-                         {2020, 8, 14, "中伏第廿十天"}, {2020, 8, 15, "末伏第一天"}, {2020, 8, 24, "末伏第十天"},
+                         {2020, 8, 14, "中伏第二十天"}, {2020, 8, 15, "末伏第一天"}, {2020, 8, 24, "末伏第十天"},
                          {2020, 8, 25, ""}, {2020, 6, 30, ""}, {2020, 9, 1, ""}});
 }
 
@@ -33,7 +33,7 @@ TEST(DogDays, SolsticeIsAGengDay2023) {
     ASSERT_EQ(DayStemBranchName(2023, 6, SecondTermDay(2023, 6)).substr(0, 3), "庚");
     EXPECT_EQ(DogDaysAnnouncement(2023), "7月11日入伏，40天伏");
     ExpectDogDaysLabels({{2023, 7, 10, ""}, {2023, 7, 11, "头伏第一天"}, {2023, 7, 20, "头伏第十天"},
-                         {2023, 7, 21, "中伏第一天"}, {2023, 8, 9, "中伏第廿十天"}, {2023, 8, 10, "末伏第一天"},
+                         {2023, 7, 21, "中伏第一天"}, {2023, 8, 9, "中伏第二十天"}, {2023, 8, 10, "末伏第一天"},
                          {2023, 8, 19, "末伏第十天"}, {2023, 8, 20, ""}});
 }
 
@@ -61,7 +61,7 @@ TEST(DogDays, MoreYears) {
 TEST(DogDays, DayTexts) {
     EXPECT_EQ(DogDaysDayText(1, 1), "头伏第一天");
     EXPECT_EQ(DogDaysDayText(1, 21), "中伏第十一天");
-    EXPECT_EQ(DogDaysDayText(1, 30), "中伏第廿十天");
+    EXPECT_EQ(DogDaysDayText(1, 30), "中伏第二十天");
     EXPECT_EQ(DogDaysDayText(2, 10), "末伏第十天");
     for (const auto& [period, n] : {std::pair{1, 0}, {1, 31}, {2, 11}, {3, 1}, {0, 1}}) {
         EXPECT_EQ(DogDaysDayText(period, n), "") << period << "," << n;

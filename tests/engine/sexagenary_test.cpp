@@ -48,5 +48,21 @@ TEST(Sexagenary, LunarDayNames) {
     for (std::uint16_t day = 0; day <= 31; ++day) EXPECT_EQ(LunarDayName(day), expected[day]) << day;
 }
 
+// The names a reader sees: 二十 instead of the keys' 廿十, 闰 before a leap month; every other
+// name as the key form has it.
+TEST(Sexagenary, DisplayNamesWriteTwentyAsChineseDoesAndMarkLeapMonths) {
+    for (std::uint16_t day = 0; day <= 31; ++day) {
+        EXPECT_EQ(LunarDayDisplayName(day), day == 20 ? "二十" : LunarDayName(day)) << day;
+    }
+    struct Row {
+        std::uint16_t month;
+        bool leap;
+        const char* name;
+    };
+    const Row rows[] = {{11, true, "闰冬月"}, {11, false, "冬月"}, {4, true, "闰四月"}, {1, false, "正月"},
+                        {12, true, "闰腊月"}, {0, true, ""},       {13, false, ""}};
+    for (const Row& row : rows) EXPECT_EQ(LunarMonthDisplayName(row.month, row.leap), row.name) << row.month;
+}
+
 }  // namespace
 }  // namespace qelmora

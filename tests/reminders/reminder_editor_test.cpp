@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/reminders/temp_folder.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 
 namespace qelmora {
@@ -396,6 +397,47 @@ TEST_F(ReminderEditorTest, AnOpeningByACheckLoadsNothing) {
     editor.show();
     EXPECT_FALSE(editor.Timer1->isActive());
     EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false, true, false, false}));
+}
+
+// Under a dark desktop palette the editor keeps its designed colours: every text stays dark on
+// its light background, read from the widgets' effective palettes, whether the palette changes
+// before the editor is made or while it is open.
+TEST(ReminderEditorColours, StayReadableUnderADarkDesktopPalette) {
+    TempFolder folder;
+    const auto check = [](TForm4& editor, const char* when) {
+        const QColor dialogBackground = editor.palette().color(QPalette::Window);
+        const QColor groupBackground = editor.GroupBox1->palette().color(QPalette::Window);
+        struct Row {
+            const char* name;
+            QColor text;
+            QColor background;
+        };
+        std::vector<Row> rows{
+            {"选择阴阳历", editor.GroupBox1->palette().color(QPalette::WindowText), groupBackground},
+            {"solar kind", editor.RadioButton1->palette().color(QPalette::WindowText), groupBackground},
+            {"memo", editor.Memo1->palette().color(QPalette::Text), editor.Memo1->palette().color(QPalette::Base)},
+        };
+        for (QRadioButton* hour : {editor.RadioButton3, editor.RadioButton4, editor.RadioButton5, editor.RadioButton6}) {
+            rows.push_back({"hour", hour->palette().color(QPalette::WindowText), dialogBackground});
+        }
+        for (QToolButton* button : {editor.SpeedButton1, editor.SpeedButton3, editor.SpeedButton2}) {
+            rows.push_back({"button", button->palette().color(QPalette::ButtonText), dialogBackground});
+        }
+        for (const Row& row : rows) {
+            EXPECT_GE(testing::ContrastRatio(row.text, row.background), 4.5)
+                << when << ": " << row.name << " " << row.text.name().toStdString() << " on "
+                << row.background.name().toStdString();
+        }
+        EXPECT_EQ(dialogBackground, QColor(192, 220, 192)) << when;
+    };
+    {
+        const testing::DarkDesktop dark;
+        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+        check(editor, "made under the dark palette");
+    }
+    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+    const testing::DarkDesktop dark;
+    check(editor, "dark palette set while open");
 }
 
 }  // namespace
