@@ -83,15 +83,14 @@ LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
     const int leapPosition = layout.leapPosition;
     const bool afterLeap = leapPosition != 0 && static_cast<int>(position) >= leapPosition;
     const int month = static_cast<int>(position) + (afterLeap ? 0 : 1);
-    return {static_cast<std::uint16_t>(kFirstYear + yearIndex), static_cast<std::int16_t>(month),
-            static_cast<std::int16_t>(offset - layout.monthStarts[position] + 1),
+    return {kFirstYear + yearIndex, month, offset - layout.monthStarts[position] + 1,
             leapPosition != 0 && static_cast<int>(position) == leapPosition};
 }
 
 LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {
-    if (dayCount < kLunar1900TwelfthMonthCount) return {1900, 11, static_cast<std::int16_t>(dayCount + 11)};
-    if (dayCount < kFirstNewYearCount) return {1900, 12, static_cast<std::int16_t>(dayCount - 18)};
-    return {kLastYear + 1, 1, static_cast<std::int16_t>(dayCount - kPastLastYearCount + 1)};
+    if (dayCount < kLunar1900TwelfthMonthCount) return {1900, 11, dayCount + 11};
+    if (dayCount < kFirstNewYearCount) return {1900, 12, dayCount - 18};
+    return {kLastYear + 1, 1, dayCount - kPastLastYearCount + 1};
 }
 
 bool IsInTables(std::int32_t dayCount) {
@@ -108,15 +107,19 @@ int YearIndexOfCount(std::int32_t dayCount) {
     return index;
 }
 
-LunarDate FromDayCount(std::int32_t dayCount) {
-    if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
-    const int index = YearIndexOfCount(dayCount);
-    return LocateInYear(index, dayCount - kNewYearCounts[index]);
+void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
+    lunarYear = static_cast<std::uint16_t>(date.year);
+    lunarMonth = static_cast<std::int16_t>(date.month);
+    lunarDay = static_cast<std::int16_t>(date.day);
 }
 
-LunarDate FromSolarDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    const std::int32_t dayCount = SolarDayDiff(year, month, day, 1901, 1, 1);
-    if (!IsYearInRange(year) || !IsInTables(dayCount)) return FromDayCount(dayCount);
+}  // namespace
+
+LunarDate ToLunar(SolarDate date) {
+    const auto year = static_cast<std::uint16_t>(date.year);
+    const std::int32_t dayCount = SolarDayDiff(year, static_cast<std::uint16_t>(date.month),
+                                               static_cast<std::uint16_t>(date.day), 1901, 1, 1);
+    if (!IsYearInRange(year) || !IsInTables(dayCount)) return LunarOfDayCount(dayCount);
     // A lunar year starts in January or February of the Gregorian year of its number, so the
     // Gregorian year picks the lunar year directly.
     int index = YearIndex(year);
@@ -124,13 +127,11 @@ LunarDate FromSolarDate(std::uint16_t year, std::uint16_t month, std::uint16_t d
     return LocateInYear(index, dayCount - kNewYearCounts[index]);
 }
 
-void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
-    lunarYear = date.year;
-    lunarMonth = date.month;
-    lunarDay = date.day;
+LunarDate LunarOfDayCount(std::int32_t dayCount) {
+    if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
+    const int index = YearIndexOfCount(dayCount);
+    return LocateInYear(index, dayCount - kNewYearCounts[index]);
 }
-
-}  // namespace
 
 std::uint16_t LunarLeapMonth(std::uint16_t year) {
     return IsYearInRange(year) ? static_cast<std::uint16_t>(LeapMonthAt(YearIndex(year))) : 0;
@@ -153,12 +154,12 @@ std::uint16_t LunarYearDays(std::uint16_t year) {
 
 void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int16_t& lunarMonth,
                        std::int16_t& lunarDay) {
-    Write(FromDayCount(dayCount), lunarYear, lunarMonth, lunarDay);
+    Write(LunarOfDayCount(dayCount), lunarYear, lunarMonth, lunarDay);
 }
 
 std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
-    Write(FromSolarDate(year, month, day), lunarYear, lunarMonth, lunarDay);
+    Write(ToLunar({year, month, day}), lunarYear, lunarMonth, lunarDay);
     return SolarTermOnDate(year, month, day);
 }
 
@@ -167,7 +168,7 @@ LunarDate LunarDateOf(std::uint16_t year, std::uint16_t month, std::uint16_t day
 }
 
 bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    return FromSolarDate(year, month, day).inLeapMonth;
+    return ToLunar({year, month, day}).isLeapMonth;
 }
 
 }  // namespace qelmora

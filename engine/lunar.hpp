@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/dates.hpp"
+
 // The Chinese lunar calendar of the lunar years 1901 to 2050 and the conversion of a Gregorian
 // date into it. A day of a leap month carries the number of the month it repeats, unmarked.
 namespace qelmora {
@@ -27,6 +29,17 @@ struct LunarDate {
 
 // Days of the lunar year (353..385). Years outside 1901..2050 answer 360.
 [[nodiscard]] std::uint16_t LunarYearDays(std::uint16_t year);
+
+// The lunar date of a Gregorian date, with its leap-month flag. Constant time. Outside the
+// Gregorian years 1901..2050 it is the date LunarOfDayCount gives.
+[[nodiscard]] LunarDate ToLunar(SolarDate date);
+
+// The lunar date of a day count (days since 1901-01-01), with the tails described at
+// LunarFromDayCount below; a tail day is never in a leap month.
+[[nodiscard]] LunarDate LunarOfDayCount(std::int32_t dayCount);
+
+// The two functions below write the same dates into three numbers, as the program's older
+// interface takes them.
 
 // Lunar date of a day count (days since 1901-01-01).
 // Counts below 49 lie in lunar year 1900: month 11 from count -10 (a count below -10 gives a

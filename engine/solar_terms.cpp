@@ -45,6 +45,11 @@ std::uint16_t SolarTermOnDate(std::uint16_t year, std::uint16_t month, std::uint
     return day == SecondTermDay(year, month) ? static_cast<std::uint16_t>(2 * month) : 0;
 }
 
+int SolarTermOn(SolarDate date) {
+    return SolarTermOnDate(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month),
+                           static_cast<std::uint16_t>(date.day));
+}
+
 std::string SolarTermName(std::uint16_t term) {
     if (term == 0 || term > kTermCount) return {};
     return std::string(kTermNames.substr((term - 1) * kTermNameBytes, kTermNameBytes));

@@ -6,32 +6,18 @@
 #include <vector>
 
 #include "engine/gregorian.hpp"
+#include "engine/solar_terms.hpp"
 
 namespace qelmora {
+
+// Found by argument-dependent lookup, so failures print the date.
+static std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
+    return out << date.year << "/" << (date.isLeapMonth ? "leap " : "") << date.month << "/" << date.day;
+}
+
 namespace {
 
-struct LunarDate {
-    std::uint16_t year;
-    std::int16_t month;
-    std::int16_t day;
-    bool operator==(const LunarDate&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
-    return out << date.year << "/" << date.month << "/" << date.day;
-}
-
-LunarDate Convert(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    LunarDate date{};
-    SolarToLunar(year, month, day, date.year, date.month, date.day);
-    return date;
-}
-
-LunarDate FromCount(std::int32_t count) {
-    LunarDate date{};
-    LunarFromDayCount(count, date.year, date.month, date.day);
-    return date;
-}
+LunarDate Convert(int year, int month, int day) { return ToLunar({year, month, day}); }
 
 // Month lengths in calendar order, the leap month in its place.
 std::vector<int> MonthLengths(std::uint16_t year) {
@@ -45,13 +31,13 @@ std::vector<int> MonthLengths(std::uint16_t year) {
 }
 
 TEST(Lunar, Conversions) {
-    struct Row { std::uint16_t year, month, day; LunarDate lunar; };
+    struct Row { int year, month, day; LunarDate lunar; };
     for (const Row& row : {Row{1901, 1, 1, {1900, 11, 11}}, {1901, 1, 19, {1900, 11, 29}},
                            {1901, 1, 20, {1900, 12, 1}}, {1901, 2, 18, {1900, 12, 30}},
                            {1901, 2, 19, {1901, 1, 1}}, {2012, 1, 22, {2011, 12, 29}},
                            {2012, 1, 23, {2012, 1, 1}}, {2012, 5, 20, {2012, 4, 30}},
-                           {2012, 5, 21, {2012, 4, 1}}, {2012, 6, 19, {2012, 5, 1}},
-                           {2033, 12, 22, {2033, 11, 1}}, {2034, 1, 20, {2033, 12, 1}},
+                           {2012, 5, 21, {2012, 4, 1, true}}, {2012, 6, 19, {2012, 5, 1}},
+                           {2033, 12, 22, {2033, 11, 1, true}}, {2034, 1, 20, {2033, 12, 1}},
                            {2012, 9, 30, {2012, 8, 15}}, {2050, 12, 31, {2050, 11, 18}},
                            {1900, 12, 1, {1900, 11, -20}}, {2012, 3, 8, {2012, 2, 16}},
                            // Month starts that a careless computation moves by a day.
@@ -77,12 +63,27 @@ TEST(Lunar, LeapMonthDays) {
     }
 }
 
-TEST(Lunar, ConversionReturnsTheTerm) {
-    LunarDate ignored{};
-    EXPECT_EQ(SolarToLunar(2011, 12, 22, ignored.year, ignored.month, ignored.day), 24);
-    EXPECT_EQ(SolarToLunar(2012, 2, 4, ignored.year, ignored.month, ignored.day), 3);
-    EXPECT_EQ(SolarToLunar(2012, 2, 5, ignored.year, ignored.month, ignored.day), 0);
-    EXPECT_EQ(SolarToLunar(1900, 12, 22, ignored.year, ignored.month, ignored.day), 0);
+// The older three-number interface writes what the value functions return, and the term.
+TEST(Lunar, OutParameterAdapters) {
+    struct Row { std::uint16_t year, month, day; std::uint16_t term; };
+    for (const Row row : {Row{2011, 12, 22, 24}, {2012, 2, 4, 3}, {2012, 2, 5, 0}, {2012, 5, 21, 0},
+                          {1900, 12, 22, 0}, {2051, 3, 1, 0}}) {
+        std::uint16_t lunarYear = 0;
+        std::int16_t lunarMonth = 0;
+        std::int16_t lunarDay = 0;
+        EXPECT_EQ(SolarToLunar(row.year, row.month, row.day, lunarYear, lunarMonth, lunarDay), row.term) << row.year;
+        const LunarDate value = Convert(row.year, row.month, row.day);
+        EXPECT_EQ((LunarDate{lunarYear, lunarMonth, lunarDay, value.isLeapMonth}), value) << row.year;
+        EXPECT_EQ(SolarTermOn({row.year, row.month, row.day}), row.term) << row.year;
+    }
+    for (const std::int32_t count : {-11, 48, 49, SolarDayDiff(2033, 12, 22, 1901, 1, 1), 60000}) {
+        std::uint16_t lunarYear = 0;
+        std::int16_t lunarMonth = 0;
+        std::int16_t lunarDay = 0;
+        LunarFromDayCount(count, lunarYear, lunarMonth, lunarDay);
+        const LunarDate value = LunarOfDayCount(count);
+        EXPECT_EQ((LunarDate{lunarYear, lunarMonth, lunarDay, value.isLeapMonth}), value) << count;
+    }
 }
 
 TEST(Lunar, TellingRowsOfTheMonthTable) {
@@ -135,14 +136,14 @@ TEST(Lunar, OutsideTheTablesFixedAnswers) {
 
 TEST(Lunar, DayCountTails) {
     const std::int32_t lastDay = SolarDayDiff(2051, 2, 10, 1901, 1, 1);
-    EXPECT_EQ(FromCount(lastDay), (LunarDate{2050, 12, 29}));
-    EXPECT_EQ(FromCount(lastDay + 1), (LunarDate{2051, 1, 1}));
-    EXPECT_EQ(FromCount(lastDay + 40), (LunarDate{2051, 1, 40}));
-    EXPECT_EQ(FromCount(-10), (LunarDate{1900, 11, 1}));
-    EXPECT_EQ(FromCount(-11), (LunarDate{1900, 11, 0}));
-    EXPECT_EQ(FromCount(18), (LunarDate{1900, 11, 29}));
-    EXPECT_EQ(FromCount(48), (LunarDate{1900, 12, 30}));
-    EXPECT_EQ(FromCount(49), (LunarDate{1901, 1, 1}));
+    EXPECT_EQ(LunarOfDayCount(lastDay), (LunarDate{2050, 12, 29}));
+    EXPECT_EQ(LunarOfDayCount(lastDay + 1), (LunarDate{2051, 1, 1}));
+    EXPECT_EQ(LunarOfDayCount(lastDay + 40), (LunarDate{2051, 1, 40}));
+    EXPECT_EQ(LunarOfDayCount(-10), (LunarDate{1900, 11, 1}));
+    EXPECT_EQ(LunarOfDayCount(-11), (LunarDate{1900, 11, 0}));
+    EXPECT_EQ(LunarOfDayCount(18), (LunarDate{1900, 11, 29}));
+    EXPECT_EQ(LunarOfDayCount(48), (LunarDate{1900, 12, 30}));
+    EXPECT_EQ(LunarOfDayCount(49), (LunarDate{1901, 1, 1}));
     EXPECT_EQ(Convert(2051, 2, 11), (LunarDate{2051, 1, 1}));
 }
 
