@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         if (!aboutBox) aboutBox = std::make_unique<TForm2>();
         return *aboutBox;
     };
-    const Residency residency = withTray ? Residency::Tray : Residency::Window;
+    const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
     ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
                                  platform::RunningExecutablePath(), DefaultSettingsFilePath()};
     TForm1 mainWindow(TheCalendar, theAboutBox, residency, std::move(environment));
