@@ -41,8 +41,8 @@ std::string NameLineOf(int year, int month, int day, const std::vector<std::stri
     const auto d = static_cast<U16>(day);
     const std::uint16_t term = SolarTermOnDate(y, m, d);
     if (term != 0) return SolarTermName(term);
-    const LunarDate lunar = LunarDateOf(y, m, d);
-    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.inLeapMonth);
+    const LunarDate lunar = ToLunar({year, month, day});
+    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.isLeapMonth);
     return LunarDayDisplayName(static_cast<U16>(lunar.day));
 }
 

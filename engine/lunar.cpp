@@ -163,10 +163,6 @@ std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_
     return SolarTermOnDate(year, month, day);
 }
 
-LunarDate LunarDateOf(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    return FromSolarDate(year, month, day);
-}
-
 bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     return ToLunar({year, month, day}).isLeapMonth;
 }

@@ -8,17 +8,6 @@
 // date into it. A day of a leap month carries the number of the month it repeats, unmarked.
 namespace qelmora {
 
-// A lunar date with its leap mark: a day of a leap month carries the number of the month it
-// repeats and inLeapMonth true.
-struct LunarDate {
-    std::uint16_t year = 0;
-    std::int16_t month = 0;
-    std::int16_t day = 0;
-    bool inLeapMonth = false;
-
-    friend bool operator==(const LunarDate&, const LunarDate&) = default;
-};
-
 // The month followed by a leap month (1..12), or 0. Years outside 1901..2050 answer 0.
 [[nodiscard]] std::uint16_t LunarLeapMonth(std::uint16_t year);
 
@@ -54,10 +43,6 @@ void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int
 // LunarFromDayCount and the term number is 0.
 std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay);
-
-// The lunar date of a Gregorian date, leap mark included. Outside the Gregorian years 1901..2050
-// it is the date LunarFromDayCount gives, never in a leap month.
-[[nodiscard]] LunarDate LunarDateOf(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 
 // True when the Gregorian date lies in a leap month (the repeated run of a month number).
 // False outside the tables.

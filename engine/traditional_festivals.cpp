@@ -44,10 +44,10 @@ constexpr int kQingmingFixedMonth = 4;
 constexpr int kQingmingFixedDay = 4;
 
 LunarDate LunarDateOfDay(int year, int month, int day) {
-    return LunarDateOf(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day));
+    return ToLunar({year, month, day});
 }
 
-bool IsLunarNewYear(const LunarDate& date) { return !date.inLeapMonth && date.month == 1 && date.day == 1; }
+bool IsLunarNewYear(const LunarDate& date) { return !date.isLeapMonth && date.month == 1 && date.day == 1; }
 
 // The lunar new year of the following day: 2050-12-31 looks at 2051-01-01, which still lies in
 // lunar year 2050 and so in the tables.
@@ -60,7 +60,7 @@ bool IsNewYearsEve(int year, int month, int day) {
 }
 
 std::string LunarFestivalName(const LunarDate& date) {
-    if (date.inLeapMonth) return {};
+    if (date.isLeapMonth) return {};
     for (const LunarFestival& festival : kLunarFestivals) {
         if (festival.month == date.month && festival.day == date.day) return std::string(festival.name);
     }

@@ -55,10 +55,8 @@ TEST(Lunar, LeapMonthDays) {
                           {2033, 12, 21, false}, {2033, 12, 22, true}, {2034, 1, 19, true}, {2034, 1, 20, false},
                           {1901, 1, 1, false}, {2051, 3, 1, false}}) {
         EXPECT_EQ(IsInLeapMonth(row.year, row.month, row.day), row.leap) << row.year << "-" << row.month << "-" << row.day;
-        // The value form carries the same date and the same mark.
-        const qelmora::LunarDate value = LunarDateOf(row.year, row.month, row.day);
-        EXPECT_EQ(value.inLeapMonth, row.leap) << row.year << "-" << row.month << "-" << row.day;
-        EXPECT_EQ((LunarDate{value.year, value.month, value.day}), Convert(row.year, row.month, row.day))
+        // The value form carries the same mark.
+        EXPECT_EQ(Convert(row.year, row.month, row.day).isLeapMonth, row.leap)
             << row.year << "-" << row.month << "-" << row.day;
     }
 }

@@ -77,10 +77,10 @@ TEST(TraditionalFestivals, EachComesOnceAYearAndNeverInALeapMonth) {
     ForEachDay(1901, 2050, [&](const Date& date) {
         const std::string name = TraditionalFestivalName(date.year, date.month, date.day);
         if (name.empty()) return;
-        const LunarDate lunar = LunarDateOf(U(date.year), U(date.month), U(date.day));
+        const LunarDate lunar = ToLunar({date.year, date.month, date.day});
         ++byGregorianYear[date.year][name];
         ++byLunarYear[lunar.year][name];
-        if (lunar.inLeapMonth) {
+        if (lunar.isLeapMonth) {
             EXPECT_EQ(name, "清明节") << date.year << "-" << date.month << "-" << date.day;
         }
         if (name == "清明节") {
@@ -88,9 +88,9 @@ TEST(TraditionalFestivals, EachComesOnceAYearAndNeverInALeapMonth) {
         }
         if (name == "除夕") {
             const LunarDate next = date.day < SolarMonthDays(U(date.year), U(date.month))
-                                       ? LunarDateOf(U(date.year), U(date.month), U(date.day + 1))
-                                       : LunarDateOf(U(date.month == 12 ? date.year + 1 : date.year),
-                                                     U(date.month == 12 ? 1 : date.month + 1), 1);
+                                       ? ToLunar({date.year, date.month, date.day + 1})
+                                       : ToLunar({date.month == 12 ? date.year + 1 : date.year,
+                                                  date.month == 12 ? 1 : date.month + 1, 1});
             EXPECT_EQ(next.month, 1) << date.year;
             EXPECT_EQ(next.day, 1) << date.year;
             EXPECT_TRUE(lunar.day == 29 || lunar.day == 30) << date.year;
