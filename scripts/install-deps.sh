@@ -12,6 +12,7 @@ packages=(
   fonts-arphic-ukai
   fonts-arphic-uming
   fonts-noto-cjk
+  fonts-wine
   fonts-wqy-zenhei
   g++
   g++-mingw-w64-x86-64
@@ -25,6 +26,7 @@ packages=(
   libx11-dev
   locales
   ninja-build
+  nsis
   pkg-config
   qt6-base-dev
   trayer
@@ -33,6 +35,7 @@ packages=(
   x11-utils
   xdotool
   xvfb
+  zip
 )
 
 missing=()
