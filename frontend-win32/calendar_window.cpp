@@ -43,6 +43,11 @@ void CalendarWindow::CaptureToday() {
 }
 
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
+    static const bool controlsReady = [] {
+        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)controlsReady;
     dpi_ = WindowDpi(host);
     editBrush_ = CreateSolidBrush(clBlack);
     BuildPanels(host, top, left);

@@ -22,7 +22,8 @@ NOTIFYICONDATAW TrayIcon::Data() const {
 
 bool TrayIcon::Add() {
     NOTIFYICONDATAW data = Data();
-    shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+    // A taskbar that kept the icon refuses to add it twice: the icon is then brought up to date.
+    shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
     return shown_;
 }
 
