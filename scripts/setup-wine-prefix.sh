@@ -10,7 +10,7 @@
 # - Marlett, which draws the caption buttons and the up-down arrows (Debian's fonts-wine keeps
 #   it where this Wine does not look);
 # - a virtual desktop of 1024 x 768, whose taskbar has a notification area.
-# A wineserver of the prefix is left running (wineserver -p); end it with wineserver -k.
+# No wineserver of the prefix is left running: the tests start their own, with their display.
 set -euo pipefail
 folder="$(mkdir -p "$1" && cd "$1" && pwd)"
 
@@ -28,7 +28,6 @@ in_prefix() {
     WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
 }
 
-in_prefix wineserver -p
 if [ ! -f "$prefix/.qelmora-ready" ]; then
   in_prefix wine cmd /c exit >/dev/null 2>&1
   fonts="$prefix/drive_c/windows/Fonts"
@@ -54,9 +53,8 @@ Windows Registry Editor Version 5.00
 "Default"="1024x768"
 REG
   in_prefix wine regedit /S "$registry" >/dev/null 2>&1
-  # The settings take effect for the next programs of a new wineserver.
+  # The settings take effect for the programs of the next wineserver.
   in_prefix wineserver -k || true
   in_prefix wineserver -w
-  in_prefix wineserver -p
   touch "$prefix/.qelmora-ready"
 fi

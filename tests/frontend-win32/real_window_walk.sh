@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# One walk through the Windows program with real input under Wine's virtual desktop:
+# start, answer the start-at-login message, the icon docks in the taskbar, a click on it opens
+# the menu, 显示--万年历 shows the window (a screenshot is saved), the close box hides it,
+# 关闭退出程序 ends it.
+#   real_window_walk.sh QELMORA_EXE OUTPUT_FOLDER
+# Runs with the environment of scripts/test-win32.sh (DISPLAY, WINEPREFIX, the locale). Pixel
+# places follow the virtual desktop of 1024 x 768 that scripts/setup-wine-prefix.sh sets up.
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+
+desktop_width=1024
+desktop_height=768
+tray_x=$((desktop_width - 11))   # the only icon in the notification area
+tray_y=$((desktop_height - 11))
+caption="Qelmora 万年历  v2.1  2012.03.08"
+
+# Waits up to 20 s, polling every 0.1 s, for a command to succeed.
+wait_for() {
+  local what="$1"
+  local _
+  shift
+  for _ in $(seq 200); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "real-window walk: timed out waiting for $what" >&2
+  return 1
+}
+
+visible() { xdotool search --onlyvisible --name "^$1\$" | grep -q .; }
+exists() { xdotool search --name "^$1\$" | grep -q .; }
+hidden() { exists "$1" && ! visible "$1"; }
+gone() { ! exists "$1"; }
+
+# The open popup menu: the program's visible window without a name, as "x y width height".
+menu_geometry() {
+  xwininfo -root -tree | awk '/\(has no name\): \("qelmora.exe"/ {
+    split($NF, offset, "+"); split($(NF-1), size, "[x+]");
+    if (size[1] > 40 && size[2] > 40) { print offset[2], offset[3], size[1], size[2]; exit }
+  }'
+}
+menu_open() { [ -n "$(menu_geometry)" ]; }
+
+# Wine's taskbar acts on a press only after it has seen the pointer move onto the icon.
+open_tray_menu() {
+  for _ in 1 2 3; do
+    xdotool mousemove $((tray_x - 200)) $((tray_y - 200))
+    sleep 0.2
+    xdotool mousemove "$tray_x" "$tray_y"
+    sleep 0.2
+    xdotool click 1
+    if wait_for "the tray menu" menu_open; then return 0; fi
+  done
+  return 1
+}
+
+# Clicks the menu item at a fraction of the menu's height (items and separators differ in height).
+click_menu_item() {
+  local x y width height
+  read -r x y width height < <(menu_geometry)
+  xdotool mousemove $((x + width / 2)) $((y + height * $1 / 100))
+  sleep 0.2
+  xdotool click 1
+}
+
+wine "$program" >/dev/null 2>&1 &
+wine_pid=$!
+trap 'kill "$wine_pid" 2>/dev/null || true' EXIT
+
+# A first start tells the user that it registered at login; a later one hides at once.
+message_or_tray() { visible "自动启动注册" || hidden "$caption"; }
+wait_for "the start-up message or the hidden window" message_or_tray
+# Wine may still replace the box's X window just after it appears: press until it has gone.
+answer_message() {
+  local box
+  box=$(xdotool search --onlyvisible --name "^自动启动注册\$" | head -1)
+  [ -z "$box" ] && return 0
+  xdotool key --window "$box" Return 2>/dev/null || true
+  sleep 0.3
+  ! visible "自动启动注册"
+}
+wait_for "the start-up message to be answered" answer_message
+wait_for "the window to hide into the tray" hidden "$caption"
+
+open_tray_menu
+click_menu_item 37   # 显示--万年历
+wait_for "the window to show" visible "$caption"
+sleep 0.5   # the first paint of every control
+import -window root "$out/windows-desktop.png"
+window=$(xdotool search --onlyvisible --name "^$caption\$" | head -1)
+# xwininfo, not xdotool, for the place: xdotool counts the virtual desktop's offset twice.
+X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
+Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
+WIDTH=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
+HEIGHT=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
+convert "$out/windows-desktop.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/windows-calendar.png"
+
+# The close box sits at the right end of the title bar.
+xdotool mousemove $((X + WIDTH - 14)) $((Y + 12))
+sleep 0.2
+xdotool click 1
+wait_for "the close box to hide the window" hidden "$caption"
+kill -0 "$wine_pid"
+
+open_tray_menu
+click_menu_item 88   # 关闭退出程序
+wait_for "the program to end" gone "$caption"
+for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$wine_pid" 2>/dev/null
+echo "real-window walk passed; screenshot in $out/windows-calendar.png"
