@@ -16,10 +16,13 @@ inline constexpr std::string_view kAutoStartEntryName = "Qelmora";
 
 using TellUser = std::function<void(const UserMessage&)>;
 
-// At start-up: an entry that is missing or cancelled is written (first message), one that starts
-// another path is rewritten (second message), a matching one is left alone. An entry whose place
-// cannot be opened is left alone without a word.
-void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell);
+// At start-up: an entry that is missing or cancelled is written (first message, which speaks of
+// the tray only when there is one), one that starts another path is rewritten (second message),
+// one that starts this executable, also behind a wrapper of the user's, is left alone. An entry
+// whose place cannot be opened is left alone without a word. A path the desktop would not start
+// is refused with the reason.
+void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell,
+                       bool trayPresent = true);
 
 // The menu item: "取消自动启动" cancels the entry, "恢复自动启动" restores it. Returns the caption
 // the item gets next; a change that failed keeps the caption, so the item always tells the state.

@@ -8,10 +8,8 @@
 #include "cli/day_command.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
-#ifdef QELMORA_CLI_HAS_REMINDERS
 #include "cli/reminders_command.hpp"
 #include "reminders/store_location.hpp"
-#endif
 
 namespace {
 
@@ -92,13 +90,9 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (args[0] == "reminders") {
-#ifdef QELMORA_CLI_HAS_REMINDERS
         if (args.size() > 2) return Fail("reminders takes at most one file");
         if (args.size() == 2) return ListReminders(std::string(args[1]), true, std::cout, std::cerr);
         return ListReminders(qelmora::reminders::DefaultReminderFilePath(), false, std::cout, std::cerr);
-#else
-        return Fail("this build has no reminder store");
-#endif
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1]);
     return Fail("unexpected arguments");

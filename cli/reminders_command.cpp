@@ -29,13 +29,32 @@ int Unreadable(std::ostream& err, const std::string& headline, const std::string
     return kExitUnreadable;
 }
 
+void WarnOfUndecodableLines(std::ostream& err, const std::filesystem::path& file, const StoreReadReport& report) {
+    if (report.undecodableLines.empty()) return;
+    err << "qelmora-cal: warning: " << DisplayPath(file) << ": line";
+    if (report.undecodableLines.size() > 1) err << 's';
+    const char* separator = " ";
+    for (const std::size_t line : report.undecodableLines) {
+        err << separator << line;
+        separator = ", ";
+    }
+    err << (report.undecodableLines.size() > 1 ? " are" : " is")
+        << " not GBK or GB18030 text and not listed; the file keeps them as they are\n";
+}
+
 }  // namespace
 
 std::string TsvField(std::string_view text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string field;
     for (const char c : EscapeLineBreaks(text)) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\t') {
             field += "\\t";
+        } else if (byte < 0x20U || byte == 0x7FU) {
+            field += "\\x";
+            field += kHexDigits[byte >> 4U];
+            field += kHexDigits[byte & 0x0FU];
         } else {
             field += c;
         }
@@ -49,9 +68,12 @@ int ListReminders(const std::filesystem::path& file, bool named, std::ostream& o
         return Unreadable(err, "Unable to read " + DisplayPath(file), "no such file");
     }
     try {
-        const std::vector<StoredReminder> reminders = ReminderStore(file).ListReminders();
+        const ReminderStore store(file);
+        const std::vector<StoredReminder> reminders = store.ListReminders();
+        WarnOfUndecodableLines(err, file, store.CheckReadable());
         out << "key\tkind\thour_code\tnote\n";
         for (const StoredReminder& reminder : reminders) {
+            if (reminder.value == kNoReminder) continue;
             const ReminderParts parts = SplitReminder(reminder.value);
             out << TsvField(reminder.key) << '\t' << KindName(ReminderKeyKindOf(reminder.key)) << '\t'
                 << TsvField(parts.hourCode) << '\t' << TsvField(parts.note) << '\n';

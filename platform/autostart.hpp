@@ -21,10 +21,26 @@ namespace qelmora::platform {
 // std::nullopt when the place that holds the entry cannot be opened.
 [[nodiscard]] std::optional<std::string> ReadAutoStartCommand(std::string_view entryName);
 
-// Makes the entry start the program at executablePath. False when it cannot be written.
+// Why a path cannot go into an entry that the desktop session would run.
+enum class AutoStartPathProblem {
+    None,
+    HoldsPercent,   // Linux: sessions take '%' for a field code even when it is escaped as "%%"
+    NotUtf8,        // Linux: entries are UTF-8 text; sessions reject an entry holding other bytes
+    BreaksQuoting,  // Windows: a double quote or control character cannot stand in a quoted path
+};
+[[nodiscard]] AutoStartPathProblem CheckAutoStartPath(std::string_view executablePath);
+
+// Whether the entry, in force, starts the program at executablePath, also when the user put it
+// behind a wrapper of their own (for example "env QT_SCALE_FACTOR=2 <path>").
+[[nodiscard]] bool AutoStartEntryStarts(std::string_view entryName, std::string_view executablePath);
+
+// Makes the entry start the program at executablePath, keeping everything else the user put in
+// it: only the command (when it does not start this path) and the cancel mark change. False when
+// the path has a problem, or the entry cannot be written or does not read back as written.
 [[nodiscard]] bool EnableAutoStart(std::string_view entryName, std::string_view executablePath);
 
-// Keeps the entry but stops it from starting anything. False when it cannot be written.
+// Keeps the entry, with everything in it, but stops it from starting anything. False when it
+// cannot be written.
 [[nodiscard]] bool DisableAutoStart(std::string_view entryName);
 
 }  // namespace qelmora::platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text_codec.hpp"
+#include "reminders/ini_document.hpp"
 #include "reminders/utf8_text.hpp"
 
 namespace qelmora::reminders {
@@ -13,6 +14,10 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
+constexpr std::string_view kGb18030Bom = "\x84\x31\x95\x33";
+
+constexpr std::string_view kUtf16Refusal =
+    "the file is UTF-16 text, which is not read; save it as GBK (ANSI) or UTF-8 text; the file was left as it is";
 
 // Windows code page 936 writes the euro sign as the single byte 0x80, which GB18030 leaves
 // unassigned (its own euro sign is A2 E3, which code page 936 reads as a private-use character).
@@ -100,11 +105,45 @@ std::variant<DecodedFile, std::string> DecodeReminderFile(std::string_view bytes
         return DecodedFile{std::string(bytes), FileEncoding::Utf8};
     }
     if (bytes.starts_with(kUtf16LittleEndianBom) || bytes.starts_with(kUtf16BigEndianBom)) {
-        return std::string("the file is UTF-16 text, which is not read; save it as GBK (ANSI) or "
-                           "UTF-8 text; the file was left as it is");
+        return std::string(kUtf16Refusal);
     }
     if (auto text = DecodeGb18030WithEuroByte(bytes)) return DecodedFile{std::move(*text), FileEncoding::Gb18030};
     return DescribeUndecodableGb18030(bytes);
+}
+
+std::variant<DecodedLines, std::string> DecodeReminderLines(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LittleEndianBom) || bytes.starts_with(kUtf16BigEndianBom)) {
+        return std::string(kUtf16Refusal);
+    }
+    DecodedLines file;
+    if (bytes.starts_with(kUtf8Bom)) {
+        file.byteOrderMark = kUtf8Bom;
+        file.encoding = FileEncoding::Utf8;
+    } else if (bytes.starts_with(kGb18030Bom)) {
+        file.byteOrderMark = kGb18030Bom;
+    }
+    bytes.remove_prefix(file.byteOrderMark.size());
+
+    const auto decode = [&](std::string_view text) -> std::optional<std::string> {
+        if (file.encoding == FileEncoding::Utf8) {
+            return IsValidUtf8(text) ? std::optional<std::string>(text) : std::nullopt;
+        }
+        return DecodeGb18030WithEuroByte(text);
+    };
+    const std::vector<IniDocument::SplitLine> rawLines = IniDocument::SplitIntoLines(bytes);
+    file.lines.reserve(rawLines.size());
+    // Decoding the whole file at once is much faster than line by line; lines are decoded one by
+    // one only when some line does not decode.
+    const std::optional<std::string> whole = decode(bytes);
+    const std::vector<IniDocument::SplitLine> textLines =
+        whole ? IniDocument::SplitIntoLines(*whole) : std::vector<IniDocument::SplitLine>{};
+    const bool linesMatch = whole && textLines.size() == rawLines.size();
+    for (std::size_t i = 0; i < rawLines.size(); ++i) {
+        const auto& raw = rawLines[i];
+        std::optional<std::string> text = linesMatch ? std::optional<std::string>(textLines[i].text) : decode(raw.text);
+        file.lines.push_back(DecodedLine{std::string(raw.text), std::string(raw.ending), std::move(text)});
+    }
+    return file;
 }
 
 std::optional<std::string> EncodeReminderFile(std::string_view text, FileEncoding encoding) {

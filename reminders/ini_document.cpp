@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace qelmora::reminders {
 namespace {
@@ -21,6 +22,12 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = AsciiLower(c);
+    return lower;
+}
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -84,31 +91,43 @@ std::string EntryLine(std::string_view key, std::string_view value) {
 
 }  // namespace
 
-IniDocument IniDocument::Parse(std::string_view text) {
+std::vector<IniDocument::SplitLine> IniDocument::SplitIntoLines(std::string_view text) {
+    std::vector<SplitLine> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t brk = text.find_first_of("\r\n", start);
+        if (brk == std::string_view::npos) {
+            lines.push_back(SplitLine{text.substr(start), {}});
+            break;
+        }
+        const std::size_t endingLength = (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n') ? 2 : 1;
+        lines.push_back(SplitLine{text.substr(start, brk - start), text.substr(brk, endingLength)});
+        start = brk + endingLength;
+    }
+    return lines;
+}
+
+IniDocument IniDocument::FromLines(std::vector<Line> lines) {
     IniDocument document;
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].origin = i;
+    const auto withEnding = std::find_if(lines.begin(), lines.end(), [](const Line& line) { return !line.ending.empty(); });
+    if (withEnding != lines.end()) document.newLineEnding_ = withEnding->ending;
+    document.lines_ = std::move(lines);
+    return document;
+}
+
+IniDocument IniDocument::Parse(std::string_view text) {
+    std::string bom;
     if (text.starts_with(kUtf8Bom)) {
-        document.bom_ = kUtf8Bom;
+        bom = kUtf8Bom;
         text.remove_prefix(kUtf8Bom.size());
     }
-    bool endingChosen = false;
-    while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view body = text.substr(0, newline);
-        std::string ending;
-        if (newline != std::string_view::npos) {
-            const bool crlf = !body.empty() && body.back() == '\r';
-            if (crlf) body.remove_suffix(1);
-            ending = crlf ? "\r\n" : "\n";
-            if (!endingChosen) {
-                document.newLineEnding_ = ending;
-                endingChosen = true;
-            }
-            text.remove_prefix(newline + 1);
-        } else {
-            text = {};
-        }
-        document.lines_.push_back(Line{std::string(body), std::move(ending)});
+    std::vector<Line> lines;
+    for (const SplitLine& line : SplitIntoLines(text)) {
+        lines.push_back(Line{std::string(line.text), std::string(line.ending), std::nullopt});
     }
+    IniDocument document = FromLines(std::move(lines));
+    document.bom_ = std::move(bom);
     return document;
 }
 
@@ -146,11 +165,9 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> result;
-    for (const Entry& entry : EntriesOfSection(section)) {
-        const bool seen = std::any_of(result.begin(), result.end(), [&](const auto& listed) {
-            return EqualsIgnoringAsciiCase(listed.first, entry.key);
-        });
-        if (!seen) result.emplace_back(entry.key, entry.value);
+    std::unordered_set<std::string> seen;
+    for (Entry& entry : EntriesOfSection(section)) {
+        if (seen.insert(AsciiLowerCase(entry.key)).second) result.emplace_back(std::move(entry.key), std::move(entry.value));
     }
     return result;
 }
@@ -177,14 +194,19 @@ void IniDocument::InsertLine(std::size_t position, std::string text) {
     if (position > 0 && lines_[position - 1].ending.empty()) {
         lines_[position - 1].ending = newLineEnding_;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), newLineEnding_});
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), newLineEnding_, std::nullopt});
 }
 
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     if (!IsStorableKey(key) || HasLineBreak(value)) return false;
     for (const Entry& entry : EntriesOfSection(section)) {
         if (EqualsIgnoringAsciiCase(entry.key, key)) {
-            lines_[entry.line].text = EntryLine(entry.key, value);  // the key keeps its spelling
+            Line& line = lines_[entry.line];
+            const std::string text = EntryLine(entry.key, value);  // the key keeps its spelling
+            if (line.text != text) {
+                line.text = text;
+                line.origin.reset();
+            }
             return true;
         }
     }
@@ -208,6 +230,8 @@ bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
     }
     return removed;
 }
+
+std::string IniDocument::FoldedKey(std::string_view key) { return AsciiLowerCase(key); }
 
 bool IniDocument::IsStorableKey(std::string_view key) {
     if (key.empty() || TrimBlanks(key).size() != key.size()) return false;

@@ -10,7 +10,7 @@
 namespace qelmora::reminders {
 
 // Decoded INI text (UTF-8), read the way the Windows profile functions read an INI file:
-// lines end in CRLF or LF; blanks (spaces, tabs, CR) at the start and end of a line and around the
+// lines end in CRLF, LF or a CR alone; blanks (spaces, tabs, CR) at the start and end of a line and around the
 // first '=' are not part of the key or the value; section and key names match without regard to
 // ASCII case; the first occurrence of a key wins; a value enclosed in a matching pair of double
 // or single quotes reads without them.
@@ -19,6 +19,17 @@ namespace qelmora::reminders {
 // sections, lines of unknown form and each line's own line ending stay as they were.
 class IniDocument {
 public:
+    struct Line {
+        std::string text;    // without its line ending
+        std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one
+        // The number (from 0) of the source line this line still holds unchanged; none for a line
+        // an edit wrote. Lets the file's writer keep the original bytes of untouched lines.
+        std::optional<std::size_t> origin;
+    };
+
+    // A document of lines already split (and decoded) by the caller; each keeps its number.
+    [[nodiscard]] static IniDocument FromLines(std::vector<Line> lines);
+
     // A leading U+FEFF is kept aside and written back. Lines added by edits end in the first line
     // ending found in the text, CRLF when it has none.
     [[nodiscard]] static IniDocument Parse(std::string_view text);
@@ -44,11 +55,20 @@ public:
     // '=', no blanks at its ends, not starting with '[' or ';'.
     [[nodiscard]] static bool IsStorableKey(std::string_view key);
 
-private:
-    struct Line {
-        std::string text;    // without its line ending
-        std::string ending;  // "\r\n", "\n", or "" for a last line without one
+    [[nodiscard]] const std::vector<Line>& Lines() const { return lines_; }
+
+    // The key with ASCII letters in lower case: two keys match when their folded forms are equal.
+    [[nodiscard]] static std::string FoldedKey(std::string_view key);
+
+    // A line's text and ending, split as Parse splits them: the first "\r\n", "\n" or "\r"
+    // ends a line. The pieces view the given text.
+    struct SplitLine {
+        std::string_view text;
+        std::string_view ending;
     };
+    [[nodiscard]] static std::vector<SplitLine> SplitIntoLines(std::string_view text);
+
+private:
 
     struct Entry {
         std::size_t line;

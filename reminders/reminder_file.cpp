@@ -1,22 +1,20 @@
 #include "reminders/reminder_file.hpp"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
+#include <utility>
 
 #include "reminders/store_error.hpp"
 
 namespace qelmora::reminders {
 namespace {
 
-QString ToQString(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-#endif
+// What an undecodable line stands as in the document: never an entry, and a header of no
+// section a program uses when its bytes have a header's form, so the entries below it are not
+// taken for entries of the section above.
+std::string StandInFor(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\v\f");
+    const bool looksLikeHeader = first != std::string_view::npos && bytes[first] == '[' &&
+                                 bytes.find(']', first + 1) != std::string_view::npos;
+    return looksLikeHeader ? "[\x01 undecodable]" : "; undecodable";
 }
 
 ReminderStoreError ReadError(const std::filesystem::path& path, const std::string& reason) {
@@ -27,50 +25,69 @@ ReminderStoreError WriteError(const std::filesystem::path& path, const std::stri
     return ReminderStoreError("Unable to write to " + DisplayPath(path), reason);
 }
 
-std::string ReadAllBytes(const std::filesystem::path& path, QFile& file) {
-    if (QFileInfo(file).isDir()) throw ReadError(path, "it is a folder, not a file");
-    if (!file.open(QIODevice::ReadOnly)) throw ReadError(path, file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw ReadError(path, file.errorString().toStdString());
-    return bytes.toStdString();
+std::string ReadBytesOrThrow(const std::filesystem::path& path, platform::FileRead& read) {
+    switch (read.outcome) {
+        case platform::ReadOutcome::Read: return std::move(read.bytes);
+        case platform::ReadOutcome::Missing: return {};
+        case platform::ReadOutcome::Folder: throw ReadError(path, "it is a folder, not a file");
+        case platform::ReadOutcome::NotRegularFile:
+            throw ReadError(path, "it is not a regular file (a pipe, device or socket), so it is not read");
+        case platform::ReadOutcome::TooLarge:
+            throw ReadError(path, "it is larger than " + std::to_string(kMaxReminderFileBytes / (1024 * 1024)) +
+                                      " MB, far more than a reminder file holds, so it is not read");
+        case platform::ReadOutcome::Failed: break;
+    }
+    throw ReadError(path, read.reason);
 }
 
 }  // namespace
 
-std::string DisplayPath(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(ToQString(path)).toStdString();
-}
+std::string DisplayPath(const std::filesystem::path& path) { return platform::DisplayPath(path); }
 
 ReminderFile LoadReminderFile(const std::filesystem::path& path) {
-    QFile file(ToQString(path));
-    if (!file.exists()) return ReminderFile{};
-    const std::string bytes = ReadAllBytes(path, file);
-    auto decoded = DecodeReminderFile(bytes);
+    platform::FileRead read = platform::ReadRegularFile(path, kMaxReminderFileBytes);
+    ReminderFile file;
+    file.identity = read.identity;
+    const std::string bytes = ReadBytesOrThrow(path, read);
+    auto decoded = DecodeReminderLines(bytes);
     if (const auto* reason = std::get_if<std::string>(&decoded)) throw ReadError(path, *reason);
-    auto& text = std::get<DecodedFile>(decoded);
-    return ReminderFile{IniDocument::Parse(text.text), text.encoding};
+    auto& lines = std::get<DecodedLines>(decoded);
+
+    std::vector<IniDocument::Line> documentLines;
+    documentLines.reserve(lines.lines.size());
+    file.originalLines.reserve(lines.lines.size());
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        DecodedLine& line = lines.lines[i];
+        if (!line.text) file.undecodableLines.push_back(i + 1);
+        std::string text = line.text ? std::move(*line.text) : StandInFor(line.bytes);
+        documentLines.push_back(IniDocument::Line{std::move(text), std::move(line.ending), std::nullopt});
+        file.originalLines.push_back(std::move(line.bytes));
+    }
+    file.document = IniDocument::FromLines(std::move(documentLines));
+    file.encoding = lines.encoding;
+    file.byteOrderMark = std::move(lines.byteOrderMark);
+    return file;
+}
+
+std::optional<std::string> EncodeReminderFileBytes(const ReminderFile& file) {
+    std::string bytes = file.byteOrderMark;
+    for (const IniDocument::Line& line : file.document.Lines()) {
+        if (line.origin && *line.origin < file.originalLines.size()) {
+            bytes += file.originalLines[*line.origin];
+        } else {
+            const auto encoded = EncodeReminderFile(line.text, file.encoding);
+            if (!encoded) return std::nullopt;
+            bytes += *encoded;
+        }
+        bytes += line.ending;  // CR and LF are the same byte in both encodings
+    }
+    return bytes;
 }
 
 void SaveReminderFile(const std::filesystem::path& path, const ReminderFile& file) {
-    const auto bytes = EncodeReminderFile(file.document.Serialize(), file.encoding);
+    const auto bytes = EncodeReminderFileBytes(file);
     if (!bytes) throw WriteError(path, "the text to write is not valid UTF-8");
-
-    const QString fileName = ToQString(path);
-    const QString folder = QFileInfo(fileName).absolutePath();
-    if (!QDir().mkpath(folder)) throw WriteError(path, "its folder cannot be created");
-
-    // Without a direct-write fallback: if no temporary file can be made beside the target, the
-    // write fails rather than overwriting the file in place.
-    QSaveFile out(fileName);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) throw WriteError(path, out.errorString().toStdString());
-    const auto size = static_cast<qint64>(bytes->size());
-    if (out.write(bytes->data(), size) != size) {
-        const std::string reason = out.errorString().toStdString();
-        out.cancelWriting();
-        throw WriteError(path, reason);
-    }
-    if (!out.commit()) throw WriteError(path, out.errorString().toStdString());
+    if (const auto failure = platform::ReplaceFileAtomically(path, *bytes)) throw WriteError(path, *failure);
 }
 
 }  // namespace qelmora::reminders

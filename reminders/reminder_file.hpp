@@ -1,23 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/file_io.hpp"
 #include "reminders/file_encoding.hpp"
 #include "reminders/ini_document.hpp"
 
-// Reading and writing the reminder file as a whole. A write never leaves a partly written file:
-// the new text goes into a temporary file in the same folder, which then replaces the old file in
-// one rename, so a crash or power loss leaves either the old file or the new one.
+// Reading and writing the reminder file. The file is read line by line: a line that does not
+// decode hides only itself and is written back byte for byte. A write re-encodes only the lines
+// an edit changed, and never leaves a partly written file: the new bytes go into a temporary
+// file in the same folder, which then replaces the old file in one rename.
 namespace qelmora::reminders {
 
+// Far above any real store (a full year of long notes is a few hundred KB), low enough that a
+// wrong file, such as a device, never fills the memory.
+inline constexpr std::size_t kMaxReminderFileBytes = 16 * 1024 * 1024;
+
 struct ReminderFile {
-    IniDocument document;
+    IniDocument document;  // a line that does not decode stands as a line that means nothing
     FileEncoding encoding = FileEncoding::Gb18030;  // a missing file is created as GB18030
+    std::string byteOrderMark;                      // bytes, written back as found
+    std::vector<std::string> originalLines;         // each source line's bytes, without its ending
+    std::vector<std::size_t> undecodableLines;      // numbers from 1 of the lines that do not decode
+    platform::FileIdentity identity;                // of the file as read; exists false when missing
 };
 
 // A missing file reads as an empty one. Throws ReminderStoreError "Unable to read <path>" when
-// the file exists but cannot be read or decoded.
+// the file exists but cannot be read at all: a folder, pipe or device, a file above
+// kMaxReminderFileBytes, UTF-16 text, or a failing read.
 [[nodiscard]] ReminderFile LoadReminderFile(const std::filesystem::path& path);
+
+// The bytes a file holds: untouched lines as they were read, edited ones encoded afresh.
+// std::nullopt when an edited line's text is not valid UTF-8.
+[[nodiscard]] std::optional<std::string> EncodeReminderFileBytes(const ReminderFile& file);
 
 // Throws ReminderStoreError "Unable to write to <path>"; the file on disk is then unchanged.
 void SaveReminderFile(const std::filesystem::path& path, const ReminderFile& file);

@@ -1,7 +1,9 @@
 #include "reminders/reminder_store.hpp"
 
+#include <unordered_map>
 #include <utility>
 
+#include "platform/file_io.hpp"
 #include "reminders/note_escape.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_value.hpp"
@@ -9,12 +11,50 @@
 
 namespace qelmora::reminders {
 
-ReminderStore::ReminderStore(std::filesystem::path file) : file_(std::move(file)) {}
+// The reminder section of the file as last read, with its keys in a table, or why the file could
+// not be read.
+struct ReminderStore::Snapshot {
+    platform::FileIdentity identity;
+    std::optional<ReminderStoreError> error;
+    std::vector<StoredReminder> entries;  // values as stored, first occurrence of each key
+    std::unordered_map<std::string, std::size_t> indexOfFoldedKey;
+    std::vector<std::size_t> undecodableLines;
+};
+
+ReminderStore::ReminderStore(std::filesystem::path file)
+    : file_(std::move(file)), snapshot_(std::make_shared<std::shared_ptr<const Snapshot>>()) {}
+
+const ReminderStore::Snapshot& ReminderStore::Current() const {
+    std::shared_ptr<const Snapshot>& cached = *snapshot_;
+    const platform::FileIdentity now = platform::IdentifyFile(file_);
+    if (cached && cached->identity == now) {
+        if (cached->error) throw *cached->error;
+        return *cached;
+    }
+    auto fresh = std::make_shared<Snapshot>();
+    fresh->identity = now;
+    try {
+        ReminderFile file = LoadReminderFile(file_);
+        fresh->identity = file.identity;
+        fresh->undecodableLines = std::move(file.undecodableLines);
+        for (auto& [key, value] : file.document.Entries(kReminderSection)) {
+            fresh->indexOfFoldedKey.emplace(IniDocument::FoldedKey(key), fresh->entries.size());
+            fresh->entries.push_back(StoredReminder{std::move(key), std::move(value)});
+        }
+    } catch (const ReminderStoreError& error) {
+        fresh->error = error;
+    }
+    cached = std::move(fresh);
+    if (cached->error) throw *cached->error;
+    return *cached;
+}
 
 std::string ReminderStore::ReadReminderOrThrow(std::string_view key) const {
     if (key.empty()) return std::string(kNoReminder);
-    const auto value = LoadReminderFile(file_).document.Value(kReminderSection, key);
-    return value ? UnescapeLineBreaks(*value) : std::string(kNoReminder);
+    const Snapshot& snapshot = Current();
+    const auto found = snapshot.indexOfFoldedKey.find(IniDocument::FoldedKey(key));
+    if (found == snapshot.indexOfFoldedKey.end()) return std::string(kNoReminder);
+    return DecodeStoredValue(snapshot.entries[found->second].value);
 }
 
 std::string ReminderStore::ReadReminder(std::string_view key) const {
@@ -26,11 +66,21 @@ std::string ReminderStore::ReadReminder(std::string_view key) const {
 }
 
 std::vector<StoredReminder> ReminderStore::ListReminders() const {
+    const Snapshot& snapshot = Current();
     std::vector<StoredReminder> reminders;
-    for (auto& [key, value] : LoadReminderFile(file_).document.Entries(kReminderSection)) {
-        reminders.push_back(StoredReminder{std::move(key), UnescapeLineBreaks(value)});
+    reminders.reserve(snapshot.entries.size());
+    for (const StoredReminder& entry : snapshot.entries) {
+        reminders.push_back(StoredReminder{entry.key, DecodeStoredValue(entry.value)});
     }
     return reminders;
+}
+
+StoreReadReport ReminderStore::CheckReadable() const {
+    try {
+        return StoreReadReport{std::nullopt, Current().undecodableLines};
+    } catch (const ReminderStoreError& error) {
+        return StoreReadReport{error.Reason(), {}};
+    }
 }
 
 void ReminderStore::RequireStorableKey(std::string_view key) const {
@@ -52,13 +102,15 @@ void ReminderStore::Edit(const std::function<void(IniDocument&)>& edit) {
     }
     const std::string before = file.document.Serialize();
     edit(file.document);
-    if (file.document.Serialize() != before) SaveReminderFile(file_, file);
+    if (file.document.Serialize() == before) return;
+    snapshot_->reset();
+    SaveReminderFile(file_, file);
 }
 
 void ReminderStore::WriteReminder(std::string_view key, std::string_view value) {
     RequireStorableKey(key);
-    const std::string escaped = EscapeLineBreaks(value);
-    Edit([&](IniDocument& document) { (void)document.SetValue(kReminderSection, key, escaped); });
+    const std::string stored = EncodeStoredValue(value);
+    Edit([&](IniDocument& document) { (void)document.SetValue(kReminderSection, key, stored); });
 }
 
 void ReminderStore::DeleteReminder(std::string_view key) {
@@ -68,11 +120,11 @@ void ReminderStore::DeleteReminder(std::string_view key) {
 
 void ReminderStore::SaveDateReminder(const DateReminderKeys& date, std::string_view key, std::string_view value) {
     RequireStorableKey(key);
-    const std::string escaped = EscapeLineBreaks(value);
+    const std::string stored = EncodeStoredValue(value);
     Edit([&](IniDocument& document) {
         if (!date.solar.empty()) document.RemoveKey(kReminderSection, date.solar);
         if (!date.lunar.empty()) document.RemoveKey(kReminderSection, date.lunar);
-        (void)document.SetValue(kReminderSection, key, escaped);
+        (void)document.SetValue(kReminderSection, key, stored);
     });
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,15 +12,19 @@
 #include "reminders/ini_document.hpp"
 #include "reminders/reminder_keys.hpp"
 
-// The reminders in section "提醒信息" of UserInfo.ini. Every operation reads the file afresh (and
-// a change writes it whole, atomically), so edits made by other means are seen by the next call.
+// The reminders in section "提醒信息" of UserInfo.ini. Every operation looks at the file afresh:
+// a read reads it again only when its size, modification time or identity changed since the last
+// read, so edits made by other means are seen by the next call, and an unchanged file costs one
+// look and a table lookup. A change rewrites only the lines it touches and replaces the file
+// atomically.
 //
 // Values are handed in and out as the program holds them: UTF-8, with any line breaks of the
-// note. In the file a value is one line, its line breaks escaped (see note_escape.hpp).
+// note. In the file a value is one line (see note_escape.hpp).
 //
-// Writing operations throw ReminderStoreError ("Unable to write to <path>") and then have changed
-// nothing; the file is never rewritten when it could not be read or decoded, so nothing in it is
-// lost.
+// A line that does not decode hides only itself: every other line reads, and the line is written
+// back byte for byte. Writing operations throw ReminderStoreError ("Unable to write to <path>")
+// and then have changed nothing; a file that cannot be read at all (a folder, pipe or device, a
+// file far too large, UTF-16 text) is never rewritten.
 namespace qelmora::reminders {
 
 inline constexpr std::string_view kReminderSection = "提醒信息";
@@ -25,6 +32,14 @@ inline constexpr std::string_view kReminderSection = "提醒信息";
 struct StoredReminder {
     std::string key;
     std::string value;
+};
+
+// What of the file could not be read, for telling the user once.
+struct StoreReadReport {
+    std::optional<std::string> fileProblem;     // why the file cannot be read at all
+    std::vector<std::size_t> undecodableLines;  // numbers from 1 of lines that are no text
+
+    [[nodiscard]] bool Clean() const { return !fileProblem && undecodableLines.empty(); }
 };
 
 class ReminderStore {
@@ -56,12 +71,21 @@ public:
     // ReminderStoreError ("Unable to read <path>") when the file exists but cannot be read.
     [[nodiscard]] std::vector<StoredReminder> ListReminders() const;
 
+    // What of the file cannot be read now; clean for a missing file.
+    [[nodiscard]] StoreReadReport CheckReadable() const;
+
 private:
-    // Loads, applies the edit and writes the file when the edit changed its text.
+    struct Snapshot;
+
+    // The file as last read, read again when it changed. Throws as ReadReminderOrThrow.
+    [[nodiscard]] const Snapshot& Current() const;
+    // Loads, applies the edit and writes the file when the edit changed its lines.
     void Edit(const std::function<void(IniDocument&)>& edit);
     void RequireStorableKey(std::string_view key) const;
 
     std::filesystem::path file_;
+    // Shared by copies of the store: they stand for the same file.
+    std::shared_ptr<std::shared_ptr<const Snapshot>> snapshot_;
 };
 
 }  // namespace qelmora::reminders

@@ -1,11 +1,8 @@
 #include "reminders/store_location.hpp"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QStandardPaths>
-#include <QString>
-
 #include <system_error>
+
+#include "platform/app_folders.hpp"
 
 namespace qelmora::reminders {
 namespace {
@@ -14,36 +11,11 @@ namespace {
 // calendar find the same file.
 constexpr std::string_view kUserDataFolderName = "Qelmora";
 
-std::filesystem::path ToPath(const QString& text) {
-#ifdef _WIN32
-    return std::filesystem::path(text.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(text).toStdString());
-#endif
-}
-
-std::filesystem::path ExecutableFolder() {
-    if (QCoreApplication::instance() != nullptr) return ToPath(QCoreApplication::applicationDirPath());
-#ifdef __linux__
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return executable.parent_path();
-#endif
-    return std::filesystem::current_path();
-}
-
-std::filesystem::path UserDataFolder() {
-    return ToPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) / kUserDataFolderName;
-}
-
 }  // namespace
 
 StorePlacement PlatformStorePlacement() {
-#ifdef _WIN32
-    return StorePlacement::BesideExecutable;
-#else
-    return StorePlacement::UserDataUnlessPortable;
-#endif
+    return platform::DataLivesBesideExecutable() ? StorePlacement::BesideExecutable
+                                                 : StorePlacement::UserDataUnlessPortable;
 }
 
 std::filesystem::path ChooseReminderFilePath(StorePlacement placement, const std::filesystem::path& executableFolder,
@@ -56,7 +28,11 @@ std::filesystem::path ChooseReminderFilePath(StorePlacement placement, const std
 }
 
 std::filesystem::path DefaultReminderFilePath() {
-    return ChooseReminderFilePath(PlatformStorePlacement(), ExecutableFolder(), UserDataFolder());
+    const std::filesystem::path executableFolder = platform::ExecutableFolder();
+    // Without a user data folder (no home), the file can only live beside the executable.
+    const auto dataFolder = platform::UserDataFolder();
+    const std::filesystem::path userData = dataFolder ? *dataFolder / kUserDataFolderName : executableFolder;
+    return ChooseReminderFilePath(PlatformStorePlacement(), executableFolder, userData);
 }
 
 }  // namespace qelmora::reminders

@@ -112,6 +112,17 @@ std::optional<std::string> ReadAutoStartCommand(std::string_view entryName) {
     return win32::EncodeCodePage(CP_UTF8, *text);
 }
 
+AutoStartPathProblem CheckAutoStartPath(std::string_view executablePath) {
+    return IsQuotablePath(executablePath) ? AutoStartPathProblem::None : AutoStartPathProblem::BreaksQuoting;
+}
+
+// The quoted path anywhere in the command: the user may have added arguments, or put the
+// program behind another one.
+bool AutoStartEntryStarts(std::string_view entryName, std::string_view executablePath) {
+    const std::optional<std::string> command = ReadAutoStartCommand(entryName);
+    return command && !command->empty() && command->find(AutoStartCommand(executablePath)) != std::string::npos;
+}
+
 bool EnableAutoStart(std::string_view entryName, std::string_view executablePath) {
     return IsQuotablePath(executablePath) && WriteEntry(entryName, AutoStartCommand(executablePath));
 }

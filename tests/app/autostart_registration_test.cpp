@@ -131,6 +131,39 @@ TEST_F(AutoStartRegistrationTest, AFailedWriteIsNeverReportedAsSuccess) {
     EXPECT_EQ(told, (std::vector<Told>{{QMessageBox::Warning, "自动启动注册", "自动启动取消失败！\n"}}));
 }
 
+// The session would not start such a path: the user is told so, with the reason, never of success.
+TEST_F(AutoStartRegistrationTest, APathTheSessionCannotStartIsRefusedWithTheReason) {
+    std::vector<UserMessage> messages;
+    const TellUser keep = [&messages](const UserMessage& message) { messages.push_back(message); };
+    for (const char* path : {"/opt/100%/qelmora", "/opt/\xC4\xEA/qelmora"}) {
+        messages.clear();
+        RegisterAutoStart("Qelmora", path, keep);
+        ASSERT_EQ(messages.size(), 1U) << path;
+        EXPECT_EQ(messages[0].icon, QMessageBox::Warning) << path;
+        EXPECT_EQ(messages[0].text, Q("自动启动注册失败！\n")) << path;
+        EXPECT_FALSE(messages[0].detail.isEmpty()) << path;
+        EXPECT_FALSE(std::filesystem::exists(home.AutoStartEntry("Qelmora"))) << path;
+    }
+    EXPECT_TRUE(messages[0].detail.contains(Q("UTF-8")));
+}
+
+// Without a tray the first message does not send the user to look for the program there.
+TEST_F(AutoStartRegistrationTest, TheFirstMessageSpeaksOfTheTrayOnlyWhenThereIsOne) {
+    RegisterAutoStart("Qelmora", kPath, tell, false);
+    EXPECT_EQ(told, (std::vector<Told>{Info("Qelmora，自动启动注册成功！\n")}));
+}
+
+// An entry the user wrapped around the program starts it: it is left alone and counts as in force.
+TEST_F(AutoStartRegistrationTest, AWrappedEntryIsTheUsersAndStays) {
+    const std::string entry = "[Desktop Entry]\nType=Application\nExec=env QT_SCALE_FACTOR=2 /opt/qelmora/bin/qelmora\n";
+    std::filesystem::create_directories(home.AutoStartEntry("Qelmora").parent_path());
+    std::ofstream(home.AutoStartEntry("Qelmora"), std::ios::binary) << entry;
+    RegisterAutoStart("Qelmora", kPath, tell);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(Entry(), entry);
+    EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
+}
+
 // The tray menu's item, in the main window.
 class AutoStartMenuTest : public ::testing::Test {
 protected:

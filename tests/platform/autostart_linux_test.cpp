@@ -138,7 +138,6 @@ TEST_F(AutoStartLinux, ExecHoldsExactlyThePathAsOneArgument) {
         "/opt/$HOME/${PATH}/qelmora",
         "/opt/back\\slash/\\\\double/qelmora",
         "/opt/`touch /tmp/owned`/qelmora",
-        "/opt/100%/%f %u/qelmora",
         "/opt/a;b|c&d>e<f*g?h#i(j)k~l'm/qelmora",
         "/opt/line\nbreak\ttab/qelmora",
         "/opt/万年历/qelmora",
@@ -191,6 +190,89 @@ TEST_F(AutoStartLinux, DisablingWithoutAnEntryLeavesAHiddenOne) {
     ASSERT_TRUE(DisableAutoStart(kEntryName));
     EXPECT_EQ(ReadAutoStartCommand(kEntryName), std::optional<std::string>(""));
     EXPECT_NE(ReadFile(EntryFile()).find("\nHidden=true\n"), std::string::npos);
+}
+
+// Desktop sessions fail to start a path holding '%' however it is escaped, and reject an entry
+// that is not UTF-8: such paths are refused, and no entry is written for them.
+TEST_F(AutoStartLinux, RefusesPathsTheSessionWouldNotStart) {
+    const std::vector<std::pair<std::string, AutoStartPathProblem>> rows = {
+        {"/opt/100%/qelmora", AutoStartPathProblem::HoldsPercent},
+        {"/opt/%f %u/qelmora", AutoStartPathProblem::HoldsPercent},
+        {"/opt/\xC4\xEA\xC0\xFA/qelmora", AutoStartPathProblem::NotUtf8},  // 年历 in GBK
+        {"/opt/\xFF/qelmora", AutoStartPathProblem::NotUtf8},
+        {"/opt/\xED\xA0\x80/qelmora", AutoStartPathProblem::NotUtf8},  // a surrogate
+        {"/opt/万年历/qelmora", AutoStartPathProblem::None},
+    };
+    for (const auto& [path, problem] : rows) {
+        EXPECT_EQ(CheckAutoStartPath(path), problem) << path;
+        EXPECT_EQ(EnableAutoStart(kEntryName, path), problem == AutoStartPathProblem::None) << path;
+        if (problem != AutoStartPathProblem::None) {
+            EXPECT_FALSE(fs::exists(EntryFile())) << path;
+        }
+        fs::remove(EntryFile());
+    }
+}
+
+// Entries the user edited: only the keys the program owns change (Exec when it starts another
+// path, Hidden), every other line stays byte for byte, and an Exec that starts the program
+// behind a wrapper is the user's and stays.
+TEST_F(AutoStartLinux, KeepsEverythingTheUserPutInTheEntry) {
+    const std::string path = "/opt/qelmora/qelmora";
+    struct Row {
+        const char* name;
+        std::string entry;
+        bool startsThisPath;
+        std::string afterEnable;  // empty: the entry as it was
+    };
+    const std::string userEdited =
+        "[Desktop Entry]\r\n"
+        "# my own comment\r\n"
+        "Type=Application\r\n"
+        "Name=Qelmora\r\n"
+        "Comment=我的日历\r\n"
+        "Exec = env QT_SCALE_FACTOR=2 \"/opt/qelmora/qelmora\"\r\n"
+        "X-GNOME-Autostart-Delay=10\r\n"
+        "\r\n"
+        "[Desktop Action Other]\r\n"
+        "Exec=/usr/bin/other\r\n";
+    const std::string otherPath =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Exec=/old/place/qelmora --minimized\n"
+        "X-GNOME-Autostart-Delay=5\n";
+    const std::vector<Row> rows = {
+        {"wrapped Exec, CRLF, blanks around =, comments, another group", userEdited, true, ""},
+        {"bare path of this program", "[Desktop Entry]\nExec=/opt/qelmora/qelmora\nComment=x\n", true, ""},
+        {"another path: only Exec changes", otherPath, false,
+         "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Exec=\"/opt/qelmora/qelmora\"\n"
+         "X-GNOME-Autostart-Delay=5\n"},
+        {"no Exec in the main group, one in another group", "[Desktop Action A]\nExec=/opt/qelmora/qelmora\n[Desktop Entry]\nName=Q\n",
+         false, "[Desktop Action A]\nExec=/opt/qelmora/qelmora\n[Desktop Entry]\nExec=\"/opt/qelmora/qelmora\"\nName=Q\n"},
+    };
+    for (const Row& row : rows) {
+        fs::create_directories(EntryFile().parent_path());
+        std::ofstream(EntryFile(), std::ios::binary) << row.entry;
+        EXPECT_EQ(AutoStartEntryStarts(kEntryName, path), row.startsThisPath) << row.name;
+
+        ASSERT_TRUE(EnableAutoStart(kEntryName, path)) << row.name;
+        const std::string enabled = ReadFile(EntryFile());
+        EXPECT_EQ(enabled, row.afterEnable.empty() ? row.entry : row.afterEnable) << row.name;
+        EXPECT_TRUE(AutoStartEntryStarts(kEntryName, path)) << row.name;
+
+        ASSERT_TRUE(DisableAutoStart(kEntryName)) << row.name;
+        EXPECT_FALSE(AutoStartEntryStarts(kEntryName, path)) << row.name;
+        const std::string disabled = ReadFile(EntryFile());
+        const std::size_t header = disabled.find("[Desktop Entry]");
+        const std::size_t lineEnd = disabled.find('\n', header);
+        EXPECT_EQ(disabled.substr(0, lineEnd + 1) + disabled.substr(disabled.find('\n', lineEnd + 1) + 1), enabled)
+            << row.name << ": only a Hidden line is added\n" << disabled;
+        EXPECT_NE(disabled.find("Hidden=true"), std::string::npos) << row.name;
+
+        ASSERT_TRUE(EnableAutoStart(kEntryName, path)) << row.name;
+        EXPECT_EQ(ReadFile(EntryFile()), enabled) << row.name << ": a restore gives the entry back as it was";
+    }
 }
 
 TEST_F(AutoStartLinux, MovedProgramIsSeenAsAnotherCommand) {

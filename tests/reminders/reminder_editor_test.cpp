@@ -289,7 +289,8 @@ TEST_F(ReminderEditorTest, DeleteRemovesOnlyTheCheckedKind) {
 }
 
 TEST_F(ReminderEditorTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
-    const std::string damaged = "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xFF\xFF\r\n";
+    // UTF-16 text: no line of it can be read. (A line that is no text hides only itself.)
+    const std::string damaged = std::string("\xFF\xFE[\0", 4);
     WriteBytes(file, damaged);
     OpenFromCalendar();
     ASSERT_EQ(messages.size(), 1U);

@@ -62,8 +62,9 @@ std::vector<FileRow> FileRows() {
         {"GB18030 BOM", "\x84\x31\x95\x33" + Gbk(body), "03月08日", "10,买菜"},
         {"CRLF", Gbk(body), "03月08日", "10,买菜"},
         {"LF", Gbk("[提醒信息]\n03月08日=10,买菜\n"), "03月08日", "10,买菜"},
-        {"invalid bytes", Gbk(body) + "\xFF\xFF\r\n", "03月08日", "无提醒", false},
-        {"cut-off character at the end", Gbk(body) + "\xCC", "03月08日", "无提醒", false},
+        // A line that is no text hides only itself.
+        {"invalid bytes", Gbk(body) + "\xFF\xFF\r\n", "03月08日", "10,买菜"},
+        {"cut-off character at the end", Gbk(body) + "\xCC", "03月08日", "10,买菜"},
         {"UTF-16", std::string("\xFF\xFE[\0", 4), "03月08日", "无提醒", false},
         {"no section", Gbk("03月08日=10,买菜\r\n"), "03月08日", "无提醒"},
         {"other sections and comments",

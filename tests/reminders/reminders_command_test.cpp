@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -42,7 +44,13 @@ TEST(RemindersCommandTest, ListsTheStoreAsTsv) {
         {"key of neither form, unknown code", Gbk("[提醒信息]\r\n生日=99,x\r\n"), true, 0,
          std::string(kHeader) + "生日\tother\t99\tx\n", ""},
         {"no section", Gbk("[其他]\r\n03月08日=10,x\r\n"), true, 0, std::string(kHeader), ""},
-        {"invalid bytes", Gbk("[提醒信息]\r\n") + "03\xFF\r\n", true, 2, "", "line 2"},
+        {"a line that is no text hides only itself", Gbk("[提醒信息]\r\n") + "03\xFF\r\n" + Gbk("03月08日=10,x\r\n"),
+         true, 0, std::string(kHeader) + "03月08日\tsolar\t10\tx\n", "line 2 is not GBK"},
+        {"无提醒 is no reminder", Gbk("[提醒信息]\r\n03月08日=无提醒\r\n八月十五=00,x\r\n"), true, 0,
+         std::string(kHeader) + "八月十五\tlunar\t00\tx\n", ""},
+        {"terminal control characters escaped", Gbk("[提醒信息]\r\n03月08日=10,a\x1B[2Jb\x07" "c\x7F\r\n"), true, 0,
+         std::string(kHeader) + "03月08日\tsolar\t10\ta\\x1B[2Jb\\x07c\\x7F\n", ""},
+        {"a FIFO is refused without waiting for a writer", std::nullopt, true, 2, "", "not a regular file"},
         {"named file missing", std::nullopt, true, 2, "", "no such file"},
         {"own file not made yet", std::nullopt, false, 0, std::string(kHeader), ""},
     };
@@ -50,6 +58,9 @@ TEST(RemindersCommandTest, ListsTheStoreAsTsv) {
         TempFolder folder;
         const auto path = folder.File("UserInfo.ini");
         if (row.bytes) WriteBytes(path, *row.bytes);
+        if (std::string_view(row.name).starts_with("a FIFO")) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(ListReminders(path, row.named, out, err), row.status) << row.name;

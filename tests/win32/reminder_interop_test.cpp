@@ -66,6 +66,7 @@ TEST_F(ReminderInterop, StoreReadsWhatWindowsWrote) {
         {"02月29日", "12,新的"},  // Windows replaces the value of the key it wrote before
         {"07月07日", "12,D:\\备忘\\旧"},
         {"09月09日", "10,€5"},  // code page 936 writes the euro sign as the byte 0x80
+        {"10月10日", "10,\\\\server\\share C:\\new\\readme"},  // backslashes as an old note has them
     };
     WindowsWrites("03月08日", "17,别的段", "其他");
     for (const Reminder& reminder : written) WindowsWrites(reminder.key, reminder.value);
@@ -77,6 +78,7 @@ TEST_F(ReminderInterop, StoreReadsWhatWindowsWrote) {
         {"03月08日", "10,生日快乐"}, {"八月十五", "00,中秋"}, {"正月初一", "17,a=b; c=d;"},
         {"十二月三十", LongNote()},  {"02月29日", "12,新的"}, {"05月05日", "12,乕乗乚"},
         {"07月07日", "12,D:\\备忘\\旧"}, {"09月09日", "10,€5"},
+        {"10月10日", "10,\\\\server\\share C:\\new\\readme"},
     };
     for (const Reminder& reminder : expected) {
         EXPECT_EQ(WindowsReads(reminder.key), ToGbk(reminder.value)) << reminder.key;
@@ -173,7 +175,8 @@ TEST_F(ReminderInterop, WindowsReadsWhatStoreWrote) {
 }
 
 // Values that the profile calls would change on reading are written quoted, and notes with line
-// breaks escaped: Windows reads the quoted ones as they were and the escaped ones as their escape.
+// breaks escaped behind their marker: Windows reads the quoted ones as they were and the escaped
+// ones as their escape; backslashes without line breaks are written as Windows wrote them.
 TEST_F(ReminderInterop, QuotedAndEscapedValuesAsWindowsReadsThem) {
     struct Row {
         std::string key;
@@ -186,10 +189,11 @@ TEST_F(ReminderInterop, QuotedAndEscapedValuesAsWindowsReadsThem) {
         {"01月03日", "\t10,制表符\t", "\t10,制表符\t"},
         {"01月04日", "\"10,引号\"", "\"10,引号\""},
         {"01月05日", "'12,单引号'", "'12,单引号'"},
-        {"01月06日", "10,第一行\n第二行", "10,第一行\\n第二行"},
-        {"01月07日", "10,一\r\n二", "10,一\\r\\n二"},
-        {"01月08日", "10,D:\\备忘", "10,D:\\\\备忘"},
-        {"01月09日", "10,€5", "10,€5"},
+        {"01月06日", "10,第一行\n第二行", "10,\\~第一行\\n第二行"},
+        {"01月07日", "10,一\r\n二", "10,\\~一\\r\\n二"},
+        {"01月08日", "10,D:\\备忘", "10,D:\\备忘"},
+        {"01月09日", "10,D:\\new\n第二行", "10,\\~D:\\\\new\\n第二行"},
+        {"01月10日", "10,€5", "10,€5"},
     };
     for (const Row& row : rows) store_.WriteReminder(row.key, row.value);
     for (const Row& row : rows) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// The folders where the program finds its data: beside its executable, or in the user's data
+// folder.
+namespace qelmora::platform {
+
+// The folder that holds the running executable; the working folder when the system cannot tell.
+[[nodiscard]] std::filesystem::path ExecutableFolder();
+
+// The user's folder for application data; std::nullopt when there is none. On Linux
+// $XDG_DATA_HOME, or ~/.local/share when it is unset, empty or relative (the base-directory
+// rules ignore a relative value, which would make the place depend on the working folder).
+[[nodiscard]] std::optional<std::filesystem::path> UserDataFolder();
+
+// Whether the program keeps its data beside its executable (Windows, where users have it), not
+// in the user's data folder.
+[[nodiscard]] bool DataLivesBesideExecutable();
+
+}  // namespace qelmora::platform

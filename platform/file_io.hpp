@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reading and replacing a small data file (the reminder store, the start-at-login entry) safely:
+// a read never blocks on a pipe or device and never reads more than a limit; a replacement never
+// leaves a partly written file.
+namespace qelmora::platform {
+
+// What one look at a file tells about its content without reading it: when any of these differ,
+// the file may have changed.
+struct FileIdentity {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;  // inode change time where the system has one
+    std::uint64_t fileId = 0;             // inode, or the Windows file index
+    std::uint64_t volumeId = 0;           // device, or the Windows volume serial number
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+enum class ReadOutcome {
+    Read,            // bytes holds the whole file
+    Missing,         // no file (and no folder) at the path
+    Folder,          // a folder, after following links
+    NotRegularFile,  // a pipe, device or socket, after following links: never opened for reading
+    TooLarge,        // above the limit: not read
+    Failed,          // could not be opened or read; reason says why
+};
+
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Failed;
+    std::string bytes;
+    FileIdentity identity;
+    std::string reason;  // for Failed: the system's words
+};
+
+// The identity of what stands at the path now, links followed; exists is false when nothing does
+// or it cannot be looked at.
+[[nodiscard]] FileIdentity IdentifyFile(const std::filesystem::path& path);
+
+// Reads a regular file of at most maxBytes whole.
+[[nodiscard]] FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Replaces the file's content with bytes as one step: a temporary file in the same folder is
+// written, flushed to the disk and renamed over the file, so a crash or power loss leaves either
+// the old content or the new one. A file that is a symbolic link has its target replaced, and a
+// replaced file keeps its permissions. Missing folders are made. Temporary files that an earlier
+// replacement killed half way left beside the file are removed. std::nullopt on success, else
+// why it failed; the file is then as it was.
+[[nodiscard]] std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path,
+                                                               std::string_view bytes);
+
+// The marker in the names of the temporary files ReplaceFileAtomically makes beside a file.
+inline constexpr std::string_view kTemporaryFileMarker = ".qelmora-save-";
+
+// The path as a user reads it in a message (UTF-8, the system's separators).
+[[nodiscard]] std::string DisplayPath(const std::filesystem::path& path);
+
+}  // namespace qelmora::platform

@@ -1,0 +1,227 @@
+#include "platform/file_io.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+namespace qelmora::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file older than this cannot belong to a replacement still under way: writing a
+// small file takes milliseconds.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
+    return FileIdentity{true,
+                        static_cast<std::uint64_t>(info.st_size),
+                        Nanoseconds(info.st_mtim),
+                        Nanoseconds(info.st_ctim),
+                        static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::uint64_t>(info.st_dev)};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    [[nodiscard]] int get() const { return fd_; }
+    // Closes now, so that a failing close can be reported.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The file a replacement writes: the target of a symbolic link, so the link stays a link.
+fs::path FileToReplace(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    fs::path target = path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return path;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+std::string TemporaryName(const fs::path& file) {
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = file.filename().string() + std::string(kTemporaryFileMarker);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof(kLetters) - 1)];
+    return (file.parent_path() / name).string();
+}
+
+// Temporary files of this file's earlier replacements that were killed before their rename.
+void RemoveStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporaryFileMarker);
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
+        const auto modified = entry->last_write_time(ignored);
+        if (!ignored && now - modified > kStaleTemporaryAge) fs::remove(entry->path(), ignored);
+    }
+}
+
+// A file in the folder that has no name until it is complete, where the file system can make
+// one: a replacement killed half way then leaves nothing behind. Else a named one.
+struct Temporary {
+    int fd = -1;
+    bool unnamed = false;
+    std::string name;
+};
+
+Temporary OpenTemporary(const fs::path& file) {
+    const int unnamed = ::open(file.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0) return Temporary{unnamed, true, {}};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName(file);
+        const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) return Temporary{fd, false, std::move(name)};
+        if (errno != EEXIST) break;
+    }
+    return Temporary{};
+}
+
+// Gives the unnamed file its temporary name, just before the rename.
+bool NameTemporary(Temporary& temporary, const fs::path& file) {
+    if (!temporary.unnamed) return true;
+    const std::string descriptorPath = "/proc/self/fd/" + std::to_string(temporary.fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName(file);
+        if (::linkat(AT_FDCWD, descriptorPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary.name = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);  // the rename is done; a folder that cannot be flushed changes nothing
+    ::close(fd);
+}
+
+}  // namespace
+
+FileIdentity IdentifyFile(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return FileIdentity{};
+    return IdentityOf(info);
+}
+
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+    FileRead result;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        // ENOTDIR: a part of the path is a file, so nothing stands at the path either.
+        result.outcome = (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
+        result.reason = SystemReason(errno);
+        return result;
+    }
+    result.identity = IdentityOf(info);
+    if (S_ISDIR(info.st_mode)) return FileRead{ReadOutcome::Folder, {}, result.identity, {}};
+    if (!S_ISREG(info.st_mode)) return FileRead{ReadOutcome::NotRegularFile, {}, result.identity, {}};
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        return FileRead{ReadOutcome::TooLarge, {}, result.identity, {}};
+    }
+
+    // O_NONBLOCK: should a pipe have taken the file's place since the look above, the open
+    // returns at once instead of waiting for a writer; the check below then refuses it.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
+    if (::fstat(fd.get(), &info) != 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
+    result.identity = IdentityOf(info);
+    if (S_ISDIR(info.st_mode)) return FileRead{ReadOutcome::Folder, {}, result.identity, {}};
+    if (!S_ISREG(info.st_mode)) return FileRead{ReadOutcome::NotRegularFile, {}, result.identity, {}};
+
+    // Reads up to one byte past the limit, so a file that grew since the look is caught too.
+    std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) return FileRead{ReadOutcome::TooLarge, {}, result.identity, {}};
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t count = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return FileRead{ReadOutcome::Read, std::move(bytes), result.identity, {}};
+}
+
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path file = FileToReplace(path);
+    std::error_code error;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
+    if (error) return "its folder cannot be created (" + error.message() + ")";
+    RemoveStaleTemporaries(file);
+
+    Temporary temporary = OpenTemporary(file);
+    if (temporary.fd < 0) return "no temporary file can be made beside it (" + SystemReason(errno) + ")";
+    Descriptor fd(temporary.fd);
+    const auto fail = [&](int code) -> std::optional<std::string> {
+        if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
+        return SystemReason(code);
+    };
+
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+        return fail(errno);
+    }
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return fail(errno);
+    if (!NameTemporary(temporary, file)) return fail(errno);
+    if (!fd.Close()) return fail(errno);
+    if (::rename(temporary.name.c_str(), file.c_str()) != 0) return fail(errno);
+    SyncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    return std::nullopt;
+}
+
+std::string DisplayPath(const fs::path& path) { return path.string(); }
+
+}  // namespace qelmora::platform

@@ -1,0 +1,37 @@
+#include "platform/app_folders.hpp"
+
+#include <windows.h>
+
+#include <string>
+#include <system_error>
+
+namespace qelmora::platform {
+
+namespace fs = std::filesystem;
+
+fs::path ExecutableFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (true) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) break;
+        if (length < path.size()) {
+            path.resize(length);
+            return fs::path(path).parent_path();
+        }
+        path.resize(path.size() * 2);  // the path was cut: try again with more room
+    }
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+std::optional<fs::path> UserDataFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder.data(), static_cast<DWORD>(folder.size()));
+    if (length == 0 || length >= folder.size()) return std::nullopt;
+    folder.resize(length);
+    return fs::path(folder);
+}
+
+bool DataLivesBesideExecutable() { return true; }
+
+}  // namespace qelmora::platform

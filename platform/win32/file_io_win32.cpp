@@ -1,0 +1,203 @@
+#include "platform/file_io.hpp"
+
+#include "wide_text.hpp"
+
+#include <windows.h>
+
+#include <atomic>
+#include <system_error>
+
+namespace qelmora::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file older than this cannot belong to a replacement still under way.
+constexpr std::int64_t kStaleTemporaryAge = 60LL * 10'000'000;  // in 100 ns units of FILETIME
+
+std::string SystemReason(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = length > 0 ? std::wstring(text, length) : std::wstring();
+    if (text != nullptr) LocalFree(text);
+    while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
+        message.pop_back();
+    }
+    if (message.empty()) return "error " + std::to_string(error);
+    return win32::EncodeCodePage(CP_UTF8, message).value_or("error " + std::to_string(error));
+}
+
+std::int64_t Ticks(const FILETIME& time) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    [[nodiscard]] HANDLE get() const { return handle_; }
+    [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return FileIdentity{true,
+                        (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                        Ticks(info.ftLastWriteTime) * 100,
+                        0,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                        info.dwVolumeSerialNumber};
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
+std::wstring TemporaryName(const fs::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned number = (GetCurrentProcessId() * 7919U + GetTickCount() + counter++) % 1'000'000U;
+    wchar_t digits[8];
+    wsprintfW(digits, L"%06u", number);
+    std::wstring name = file.filename().wstring();
+    for (const char c : kTemporaryFileMarker) name += static_cast<wchar_t>(c);
+    return (file.parent_path() / (name + digits)).wstring();
+}
+
+void RemoveStaleTemporaries(const fs::path& file) {
+    std::wstring pattern = file.filename().wstring();
+    for (const char c : kTemporaryFileMarker) pattern += static_cast<wchar_t>(c);
+    const std::size_t prefixLength = pattern.size();
+    pattern += L"*";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((file.parent_path() / pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.size() != prefixLength + 6) continue;
+        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
+        if (Ticks(now) - Ticks(found.ftLastWriteTime) > kStaleTemporaryAge) {
+            DeleteFileW((file.parent_path() / name).c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileIdentity IdentifyFile(const fs::path& path) {
+    const Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) return FileIdentity{};
+    return IdentityOf(info);
+}
+
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, {}, {}};
+
+    const Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        const DWORD error = GetLastError();
+        return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return FileRead{ReadOutcome::NotRegularFile, {}, {}, {}};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info)) {
+        return FileRead{ReadOutcome::Failed, {}, {}, SystemReason(GetLastError())};
+    }
+    const FileIdentity identity = IdentityOf(info);
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, identity, {}};
+    if (identity.size > maxBytes) return FileRead{ReadOutcome::TooLarge, {}, identity, {}};
+
+    std::string bytes(static_cast<std::size_t>(identity.size) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) return FileRead{ReadOutcome::TooLarge, {}, identity, {}};
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        DWORD count = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1U << 20));
+        if (!ReadFile(file.get(), bytes.data() + filled, wanted, &count, nullptr)) {
+            return FileRead{ReadOutcome::Failed, {}, identity, SystemReason(GetLastError())};
+        }
+        if (count == 0) break;
+        filled += count;
+    }
+    bytes.resize(filled);
+    return FileRead{ReadOutcome::Read, std::move(bytes), identity, {}};
+}
+
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::path file = path;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        const fs::path target = fs::canonical(path, error);
+        if (!error) file = target;
+    }
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
+    if (error) return "its folder cannot be created (" + error.message() + ")";
+    RemoveStaleTemporaries(file);
+
+    std::wstring temporaryName;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        temporaryName = TemporaryName(file);
+        created = CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+        if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (created == INVALID_HANDLE_VALUE) {
+        return "no temporary file can be made beside it (" + SystemReason(GetLastError()) + ")";
+    }
+    Handle temporary(created);
+    const auto fail = [&](DWORD code) -> std::optional<std::string> {
+        if (temporary.valid()) temporary.Close();
+        DeleteFileW(temporaryName.c_str());
+        return SystemReason(code);
+    };
+    if (!WriteAll(temporary.get(), bytes) || !FlushFileBuffers(temporary.get())) return fail(GetLastError());
+    if (!temporary.Close()) return fail(GetLastError());
+    if (!MoveFileExW(temporaryName.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return fail(GetLastError());
+    }
+    return std::nullopt;
+}
+
+std::string DisplayPath(const fs::path& path) {
+    return win32::EncodeCodePage(CP_UTF8, path.lexically_normal().make_preferred().wstring()).value_or(path.string());
+}
+
+}  // namespace qelmora::platform
