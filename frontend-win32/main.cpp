@@ -6,6 +6,7 @@
 #include "app/window_texts.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/main_window.hpp"
+#include "frontend-win32/store_place.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
@@ -28,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    win32ui::MainWindow mainWindow(TheCalendar, {{}, win32ui::CalendarWindow::SystemClock,
+    win32ui::MainWindow mainWindow(TheCalendar, {win32ui::ReminderFilePath(), win32ui::CalendarWindow::SystemClock,
                                                  platform::RunningExecutablePath()});
     if (!mainWindow.Create()) return 1;
     mainWindow.Show();

@@ -4,7 +4,11 @@
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
+
+#include <vector>
 #include "platform/session_end.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "reminders/reminder_store.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -80,6 +84,14 @@ bool MainWindow::Create() {
     const RECT placed = CentredFrame(WindowDpi(window_));
     SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // Below the client area, so never seen: the periodic reminder check writes today's keys into
+    // its caption.
+    button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 320, 424, 169, 25, window_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    editor_ = std::make_unique<ReminderEditor>(reminders::ReminderStore(environment_.reminderFile));
+    if (!editor_->Create(window_)) return false;
+    editor_->PausePeriodicCheck = [this] { StopTimer(kTimer1); };
+    editor_->ResumePeriodicCheck = [this] { StartTimer(kTimer1, kReminderCheckInterval); };
     trayIconPicture_ = LoadIconSized(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
     tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, L"Qelmora");
     tray_->Add();
@@ -130,7 +142,62 @@ void MainWindow::FormShow() {
     calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window.
     calendar_.RequestHide = [this] { SendMessageW(window_, WM_CLOSE, 0, 0); };
+    calendar_.PauseReminderCheck = [this] { StopTimer(kTimer1); };
+    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
+        OpenEditorFromCalendar(solarKey, lunarKey);
+    };
+    StartTimer(kTimer1, kReminderCheckInterval);
+    StartTimer(kTimer2, kReminderCheckInterval);
     StartTimer(kTimer3, kHideDelay);
+}
+
+void MainWindow::Timer1Timer() { Button3Click(); }
+
+void MainWindow::Timer2Timer() {
+    // The periodic check may have opened the editor already: the start-up check then waits for
+    // it to close and runs on a later tick, so the editor is never shown twice at once.
+    if (editor_->IsOpen()) return;
+    StopTimer(kTimer2);
+    tixing();
+}
+
+void MainWindow::OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey) {
+    if (editor_->IsOpen()) return;
+    editor_->SetDateKeys({solarKey, lunarKey});
+    editor_->FromCalendar = 1;
+    editor_->ShowModal();
+}
+
+void MainWindow::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
+
+void MainWindow::tixing() { RunCheck(reminders::CheckKind::StartUp); }
+
+void MainWindow::RunCheck(reminders::CheckKind check) {
+    const LocalDateTime now = environment_.clock();
+    // No lunar key outside the calendar's years: there solar reminders still come up.
+    const reminders::DateReminderKeys today = reminders::ReminderKeysOf(now.year, now.month, now.day);
+    SetWindowTextW(button3_, Wide(today.solar + today.lunar).c_str());
+    // Both values are read before any editor opens, so what the user does in the first editor
+    // does not change what this check shows next.
+    const reminders::ReminderStore& store = editor_->Store();
+    const std::string solar = store.ReadReminder(today.solar);
+    const std::string lunar = store.ReadReminder(today.lunar);
+    const std::vector<reminders::ShownReminder> due =
+        reminders::RemindersToShow(check, solar, lunar, {now.hour, now.minute, now.second});
+    for (const reminders::ShownReminder& reminder : due) {
+        if (editor_->IsOpen() || window_ == nullptr) return;
+        editor_->SetDateKeys(today);
+        editor_->ShowReminder(reminder);
+        ShowDueReminder();
+    }
+}
+
+bool MainWindow::ShowDueReminder() {
+    if (editor_->IsOpen()) return false;
+    StopTimer(kTimer1);
+    editor_->FromCalendar = 0;
+    editor_->ShowModal();
+    return true;
 }
 
 void MainWindow::Timer3Timer() {
@@ -221,6 +288,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_TIMER:
+        if (wParam == kTimer1) Timer1Timer();
+        if (wParam == kTimer2) Timer2Timer();
         if (wParam == kTimer3) Timer3Timer();
         return 0;
     case WM_ERASEBKGND: {

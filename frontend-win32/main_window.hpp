@@ -8,9 +8,11 @@
 #include <string>
 
 #include "calendarview/clock_texts.hpp"
+#include "reminders/reminder_rules.hpp"
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/autostart_menu.hpp"
 #include "frontend-win32/calendar_window.hpp"
+#include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 
 // The main window of the Windows program: it hosts the calendar window, the tray icon with its
@@ -59,6 +61,10 @@ public:
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
+    // The reminder editor, a window of its own.
+    [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
+    // The hidden button whose caption the checks set to today's keys.
+    [[nodiscard]] HWND Button3() const { return button3_; }
 
     // Set to 1, the next close request really closes the window and ends the program; at 0 a
     // close request hides the window.
@@ -71,6 +77,16 @@ public:
     void N3Click();
     void N6Click();
     void N9Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    // The periodic reminder check (every 300 ms) and the start-up check (once): today's
+    // reminders, the solar one first; the periodic one shows a reminder in its due second, the
+    // start-up one shows every reminder of today.
+    void Button3Click();
+    void tixing();
+    // Pauses the periodic check and shows the editor, which a check has filled, modally. False,
+    // and nothing shown, when the editor is open already.
+    bool ShowDueReminder();
     // The desktop session ends: close without asking and without holding the shutdown up.
     void EndSession();
 
@@ -88,6 +104,8 @@ private:
     void StopTimer(UINT_PTR timer);
     void Timer3Timer();
     void CloseQuery();
+    void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
+    void RunCheck(reminders::CheckKind check);
 
     CalendarWindow& calendar_;
     ShellEnvironment environment_;
@@ -98,6 +116,8 @@ private:
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
     AboutBox about_;
+    std::unique_ptr<ReminderEditor> editor_;
+    HWND button3_ = nullptr;
     bool timers_[4] = {};
 };
 

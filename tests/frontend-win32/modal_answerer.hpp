@@ -33,22 +33,26 @@ inline std::wstring MessageBoxText(HWND box) {
     return text;
 }
 
-// A visible dialog-class window of the thread, or null.
-inline HWND FindModalOfThread(DWORD thread) {
-    HWND found = nullptr;
+// A visible dialog-class window of the thread other than ignored, or null.
+inline HWND FindModalOfThread(DWORD thread, HWND ignored = nullptr) {
+    struct Search {
+        HWND ignored;
+        HWND found;
+    } search{ignored, nullptr};
     EnumThreadWindows(
         thread,
-        [](HWND window, LPARAM result) -> BOOL {
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(parameter);
             wchar_t name[16] = {};
             GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                *reinterpret_cast<HWND*>(result) = window;
+            if (window != wanted->ignored && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+                wanted->found = window;
                 return FALSE;
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 class ModalAnswerer {
@@ -57,8 +61,9 @@ public:
 
     static void PressOk(HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); }
 
-    explicit ModalAnswerer(Answer answer = PressOk)
-        : answer_(std::move(answer)), thread_(GetCurrentThreadId()), worker_([this] { Run(); }) {}
+    // ignored: a dialog of the test that stays open (a dialog the test drives itself).
+    explicit ModalAnswerer(Answer answer = PressOk, HWND ignored = nullptr)
+        : answer_(std::move(answer)), thread_(GetCurrentThreadId()), ignored_(ignored), worker_([this] { Run(); }) {}
     ~ModalAnswerer() {
         stop_ = true;
         worker_.join();
@@ -76,7 +81,7 @@ private:
     void Run() {
         HWND answered = nullptr;
         while (!stop_) {
-            HWND modal = FindModalOfThread(thread_);
+            HWND modal = FindModalOfThread(thread_, ignored_);
             if (modal != nullptr && modal != answered) {
                 {
                     const std::lock_guard lock(mutex_);
@@ -92,6 +97,7 @@ private:
 
     Answer answer_;
     DWORD thread_;
+    HWND ignored_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<SeenModal> seen_;
