@@ -3,6 +3,7 @@
 #   scripts/setup-wine-prefix.sh FOLDER
 # FOLDER receives the Chinese locale (locale/) and the prefix (prefix/). Run the tests with
 #   LOCPATH=FOLDER/locale LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEPREFIX=FOLDER/prefix
+#   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" (no installer dialogs, no Linux menu entries)
 # The prefix gets:
 # - code page 936, which Wine takes from the Unix locale (zh_CN.UTF-8, generated here);
 # - the Windows faces 宋体/SimSun, 黑体/SimHei and 隶书/LiSu mapped to the installed AR PL UMing,
@@ -25,7 +26,7 @@ mkdir -p "$prefix"
 # Set per command: bash itself would warn that it cannot use the private locale.
 in_prefix() {
   LOCPATH="$locales" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEPREFIX="$prefix" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$@"
 }
 
 if [ ! -f "$prefix/.qelmora-ready" ]; then

@@ -65,7 +65,8 @@ for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$display_file")"
   export LOCPATH="$windows/wine/locale"
   export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 2>/dev/null
-  export WINEPREFIX="$windows/wine/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # No menu entries on the Linux desktop for the Start-menu entries the installer test makes.
+  export WINEPREFIX="$windows/wine/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wineserver -p
   wine cmd /c exit >/dev/null 2>&1
   ctest --test-dir "$windows" --output-on-failure
