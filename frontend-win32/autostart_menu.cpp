@@ -63,13 +63,14 @@ void RememberMachineNotice() {
     RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKeyPath, kMachineNoticeValue, REG_DWORD, &shown, sizeof(shown));
 }
 
-std::wstring_view CaptionStart(std::wstring_view caption) {
-    const std::wstring cancel = Wide(kCancelAutoStartCaption);
-    const std::wstring restore = Wide(kRestoreAutoStartCaption);
+enum class ItemOffers { Nothing, Cancel, Restore };
+
+// The first six characters: anything the menu adds behind the caption is not looked at.
+ItemOffers WhatTheItemOffers(std::wstring_view caption) {
     const std::wstring_view start = caption.substr(0, 6);
-    if (start == cancel) return L"cancel";
-    if (start == restore) return L"restore";
-    return {};
+    if (start == Wide(kCancelAutoStartCaption)) return ItemOffers::Cancel;
+    if (start == Wide(kRestoreAutoStartCaption)) return ItemOffers::Restore;
+    return ItemOffers::Nothing;
 }
 
 }  // namespace
@@ -112,8 +113,8 @@ void RegisterAutoStart(std::string_view executablePath, const TellUser& tell) {
 }
 
 std::wstring ToggleAutoStart(std::wstring_view caption, std::string_view executablePath, const TellUser& tell) {
-    const std::wstring_view state = CaptionStart(caption);
-    if (state == L"cancel") {
+    const ItemOffers offer = WhatTheItemOffers(caption);
+    if (offer == ItemOffers::Cancel) {
         if (MachineEntryStartsThis(executablePath)) {
             // Only an administrator can cancel the old machine-wide value: say how, change nothing.
             Tell(tell, MB_ICONINFORMATION, kMachineEntry);
@@ -126,7 +127,7 @@ std::wstring ToggleAutoStart(std::wstring_view caption, std::string_view executa
         Tell(tell, MB_ICONINFORMATION, kCancelled);
         return Wide(kRestoreAutoStartCaption);
     }
-    if (state == L"restore") {
+    if (offer == ItemOffers::Restore) {
         if (!platform::EnableAutoStart(kAutoStartEntryName, executablePath)) {
             Tell(tell, MB_ICONWARNING, kRegistrationFailed);
             return std::wstring(caption);
