@@ -113,6 +113,26 @@ void MainWindow::BuildMenu() {
     AppendMenuW(menu_, MF_STRING, menu::N9, Wide(kAboutMenuCaption).c_str());
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu_, MF_STRING, menu::N3, Wide(kExitCaption).c_str());
+    SetMenuPicture(menu::N6, IDI_MENU_AUTOSTART_ENABLED);
+    SetMenuPicture(menu::N1, IDI_MENU_SHOW_WINDOW);
+    SetMenuPicture(menu::N9, IDI_MENU_ABOUT);
+    SetMenuPicture(menu::N3, IDI_MENU_EXIT);
+}
+
+void MainWindow::SetMenuPicture(UINT id, int iconId) {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_BITMAP;
+    item.hbmpItem = menuPictures_.Get(iconId, WindowDpi(window_));
+    SetMenuItemInfoW(menu_, id, FALSE, &item);
+}
+
+HBITMAP MainWindow::MenuItemPicture(UINT id) const {
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_BITMAP;
+    GetMenuItemInfoW(menu_, id, FALSE, &item);
+    return item.hbmpItem;
 }
 
 std::wstring MainWindow::MenuItemCaption(UINT id) const {
@@ -233,7 +253,12 @@ void MainWindow::N6Click() {
 // The item offers the change: cancelling while the entry is in force, restoring while it is not.
 void MainWindow::ShowAutoStartState(bool inForce) {
     const std::wstring caption = Wide(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption);
-    ModifyMenuW(menu_, menu::N6, MF_BYCOMMAND | MF_STRING, menu::N6, caption.c_str());
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_STRING;
+    item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+    SetMenuItemInfoW(menu_, menu::N6, FALSE, &item);
+    SetMenuPicture(menu::N6, inForce ? IDI_MENU_AUTOSTART_ENABLED : IDI_MENU_AUTOSTART_DISABLED);
 }
 
 void MainWindow::N9Click() { about_.ShowModal(window_); }

@@ -12,6 +12,7 @@
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/autostart_menu.hpp"
 #include "frontend-win32/calendar_window.hpp"
+#include "frontend-win32/menu_pictures.hpp"
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
     [[nodiscard]] std::wstring MenuItemCaption(UINT id) const;
+    [[nodiscard]] HBITMAP MenuItemPicture(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
@@ -99,6 +101,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildMenu();
+    void SetMenuPicture(UINT id, int iconId);
     void ShowAutoStartState(bool inForce);
     void StartTimer(UINT_PTR timer, UINT interval);
     void StopTimer(UINT_PTR timer);
@@ -115,6 +118,7 @@ private:
     HICON trayIconPicture_ = nullptr;
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
+    MenuPictures menuPictures_;
     AboutBox about_;
     std::unique_ptr<ReminderEditor> editor_;
     HWND button3_ = nullptr;

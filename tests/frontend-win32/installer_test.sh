@@ -26,7 +26,14 @@ wait_for() {
 windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 unix_path() { winepath -u "$1" 2>/dev/null; }
 reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'; }
-program_running() { xdotool search --name "^$caption\$" | grep -q .; }
+# Only Wine's windows of qelmora.exe: another program may show a window of the same title.
+program_running() {
+  local window
+  for window in $(xdotool search --name "^$caption\$" 2>/dev/null); do
+    xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"qelmora.exe"' && return 0
+  done
+  return 1
+}
 program_gone() { ! program_running; }
 
 mapfile -t packages < <("$root/scripts/package-windows.sh" "$build")

@@ -113,6 +113,14 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
         GetMenuStringW(menu, static_cast<UINT>(index), caption, 64, MF_BYPOSITION);
         EXPECT_EQ(std::wstring(caption), expected[static_cast<std::size_t>(index)]) << "item " << index;
     }
+    for (UINT id : {menu::N6, menu::N1, menu::N9, menu::N3}) {
+        const HBITMAP picture = window->MenuItemPicture(id);
+        ASSERT_NE(picture, nullptr) << "item " << id;
+        BITMAP bitmap{};
+        GetObjectW(picture, sizeof(bitmap), &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
+        EXPECT_EQ(bitmap.bmBitsPixel, 32) << "with its alpha";
+    }
 }
 
 TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
@@ -125,6 +133,7 @@ TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
     }
     EXPECT_EQ(window->MenuItemCaption(menu::N6), L"恢复自动启动");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"") << "a cancelled entry stays, empty";
+    const HBITMAP cancelledPicture = window->MenuItemPicture(menu::N6);
     {
         ModalAnswerer answerer;
         Command(menu::N6);
@@ -133,6 +142,7 @@ TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
     }
     EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
+    EXPECT_NE(window->MenuItemPicture(menu::N6), cancelledPicture) << "the picture tells the state too";
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, L"自动启动已经取消！\n");
     EXPECT_EQ(seen[1].text, L"自动启动注册成功！\n");

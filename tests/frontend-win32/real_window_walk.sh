@@ -30,8 +30,17 @@ wait_for() {
   return 1
 }
 
-visible() { xdotool search --onlyvisible --name "^$1\$" | grep -q .; }
-exists() { xdotool search --name "^$1\$" | grep -q .; }
+# Only the Wine windows of qelmora.exe count: other programs (the Linux program's tests of another
+# checkout, say) may show windows of the same title on any display.
+find_windows() {
+  local window
+  for window in $(xdotool search "$@" 2>/dev/null); do
+    xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"qelmora.exe"' && echo "$window"
+  done
+  return 0
+}
+visible() { find_windows --onlyvisible --name "^$1\$" | grep -q .; }
+exists() { find_windows --name "^$1\$" | grep -q .; }
 hidden() { exists "$1" && ! visible "$1"; }
 gone() { ! exists "$1"; }
 
@@ -76,7 +85,7 @@ wait_for "the start-up message or the hidden window" message_or_tray
 # Wine may still replace the box's X window just after it appears: press until it has gone.
 answer_message() {
   local box
-  box=$(xdotool search --onlyvisible --name "^自动启动注册\$" | head -1)
+  box=$(find_windows --onlyvisible --name "^自动启动注册\$" | head -1)
   [ -z "$box" ] && return 0
   xdotool key --window "$box" Return 2>/dev/null || true
   sleep 0.3
@@ -90,7 +99,7 @@ click_menu_item 37   # 显示--万年历
 wait_for "the window to show" visible "$caption"
 sleep 0.5   # the first paint of every control
 import -window root "$out/windows-desktop.png"
-window=$(xdotool search --onlyvisible --name "^$caption\$" | head -1)
+window=$(find_windows --onlyvisible --name "^$caption\$" | head -1)
 # xwininfo, not xdotool, for the place: xdotool counts the virtual desktop's offset twice.
 X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
 Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
