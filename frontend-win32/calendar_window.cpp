@@ -25,6 +25,19 @@ constexpr int kUpDownMiddle = 50;  // the up-down's position never moves off it:
 
 RECT Box(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
+bool ShiftHeld() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
+
+// Tab in a query edit moves the keyboard focus on round the calendar panel and the two edits,
+// instead of being typed into the edit.
+LRESULT CALLBACK QueryEditKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner) {
+    if (message == WM_KEYDOWN && wParam == VK_TAB) {
+        static_cast<CalendarWindow*>(reinterpret_cast<void*>(owner))->MoveFocus(edit, ShiftHeld());
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == L'\t') return 0;
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
 }  // namespace
 
 LocalDateTime CalendarWindow::SystemClock() {
@@ -190,6 +203,7 @@ void CalendarWindow::BuildQueryBox() {
                                     GetModuleHandleW(nullptr), nullptr);
         CalendarEdits[static_cast<std::size_t>(slot)] = Place(edit, design, Face::SongTi, 14);
         SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        SetWindowSubclass(edit, QueryEditKeys, 1, reinterpret_cast<DWORD_PTR>(this));
     }
     HWND apply = CreateLabel(queryPanel, kButtonIdBase + button::ApplyButton, {}, {clRed, std::nullopt, false, false, nullptr},
                              L"设定查询年月");
@@ -250,6 +264,10 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
+        if (wParam == VK_TAB) {
+            MoveFocus(panel, ShiftHeld());
+            return 0;
+        }
         if (CalendarKeyPress(static_cast<UINT>(wParam))) return 0;
         return std::nullopt;
     case WM_DESTROY:
@@ -272,6 +290,14 @@ void CalendarWindow::ControlCommand(int id, WORD code) {
     if (code != STN_CLICKED) return;
     if (id == kButtonIdBase + button::TodayButton) GoToToday();
     if (id == kButtonIdBase + button::ApplyButton) ApplyQuery();
+}
+
+void CalendarWindow::MoveFocus(HWND from, bool backwards) {
+    const std::array<HWND, 3> ring{CalendarControls[control::CalendarPanel], CalendarEdits[YearEdit], CalendarEdits[MonthEdit]};
+    std::size_t at = 0;
+    while (at < ring.size() && ring[at] != from) ++at;
+    const std::size_t next = backwards ? (at + ring.size() - 1) % ring.size() : (at + 1) % ring.size();
+    SetFocus(ring[next]);
 }
 
 void CalendarWindow::ClockTick() {

@@ -102,6 +102,9 @@ public:
     bool CalendarKeyPress(UINT virtualKey);
     void RefreshMonthView();
     void FillDayDetail();
+    // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
+    // with Shift).
+    void MoveFocus(HWND from, bool backwards);
 
     // The double-click on a day pauses the periodic reminder check, then opens the reminder
     // editor on the selected day's keys; the editor resumes the check when it closes.

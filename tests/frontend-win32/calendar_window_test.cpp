@@ -453,6 +453,18 @@ TEST_F(CalendarWindowTest, EnterOpensTheEditorOnTheSelectedDayAndEscapeAsksToHid
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(CalendarWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
+    const std::vector<HWND> expected{calendar.CalendarEdits[YearEdit], calendar.CalendarEdits[MonthEdit],
+                                     Panel(control::CalendarPanel), calendar.CalendarEdits[YearEdit]};
+    for (HWND next : expected) {
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_EQ(GetFocus(), next);
+    }
+    SendMessageW(GetFocus(), WM_CHAR, L'\t', 0);
+    EXPECT_EQ(testing::WindowText(calendar.CalendarEdits[YearEdit]), L"") << "a tab is never typed into an edit";
+    EXPECT_EQ(calendar.SelectedDay, 8);
+}
+
 TEST_F(CalendarWindowTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
     HWND edit = calendar.CalendarEdits[YearEdit];
     SetFocus(edit);

@@ -26,7 +26,9 @@ wait_for() {
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
-  echo "real-window walk: timed out waiting for $what" >&2
+  echo "real-window walk: timed out waiting for $what; the screen is in $out/timeout.png, its windows:" >&2
+  import -window root "$out/timeout.png" 2>/dev/null || true
+  xwininfo -root -tree | grep -v 'has no name' >&2 || true
   return 1
 }
 
@@ -43,6 +45,13 @@ visible() { find_windows --onlyvisible --name "^$1\$" | grep -q .; }
 exists() { find_windows --name "^$1\$" | grep -q .; }
 hidden() { exists "$1" && ! visible "$1"; }
 gone() { ! exists "$1"; }
+
+# A window's place and size as "x y width height". xwininfo, not xdotool: xdotool counts the
+# virtual desktop's offset twice.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                           /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
 
 # The open popup menu: the program's visible window without a name, as "x y width height".
 menu_geometry() {
@@ -75,21 +84,31 @@ click_menu_item() {
   xdotool click 1
 }
 
+# As on a machine that never ran the program: no start-at-login value yet.
+wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Qelmora /f >/dev/null 2>&1 || true
 wine "$program" >/dev/null 2>&1 &
 wine_pid=$!
 trap 'kill "$wine_pid" 2>/dev/null || true' EXIT
 
-# A first start tells the user that it registered at login; a later one hides at once.
-message_or_tray() { visible "自动启动注册" || hidden "$caption"; }
-wait_for "the start-up message or the hidden window" message_or_tray
-# Wine may still replace the box's X window just after it appears: press until it has gone.
+# A first start: it registers at login and tells the user so before it hides into the tray.
+wait_for "the start-at-login message" visible "自动启动注册"
+# The box's OK button, centred at its foot, clicked once with the mouse; a key is not used: a
+# Return that arrived after the box had gone would reach the calendar, where Enter opens the
+# reminder editor. Only a box still open after 3 s gets another click.
+box_gone() { ! visible "自动启动注册"; }
 answer_message() {
-  local box
+  local box x y width height _
   box=$(find_windows --onlyvisible --name "^自动启动注册\$" | head -1)
   [ -z "$box" ] && return 0
-  xdotool key --window "$box" Return 2>/dev/null || true
-  sleep 0.3
-  ! visible "自动启动注册"
+  read -r x y width height < <(window_geometry "$box")
+  xdotool mousemove $((x + width / 2)) $((y + height - 24))
+  sleep 0.2
+  xdotool click 1
+  for _ in $(seq 30); do
+    box_gone && return 0
+    sleep 0.1
+  done
+  return 1
 }
 wait_for "the start-up message to be answered" answer_message
 wait_for "the window to hide into the tray" hidden "$caption"
@@ -100,11 +119,7 @@ wait_for "the window to show" visible "$caption"
 sleep 0.5   # the first paint of every control
 import -window root "$out/windows-desktop.png"
 window=$(find_windows --onlyvisible --name "^$caption\$" | head -1)
-# xwininfo, not xdotool, for the place: xdotool counts the virtual desktop's offset twice.
-X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
-Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
-WIDTH=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
-HEIGHT=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
+read -r X Y WIDTH HEIGHT < <(window_geometry "$window")
 convert "$out/windows-desktop.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/windows-calendar.png"
 
 # The close box sits at the right end of the title bar.
