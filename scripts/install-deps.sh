@@ -30,6 +30,7 @@ packages=(
   pkg-config
   qt6-base-dev
   trayer
+  unzip
   wine
   wine64
   x11-utils
