@@ -12,6 +12,7 @@ packages=(
   fonts-arphic-ukai
   fonts-arphic-uming
   fonts-noto-cjk
+  fonts-wine
   fonts-wqy-zenhei
   g++
   g++-mingw-w64-x86-64
@@ -26,16 +27,19 @@ packages=(
   libx11-dev
   locales
   ninja-build
+  nsis
   pkg-config
   python3-icalendar
   qt6-base-dev
   qt6-translations-l10n
   trayer
+  unzip
   wine
   wine64
   x11-utils
   xdotool
   xvfb
+  zip
 )
 
 missing=()

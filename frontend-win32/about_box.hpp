@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The about box: the version history and a short description in an editable memo, and a button
+// that closes it. A change the user types into the memo stays until the program ends.
+namespace qelmora::win32ui {
+
+
+class AboutBox {
+public:
+    AboutBox();
+
+    // Shows the box modally over owner (which may be hidden) and returns when it closes.
+    void ShowModal(HWND owner);
+
+    [[nodiscard]] const std::wstring& Text() const { return text_; }
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    void Layout(HWND dialog);
+
+    std::wstring text_;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace qelmora::win32ui

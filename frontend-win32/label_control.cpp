@@ -1,0 +1,218 @@
+#include "frontend-win32/label_control.hpp"
+
+#include <vector>
+
+namespace qelmora::win32ui {
+namespace {
+
+struct LabelState {
+    LabelLook look;
+    std::wstring hint;
+    HWND underlay = nullptr;
+    std::vector<HWND> overlays;  // labels drawn over this one, repainted with it
+    LabelMessageHandler handler;
+};
+
+LabelState* StateOf(HWND label) { return reinterpret_cast<LabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA)); }
+
+bool IsLabel(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpW(name, kLabelClassName) == 0;
+}
+
+void PaintLabel(HWND label, HDC dc);
+
+// A transparent label shows what lies below it: the label it was put over, else its parent's
+// background.
+void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client) {
+    if (state.underlay != nullptr) {
+        RECT below{};
+        GetWindowRect(state.underlay, &below);
+        MapWindowPoints(HWND_DESKTOP, label, reinterpret_cast<POINT*>(&below), 2);
+        POINT origin{};
+        SetViewportOrgEx(dc, below.left, below.top, &origin);
+        PaintLabel(state.underlay, dc);
+        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+        return;
+    }
+    HWND parent = GetParent(label);
+    const LabelState* parentState = IsLabel(parent) ? StateOf(parent) : nullptr;
+    const COLORREF colour = parentState != nullptr && parentState->look.background
+                                ? *parentState->look.background
+                                : GetSysColor(COLOR_BTNFACE);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+}
+
+void PaintLabel(HWND label, HDC dc) {
+    const LabelState* state = StateOf(label);
+    if (state == nullptr) return;
+    RECT client{};
+    GetClientRect(label, &client);
+    if (state->look.background) {
+        HBRUSH brush = CreateSolidBrush(*state->look.background);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+    } else {
+        PaintBelow(label, *state, dc, client);
+    }
+    if (state->look.raised) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+
+    const std::wstring caption = LabelCaption(label);
+    if (caption.empty()) return;
+    HGDIOBJ oldFont = SelectObject(dc, state->look.font != nullptr ? state->look.font : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, state->look.text);
+    const UINT horizontal = state->look.leftAligned ? DT_LEFT : DT_CENTER;
+    RECT measured = client;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX | horizontal);
+    const int textHeight = measured.bottom - measured.top;
+    RECT place = client;
+    place.top = client.top + (client.bottom - client.top - textHeight) / 2;
+    place.bottom = place.top + textHeight;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place, DT_NOPREFIX | DT_NOCLIP | horizontal);
+    SelectObject(dc, oldFont);
+}
+
+void Repaint(HWND label) {
+    InvalidateRect(label, nullptr, FALSE);
+    if (const LabelState* state = StateOf(label)) {
+        for (HWND overlay : state->overlays) InvalidateRect(overlay, nullptr, FALSE);
+    }
+}
+
+void Notify(HWND label, WORD code) {
+    SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), code), reinterpret_cast<LPARAM>(label));
+}
+
+LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+    LabelState* state = StateOf(label);
+    if (state != nullptr && state->handler) {
+        if (const std::optional<LRESULT> answer = state->handler(label, message, wParam, lParam)) return *answer;
+    }
+    switch (message) {
+    case WM_NCCREATE:
+        SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LabelState));
+        break;
+    case WM_NCDESTROY:
+        delete state;
+        SetWindowLongPtrW(label, GWLP_USERDATA, 0);
+        break;
+    case WM_ERASEBKGND:
+        return 1;  // the paint fills the whole label
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(label, &paint);
+        RECT client{};
+        GetClientRect(label, &client);
+        // Drawn off screen first, so that a caption change never flickers.
+        HDC buffer = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(buffer, bitmap);
+        PaintLabel(label, buffer);
+        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+        SelectObject(buffer, old);
+        DeleteObject(bitmap);
+        DeleteDC(buffer);
+        EndPaint(label, &paint);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
+        Repaint(label);
+        return result;
+    }
+    case WM_LBUTTONDOWN:
+        Notify(label, STN_CLICKED);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        Notify(label, STN_DBLCLK);
+        return 0;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return SendMessageW(GetParent(label), message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefWindowProcW(label, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RegisterLabelClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = LabelProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kLabelClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption) {
+    RegisterLabelClass();
+    const std::wstring text(caption);
+    HWND label = CreateWindowExW(0, kLabelClassName, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (label == nullptr) return nullptr;
+    StateOf(label)->look = look;
+    // Later labels lie over earlier ones, where they overlap.
+    SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(label, SW_SHOWNA);
+    return label;
+}
+
+void SetLabelCaption(HWND label, std::wstring_view caption) {
+    if (LabelCaption(label) == caption) return;
+    const std::wstring text(caption);
+    SetWindowTextW(label, text.c_str());
+}
+
+std::wstring LabelCaption(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void SetLabelBackground(HWND label, COLORREF background) {
+    LabelState* state = StateOf(label);
+    if (state->look.background == background) return;
+    state->look.background = background;
+    Repaint(label);
+}
+
+std::optional<COLORREF> LabelBackground(HWND label) { return StateOf(label)->look.background; }
+
+void SetLabelText(HWND label, COLORREF text, HFONT font) {
+    LabelState* state = StateOf(label);
+    if (state->look.text == text && state->look.font == font) return;
+    state->look.text = text;
+    state->look.font = font;
+    Repaint(label);
+}
+
+COLORREF LabelTextColour(HWND label) { return StateOf(label)->look.text; }
+
+HFONT LabelFont(HWND label) { return StateOf(label)->look.font; }
+
+void SetLabelHint(HWND label, std::wstring hint) { StateOf(label)->hint = std::move(hint); }
+
+const std::wstring& LabelHint(HWND label) { return StateOf(label)->hint; }
+
+void SetLabelUnderlay(HWND label, HWND underlay) {
+    StateOf(label)->underlay = underlay;
+    StateOf(underlay)->overlays.push_back(label);
+}
+
+void SetLabelMessageHandler(HWND label, LabelMessageHandler handler) { StateOf(label)->handler = std::move(handler); }
+
+}  // namespace qelmora::win32ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The painted text control the calendar is made of: labels, raised panels with a centred
+// caption, flat buttons and the day cells. Its caption is the window text (WM_SETTEXT,
+// GetWindowTextW); lines are separated by line feeds and centred vertically as a block. A press
+// of the left button sends the parent WM_COMMAND with STN_CLICKED, a double-click STN_DBLCLK.
+// Messages that controls send to their parent (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOREDIT) travel
+// on to the label's own parent, unless the label's message handler answers them first.
+namespace qelmora::win32ui {
+
+inline constexpr wchar_t kLabelClassName[] = L"QelmoraLabel";
+
+struct LabelLook {
+    COLORREF text = RGB(0, 0, 0);
+    std::optional<COLORREF> background;  // none: the label is transparent
+    bool raised = false;                 // a panel's raised edge
+    bool leftAligned = false;            // else centred
+    HFONT font = nullptr;
+};
+
+// A handler that sees every message of a label first; an answer ends the message there.
+using LabelMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
+
+void RegisterLabelClass();
+
+// Made at its place in the parent, on top of the labels made before it, and shown.
+HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption);
+
+void SetLabelCaption(HWND label, std::wstring_view caption);
+[[nodiscard]] std::wstring LabelCaption(HWND window);
+void SetLabelBackground(HWND label, COLORREF background);
+[[nodiscard]] std::optional<COLORREF> LabelBackground(HWND label);
+void SetLabelText(HWND label, COLORREF text, HFONT font);
+[[nodiscard]] COLORREF LabelTextColour(HWND label);
+[[nodiscard]] HFONT LabelFont(HWND label);
+// The tooltip text; the tooltip control asks for it when it shows.
+void SetLabelHint(HWND label, std::wstring hint);
+[[nodiscard]] const std::wstring& LabelHint(HWND label);
+// A transparent label drawn over another: the one below is drawn first in its place.
+void SetLabelUnderlay(HWND label, HWND underlay);
+void SetLabelMessageHandler(HWND label, LabelMessageHandler handler);
+
+}  // namespace qelmora::win32ui

@@ -1,0 +1,62 @@
+#include "frontend-win32/tray_icon.hpp"
+
+#include <shellapi.h>
+
+namespace qelmora::win32ui {
+
+TrayIcon::TrayIcon(HWND owner, HICON icon, std::wstring tip) : owner_(owner), icon_(icon), tip_(std::move(tip)) {}
+
+TrayIcon::~TrayIcon() { Remove(); }
+
+NOTIFYICONDATAW TrayIcon::Data() const {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = owner_;
+    data.uID = 1;
+    data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+    data.uCallbackMessage = kTrayMessage;
+    data.hIcon = icon_;
+    lstrcpynW(data.szTip, tip_.c_str(), static_cast<int>(sizeof(data.szTip) / sizeof(data.szTip[0])));
+    return data;
+}
+
+bool TrayIcon::Add() {
+    NOTIFYICONDATAW data = Data();
+    // A taskbar that kept the icon refuses to add it twice: the icon is then brought up to date.
+    shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    return shown_;
+}
+
+void TrayIcon::Remove() {
+    if (!shown_) return;
+    NOTIFYICONDATAW data = Data();
+    Shell_NotifyIconW(NIM_DELETE, &data);
+    shown_ = false;
+}
+
+UINT TrayIcon::TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+bool TrayIcon::IsButtonPress(LPARAM trayMessageLParam) {
+    switch (LOWORD(trayMessageLParam)) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OpenPopupMenu(HWND owner, HMENU menu) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetForegroundWindow(owner);
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | TPM_RIGHTALIGN, cursor.x, cursor.y, 0, owner, nullptr);
+    // Lets the menu close when the user next clicks outside it.
+    PostMessageW(owner, WM_NULL, 0, 0);
+}
+
+}  // namespace qelmora::win32ui

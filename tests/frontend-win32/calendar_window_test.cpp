@@ -1,0 +1,478 @@
+// The Windows calendar window, built on a real host window and driven with window messages as
+// the user's clicks, keys and typing arrive.
+#include "frontend-win32/calendar_window.hpp"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend-win32/label_control.hpp"
+#include "frontend-win32/look.hpp"
+#include "tests/frontend-win32/modal_answerer.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+using testing::ModalAnswerer;
+using testing::PumpUntil;
+
+HWND MakeHost() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"QelmoraTestHost";
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExW(0, L"QelmoraTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 600, 460, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// The place of a child in its parent's client area.
+RECT PlaceInParent(HWND child) {
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void Click(HWND control) {
+    SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+void DoubleClick(HWND control) {
+    Click(control);
+    SendMessageW(control, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+// A press on the upper or the lower arrow of an up-down control, where the user presses it.
+void PressArrow(HWND upDown, bool upper) {
+    RECT client{};
+    GetClientRect(upDown, &client);
+    const LPARAM point = MAKELPARAM(client.right / 2, upper ? client.bottom / 4 : client.bottom * 3 / 4);
+    SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(upDown, WM_LBUTTONUP, 0, point);
+}
+
+// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07.
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    HWND host = MakeHost();
+    CalendarWindow calendar{[this] { return now; }};
+
+    void SetUp() override {
+        calendar.BuildCalendarWindow(host, 10, 10);
+        ShowWindow(host, SW_SHOWNOACTIVATE);
+    }
+    void TearDown() override { DestroyWindow(host); }
+
+    HWND Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
+    HWND Panel(int slot) { return calendar.CalendarControls[static_cast<std::size_t>(slot)]; }
+    std::wstring CaptionOf(HWND window) { return LabelCaption(window); }
+    std::wstring CaptionOf(int cellIndex) { return CaptionOf(Cell(cellIndex)); }
+    std::wstring Year() { return CaptionOf(Panel(control::YearPanel)); }
+    std::wstring Month() { return CaptionOf(Panel(control::MonthPanel)); }
+    bool IsHighlighted(int cellIndex) { return LabelBackground(Cell(cellIndex)) == clInactiveCaptionText; }
+    std::vector<int> HighlightedCells() {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (IsHighlighted(index)) cells.push_back(index);
+        }
+        return cells;
+    }
+    void Type(int edit, const wchar_t* text) { SetWindowTextW(calendar.CalendarEdits[static_cast<std::size_t>(edit)], text); }
+    void Query(const wchar_t* year, const wchar_t* month) {
+        Type(YearEdit, year);
+        Type(MonthEdit, month);
+        Click(calendar.CalendarButtons[button::ApplyButton]);
+    }
+    void Key(UINT virtualKey) { SendMessageW(Panel(control::CalendarPanel), WM_KEYDOWN, virtualKey, 0); }
+
+    // Everything a click or a step can change.
+    std::vector<std::wstring> Snapshot() {
+        std::vector<std::wstring> state;
+        for (HWND label : calendar.CalendarCells) {
+            if (label == nullptr) continue;
+            state.push_back(CaptionOf(label) + L"|" + LabelHint(label) + L"|" +
+                            std::to_wstring(LabelBackground(label).value_or(0)));
+        }
+        for (HWND panel : calendar.CalendarControls) {
+            if (panel != nullptr) state.push_back(CaptionOf(panel));
+        }
+        state.push_back(std::to_wstring(calendar.SelectedDay));
+        return state;
+    }
+};
+
+TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
+    struct Row {
+        std::wstring actual;
+        const wchar_t* expected;
+    };
+    const std::vector<Row> rows{
+        {CaptionOf(cell::ClockLabel), L"现在时刻     "},
+        {CaptionOf(cell::SecondsLabel), L""},
+        {Year(), L"2012"},
+        {Month(), L"3"},
+        {CaptionOf(Panel(control::YearNamePanel)), L"壬辰龙年"},
+        {CaptionOf(calendar.CalendarEdits[YearEdit]), L""},
+        {CaptionOf(calendar.CalendarEdits[MonthEdit]), L""},
+        {CaptionOf(calendar.CalendarButtons[0]), L"星期日"},
+        {CaptionOf(calendar.CalendarButtons[6]), L"星期六"},
+        {CaptionOf(calendar.CalendarButtons[button::TodayButton]), L"今天"},
+        {CaptionOf(calendar.CalendarButtons[button::ApplyButton]), L"设定查询年月"},
+        {CaptionOf(cell::DateLabel), L"2012年3月 星期四"},
+        {CaptionOf(cell::DayNumberShadowLabel), L"8"},
+        {CaptionOf(cell::DayNumberLabel), L"8"},
+        {CaptionOf(cell::LunarDateLabel), L"壬辰龙年 二月 十六"},
+        {CaptionOf(cell::TermLabel), L" 九九第五天"},
+        {CaptionOf(cell::MonthStemBranchLabel), L"癸卯月"},
+        {CaptionOf(cell::DayStemBranchLabel), L"戊辰日"},
+        {CaptionOf(cell::DogDaysAnnouncementLabel), L"7月18日入伏，30天伏"},
+        {CaptionOf(cell::NineNinesAnnouncementLabel), L"12月22日，开始数九"},
+        {CaptionOf(3), L""},
+        {CaptionOf(4), L"1\n初九"},
+        {CaptionOf(11), L"8\n妇女节"},
+        {CaptionOf(kLeapYearCell), L" 闰 \n4月"},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].actual, rows[row].expected) << "row " << row;
+    }
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
+    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
+    EXPECT_EQ(calendar.SelectedLunarKey, "二月十六");
+    EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), clBlue);
+    EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
+}
+
+TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOutAndScalesItWithTheDpi) {
+    struct Row {
+        const char* name;
+        HWND window;
+        RECT place;  // left, top, right, bottom at 96 DPI
+    };
+    const auto box = [](int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; };
+    const std::vector<Row> rows{
+        {"CalendarPanel", Panel(control::CalendarPanel), box(10, 10, 550, 380)},
+        {"YearNamePanel", Panel(control::YearNamePanel), box(10, 10, 120, 30)},
+        {"YearPanel", Panel(control::YearPanel), box(147, 10, 50, 30)},
+        {"MonthPanel", Panel(control::MonthPanel), box(220, 10, 27, 30)},
+        {"QueryPanel", Panel(control::QueryPanel), box(370, 270, 170, 100)},
+        {"YearUpDown", calendar.CalendarUpDowns[YearUpDown], box(200, 10, 17, 30)},
+        {"MonthUpDown", calendar.CalendarUpDowns[MonthUpDown], box(250, 10, 17, 30)},
+        {"TodayButton", calendar.CalendarButtons[button::TodayButton], box(290, 10, 70, 30)},
+        {"heading 6", calendar.CalendarButtons[6], box(310, 48, 50, 30)},
+        {"YearEdit", calendar.CalendarEdits[YearEdit], box(30, 20, 55, 25)},
+        {"MonthEdit", calendar.CalendarEdits[MonthEdit], box(110, 20, 29, 25)},
+        {"ApplyButton", calendar.CalendarButtons[button::ApplyButton], box(20, 60, 130, 25)},
+        {"cell 0", Cell(0), box(10, 80, 48, 39)},
+        {"cell 9", Cell(9), box(110, 121, 48, 39)},
+        {"cell 41", Cell(41), box(310, 285, 48, 39)},
+        {"DateLabel", Cell(cell::DateLabel), box(363, 55, 185, 20)},
+        {"DayNumberShadowLabel", Cell(cell::DayNumberShadowLabel), box(363, 80, 185, 55)},
+        {"DayNumberLabel", Cell(cell::DayNumberLabel), box(361, 78, 185, 55)},
+        {"OfficerLabel", Cell(cell::OfficerLabel), box(30, 330, 310, 40)},
+        {"ClockLabel", Cell(cell::ClockLabel), box(363, 13, 185, 25)},
+        {"SecondsLabel", Cell(cell::SecondsLabel), box(519, 13, 23, 25)},
+        {"DogDaysAnnouncementLabel", Cell(cell::DogDaysAnnouncementLabel), box(363, 195, 185, 20)},
+    };
+    ASSERT_EQ(calendar.Dpi(), 96u) << "the test display runs at 96 DPI";
+    for (const UINT dpi : {96u, 144u, 192u}) {
+        calendar.ApplyDpi(dpi);
+        for (const Row& row : rows) {
+            ASSERT_NE(row.window, nullptr) << row.name;
+            const RECT expected = Scaled(row.place, dpi);
+            const RECT actual = PlaceInParent(row.window);
+            EXPECT_TRUE(EqualRect(&actual, &expected)) << row.name << " at " << dpi << " DPI: " << actual.left << ","
+                                                       << actual.top << "," << actual.right << "," << actual.bottom;
+        }
+    }
+    EXPECT_EQ(GetParent(Panel(control::CalendarPanel)), host);
+    EXPECT_EQ(GetParent(calendar.CalendarEdits[YearEdit]), Panel(control::QueryPanel));
+    // The fonts grow with the DPI too.
+    LOGFONTW font{};
+    GetObjectW(LabelFont(Cell(cell::DateLabel)), sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(15, 192, 72));
+}
+
+// Every face must draw the window's Chinese texts: the Windows face where it is installed, else
+// the Chinese face that replaces it, never boxes.
+TEST_F(CalendarWindowTest, FacesDrawTheChineseTexts) {
+    struct Row {
+        const char* name;
+        HWND label;
+        const wchar_t* text;
+    };
+    const std::vector<Row> rows{
+        {"宋体 day cell", Cell(11), L"妇女节初九"},
+        {"黑体 weekday heading", calendar.CalendarButtons[1], L"星期一"},
+        {"黑体 date", Cell(cell::DateLabel), L"年月星期四"},
+        {"隶书 year name", Panel(control::YearNamePanel), L"壬辰龙年"},
+        {"隶书 today", calendar.CalendarButtons[button::TodayButton], L"今天"},
+    };
+    HDC dc = GetDC(host);
+    for (const Row& row : rows) {
+        HGDIOBJ old = SelectObject(dc, LabelFont(row.label));
+        WORD glyphs[16] = {};
+        const int count = lstrlenW(row.text);
+        ASSERT_EQ(GetGlyphIndicesW(dc, row.text, count, glyphs, GGI_MARK_NONEXISTING_GLYPHS), static_cast<DWORD>(count));
+        for (int i = 0; i < count; ++i) EXPECT_NE(glyphs[i], 0xFFFF) << row.name << ": character " << i << " missing";
+        SelectObject(dc, old);
+    }
+    ReleaseDC(host, dc);
+    for (const Face face : {Face::SongTi, Face::HeiTi, Face::LiShu}) EXPECT_FALSE(InstalledFaceName(face).empty());
+}
+
+TEST_F(CalendarWindowTest, LaterLabelsLieOverEarlierOnes) {
+    // The red day number lies over its shadow, the seconds over the clock.
+    const auto above = [](HWND upper, HWND lower) {
+        for (HWND window = GetWindow(lower, GW_HWNDPREV); window != nullptr; window = GetWindow(window, GW_HWNDPREV)) {
+            if (window == upper) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(above(Cell(cell::DayNumberLabel), Cell(cell::DayNumberShadowLabel)));
+    EXPECT_TRUE(above(Cell(cell::SecondsLabel), Cell(cell::ClockLabel)));
+    EXPECT_FALSE(LabelBackground(Cell(cell::DayNumberLabel)).has_value()) << "the shadow shows through";
+}
+
+TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
+    // The clock timer runs on the panel: its tick arrives as a timer message.
+    SendMessageW(Panel(control::CalendarPanel), WM_TIMER, kClockTimerId, 0);
+    EXPECT_EQ(CaptionOf(cell::ClockLabel), L"2012-03-08 09:05: ");
+    EXPECT_EQ(CaptionOf(cell::SecondsLabel), L"07");
+    now = {2012, 3, 8, 9, 5, 8};
+    EXPECT_TRUE(PumpUntil([&] { return CaptionOf(cell::SecondsLabel) == L"08"; }, std::chrono::seconds(5)))
+        << "the clock timer ticks by itself";
+}
+
+TEST_F(CalendarWindowTest, ClickSelectsTheDayAndFillsTheDetailPanel) {
+    Click(Cell(11 + 7));  // 15 March
+    EXPECT_EQ(calendar.SelectedDay, 15);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{18});
+    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), L"15");
+    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2012年3月 星期四");
+    EXPECT_EQ(calendar.SelectedSolarKey, "03月15日");
+    EXPECT_EQ(calendar.SelectedLunarKey, "二月廿三");
+}
+
+TEST_F(CalendarWindowTest, ClickOnACellWithoutADayChangesNothing) {
+    const std::vector<std::wstring> before = Snapshot();
+    for (int index : {0, 3, 35, 40, kLeapYearCell}) {
+        Click(Cell(index));
+        DoubleClick(Cell(index));
+        EXPECT_EQ(Snapshot(), before) << "cell " << index;
+    }
+}
+
+TEST_F(CalendarWindowTest, DoubleClickPausesTheCheckThenOpensTheEditorOnTheDaysKeys) {
+    std::vector<std::string> calls;
+    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
+    calendar.OpenReminderEditor = [&](const std::string& solar, const std::string& lunar) {
+        calls.push_back("open " + solar + " " + lunar);
+    };
+    DoubleClick(Cell(11 + 14));  // 22 March
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 03月22日 三月初一"}));
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{25});
+}
+
+TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
+    HWND years = calendar.CalendarUpDowns[YearUpDown];
+    HWND months = calendar.CalendarUpDowns[MonthUpDown];
+    struct Row {
+        HWND upDown;
+        bool upper;
+        const wchar_t* year;
+        const wchar_t* month;
+    };
+    const std::vector<Row> rows{
+        {years, true, L"2013", L"3"}, {months, false, L"2013", L"2"}, {years, false, L"2012", L"2"}, {months, true, L"2012", L"3"},
+        {months, true, L"2012", L"4"},
+    };
+    for (const Row& row : rows) {
+        PressArrow(row.upDown, row.upper);
+        EXPECT_EQ(Year(), row.year);
+        EXPECT_EQ(Month(), row.month);
+    }
+}
+
+TEST_F(CalendarWindowTest, StepsWrapAtTheEndsOfTheRange) {
+    Query(L"2050", L"12");
+    PressArrow(calendar.CalendarUpDowns[MonthUpDown], true);
+    EXPECT_EQ(Year(), L"1901");
+    EXPECT_EQ(Month(), L"1");
+    EXPECT_EQ(CaptionOf(Panel(control::YearNamePanel)), L"庚子鼠年");
+    PressArrow(calendar.CalendarUpDowns[YearUpDown], false);
+    EXPECT_EQ(Year(), L"2050");
+    EXPECT_EQ(Month(), L"1");
+    PressArrow(calendar.CalendarUpDowns[YearUpDown], true);
+    EXPECT_EQ(Year(), L"1901");
+}
+
+TEST_F(CalendarWindowTest, SelectedDayIsLoweredToTheMonthAndStaysLowered) {
+    Query(L"2012", L"1");
+    Click(Cell(FirstDayCell(2012, 1) + 30));
+    ASSERT_EQ(calendar.SelectedDay, 31);
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(calendar.SelectedDay, 29);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{31});
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(calendar.SelectedDay, 29);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2012年3月 星期四");
+}
+
+TEST_F(CalendarWindowTest, TodayReadsTheClockAfreshAndLeavesTheEdits) {
+    calendar.YearStep(StepDirection::Up);
+    Type(YearEdit, L"1999");
+    now = {2013, 2, 10, 0, 0, 1};
+    Click(calendar.CalendarButtons[button::TodayButton]);
+    EXPECT_EQ(Year(), L"2013");
+    EXPECT_EQ(Month(), L"2");
+    EXPECT_EQ(calendar.SelectedDay, 10);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 2) + 9});
+    EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), L"1999");
+}
+
+TEST_F(CalendarWindowTest, QueryShowsTheTypedMonthWithTheStartUpDaySelected) {
+    now = {2013, 7, 20, 0, 0, 0};  // the query uses the start-up day (8), not today's
+    Query(L" 2013 ", L"02");
+    EXPECT_EQ(Year(), L"2013");
+    EXPECT_EQ(Month(), L"02");
+    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2013年02月 星期五");
+    EXPECT_EQ(calendar.SelectedSolarKey, "02月08日");
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(Month(), L"3");
+    EXPECT_EQ(CaptionOf(calendar.CalendarEdits[MonthEdit]), L"02");
+}
+
+TEST(CalendarWindowStartedOnThe30th, QueryLowersTheStartUpDayToTheMonthsLength) {
+    LocalDateTime now{2012, 3, 30, 12, 0, 0};
+    HWND host = MakeHost();
+    {
+        CalendarWindow calendar([&] { return now; });
+        calendar.BuildCalendarWindow(host, 10, 10);
+        SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2013");
+        SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"2");
+        calendar.ApplyQuery();
+        EXPECT_EQ(calendar.SelectedDay, 28);
+        EXPECT_EQ(calendar.SelectedSolarKey, "02月28日");
+        DestroyWindow(host);
+    }
+}
+
+TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
+    struct Row {
+        const wchar_t* year;
+        const wchar_t* month;
+    };
+    const std::vector<Row> rows{{L"", L""},         {L"abcd", L"3"}, {L"2051", L"1"},     {L"1900", L"12"},
+                                {L"2012", L"13"},   {L"2012", L"0"}, {L"２０１２", L"3"}, {L"20 12", L"3"}};
+    now = {2013, 5, 20, 8, 0, 0};
+    for (const Row& row : rows) {
+        std::wstring yearDuringMessage;
+        {
+            ModalAnswerer answerer([&](HWND box) {
+                yearDuringMessage = testing::WindowText(Panel(control::YearPanel));
+                ModalAnswerer::PressOk(box);
+            });
+            Query(row.year, row.month);
+            const std::vector<testing::SeenModal> seen = answerer.Seen();
+            ASSERT_EQ(seen.size(), 1u) << "year " << row.year;
+            EXPECT_EQ(seen[0].text, L"数据输入错误");
+        }
+        EXPECT_EQ(yearDuringMessage, row.year) << "the panel shows what was typed while the message is up";
+        EXPECT_EQ(Year(), L"2013");
+        EXPECT_EQ(Month(), L"5");
+        EXPECT_EQ(calendar.SelectedDay, 20);
+        EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), row.year) << "the edits keep what was typed";
+        EXPECT_EQ(CaptionOf(calendar.CalendarEdits[MonthEdit]), row.month);
+    }
+}
+
+TEST_F(CalendarWindowTest, DayCellsCarryTheSeasonalHintsAsTooltips) {
+    Query(L"2020", L"7");
+    const int first = FirstDayCell(2020, 7);
+    EXPECT_EQ(LabelHint(Cell(first + 21)), L"头伏第七天");  // 22 July 2020
+    EXPECT_EQ(CaptionOf(first + 21), L"22\n大暑");
+    Query(L"2020", L"5");
+    EXPECT_EQ(LabelHint(Cell(FirstDayCell(2020, 5) + 21)), L"");
+    // The tooltip asks the panel for the text of the cell under the pointer.
+    Query(L"2020", L"7");
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = calendar.Tooltip;
+    info.hdr.idFrom = reinterpret_cast<UINT_PTR>(Cell(first + 21));
+    info.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(Panel(control::CalendarPanel), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, L"头伏第七天");
+}
+
+TEST_F(CalendarWindowTest, KeysMoveTheSelectedDayAndRedrawItsMonth) {
+    struct Row {
+        UINT key;
+        const wchar_t* month;
+        int day;
+    };
+    const std::vector<Row> rows{
+        {VK_RIGHT, L"3", 9},  {VK_LEFT, L"3", 8},   {VK_UP, L"3", 1},    {VK_UP, L"2", 23}, {VK_DOWN, L"3", 1},
+        {VK_LEFT, L"2", 29},  {VK_NEXT, L"3", 29},  {VK_PRIOR, L"2", 29}, {VK_PRIOR, L"1", 29},
+    };
+    for (const Row& row : rows) {
+        Key(row.key);
+        EXPECT_EQ(Month(), row.month) << "key " << row.key;
+        EXPECT_EQ(calendar.SelectedDay, row.day) << "key " << row.key;
+        EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2012, std::stoi(row.month)) + row.day - 1});
+    }
+    now = {2013, 6, 2, 0, 0, 0};
+    Key(VK_HOME);
+    EXPECT_EQ(Year(), L"2013");
+    EXPECT_EQ(Month(), L"6");
+    EXPECT_EQ(calendar.SelectedDay, 2);
+}
+
+TEST_F(CalendarWindowTest, EnterOpensTheEditorOnTheSelectedDayAndEscapeAsksToHide) {
+    std::vector<std::string> calls;
+    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
+    calendar.OpenReminderEditor = [&](const std::string& solar, const std::string&) { calls.push_back("open " + solar); };
+    calendar.RequestHide = [&] { calls.push_back("hide"); };
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    const std::vector<std::wstring> before = Snapshot();
+    Key(VK_ESCAPE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 03月09日", "hide"}));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(CalendarWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
+    const std::vector<HWND> expected{calendar.CalendarEdits[YearEdit], calendar.CalendarEdits[MonthEdit],
+                                     Panel(control::CalendarPanel), calendar.CalendarEdits[YearEdit]};
+    for (HWND next : expected) {
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_EQ(GetFocus(), next);
+    }
+    SendMessageW(GetFocus(), WM_CHAR, L'\t', 0);
+    EXPECT_EQ(testing::WindowText(calendar.CalendarEdits[YearEdit]), L"") << "a tab is never typed into an edit";
+    EXPECT_EQ(calendar.SelectedDay, 8);
+}
+
+TEST_F(CalendarWindowTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
+    HWND edit = calendar.CalendarEdits[YearEdit];
+    SetFocus(edit);
+    SendMessageW(edit, WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(calendar.SelectedDay, 8) << "an arrow in an edit moves its caret, not the day";
+    Click(Cell(12));
+    EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
+}
+
+}  // namespace
+}  // namespace qelmora::win32ui

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The Windows installer, silently under Wine: it installs per user (files, Start-menu entry,
+# the entry in the installed programs, nothing under HKEY_LOCAL_MACHINE), the installed program
+# starts and registers its own path at login, and the uninstaller removes what was installed and
+# the start-at-login value but keeps the user's UserInfo.ini. Also checks the portable zip.
+#   installer_test.sh BUILD_FOLDER
+# Runs with the environment of scripts/test-win32.sh (DISPLAY, WINEPREFIX, the locale).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$1"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qelmora'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+caption="Qelmora 万年历  v2.1  2012.03.08"
+
+fail() { echo "installer test: $*" >&2; exit 1; }
+# Waits up to 30 s, polling every 0.1 s, for a command to succeed.
+wait_for() {
+  local what="$1" _
+  shift
+  for _ in $(seq 300); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+unix_path() { winepath -u "$1" 2>/dev/null; }
+reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'; }
+# Only Wine's windows of qelmora.exe: another program may show a window of the same title.
+program_running() {
+  local window
+  for window in $(xdotool search --name "^$caption\$" 2>/dev/null); do
+    xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"qelmora.exe"' && return 0
+  done
+  return 1
+}
+program_gone() { ! program_running; }
+
+mapfile -t packages < <("$root/scripts/package-windows.sh" "$build")
+setup="${packages[0]}"
+portable="${packages[1]}"
+
+# The portable zip: the executable alone runs, so it holds only the executable and the licence.
+[ "$(unzip -Z1 "$portable" | sort | tr '\n' ' ')" = "LICENSE.txt qelmora.exe " ] || fail "the zip holds $(unzip -Z1 "$portable")"
+cmp <(unzip -p "$portable" qelmora.exe) "$build/frontend-win32/qelmora.exe" || fail "the zip's qelmora.exe differs"
+
+install_dir="$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Qelmora")"
+start_menu="$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Qelmora")"
+rm -rf "$install_dir" "$start_menu"
+
+timeout 120 wine "$setup" /S
+[ -f "$install_dir/qelmora.exe" ] || fail "qelmora.exe not installed in $install_dir"
+[ -f "$install_dir/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$start_menu/Qelmora.lnk" ] || fail "no Start-menu entry"
+[ "$(reg_value "$uninstall_key" DisplayName)" = "Qelmora" ] || fail "no entry in the installed programs"
+[ "$(reg_value "$uninstall_key" DisplayVersion)" = "2.1" ] || fail "wrong version in the installed programs"
+if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qelmora' >/dev/null 2>&1; then
+  fail "the installer wrote HKEY_LOCAL_MACHINE"
+fi
+
+# The installed program starts, registers its quoted path at login and tells the user so.
+wine reg delete "$run_key" /v Qelmora /f >/dev/null 2>&1 || true
+wine "$install_dir/qelmora.exe" >/dev/null 2>&1 &
+program_pid=$!
+trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+wait_for "the installed program's window" program_running
+installed_windows_path="$(windows_folder LOCALAPPDATA)\\Programs\\Qelmora\\qelmora.exe"
+wait_for "the start-at-login value" test -n "$(reg_value "$run_key" Qelmora)"
+[ "$(reg_value "$run_key" Qelmora)" = "\"$installed_windows_path\"" ] || fail "Run value $(reg_value "$run_key" Qelmora)"
+wine taskkill /F /IM qelmora.exe >/dev/null 2>&1 || true
+wait_for "the program to end" program_gone
+
+# The user's reminders stay through the uninstall.
+printf '[\xcc\xe1\xd0\xd1\xd0\xc5\xcf\xa2]\r\n' > "$install_dir/UserInfo.ini"
+timeout 120 wine "$install_dir/uninstall.exe" /S
+# The uninstaller runs on from a copy of itself: wait for its work.
+wait_for "the uninstaller to remove the program" test ! -e "$install_dir/qelmora.exe"
+wait_for "the uninstaller to remove itself" test ! -e "$install_dir/uninstall.exe"
+wait_for "the Start-menu entry to go" test ! -e "$start_menu/Qelmora.lnk"
+wait_for "the entry in the installed programs to go" bash -c "! wine reg query '$uninstall_key' >/dev/null 2>&1"
+[ -z "$(reg_value "$run_key" Qelmora)" ] || fail "the start-at-login value stayed"
+[ -f "$install_dir/UserInfo.ini" ] || fail "the uninstaller removed UserInfo.ini"
+rm -rf "$install_dir"
+echo "installer test passed"

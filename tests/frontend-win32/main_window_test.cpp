@@ -1,0 +1,300 @@
+// The Windows program's main window with its tray icon, menu, timers, start at login and about
+// box, driven in-process with window messages; message boxes and the about box are answered
+// from the test. Start at login writes the Run value of the test prefix's registry.
+#include "frontend-win32/main_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/about_text.hpp"
+#include "frontend-win32/label_control.hpp"
+#include "frontend-win32/wide.hpp"
+#include "platform/autostart.hpp"
+#include "tests/frontend-win32/modal_answerer.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+using testing::ModalAnswerer;
+using testing::PumpUntil;
+using testing::SeenModal;
+
+constexpr char kExecutable[] = "C:\\Program Files\\Qelmora Test\\qelmora.exe";
+constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+std::optional<std::wstring> RunValue(HKEY root) {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof(text) - sizeof(wchar_t);
+    if (RegGetValueW(root, kRunKey, L"Qelmora", RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS) return std::nullopt;
+    return std::wstring(text);
+}
+
+void ForgetAutoStart() {
+    HKEY key = nullptr;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        if (RegOpenKeyExW(root, kRunKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+            RegDeleteValueW(key, L"Qelmora");
+            RegCloseKey(key);
+        }
+    }
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Qelmora");
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    CalendarWindow calendar{[this] { return now; }};
+    std::optional<MainWindow> window;
+    int endings = 0;
+
+    void SetUp() override { ForgetAutoStart(); }
+    void TearDown() override {
+        window.reset();
+        ForgetAutoStart();
+    }
+
+    // Creates and shows the main window, answering the start-up messages; returns what they said.
+    std::vector<SeenModal> Start() {
+        window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable});
+        window->EndProgram = [this] { ++endings; };
+        EXPECT_TRUE(window->Create());
+        ModalAnswerer answerer;
+        window->Show();
+        return answerer.Seen();
+    }
+    HWND Main() { return window->Handle(); }
+    void Command(UINT id) { SendMessageW(Main(), WM_COMMAND, id, 0); }
+    bool WaitHidden() { return PumpUntil([&] { return !IsWindowVisible(Main()); }); }
+};
+
+TEST_F(MainWindowTest, FirstStartRegistersAtLoginTellsTheUserThenHidesIntoTheTray) {
+    const std::vector<SeenModal> seen = Start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, L"自动启动注册");
+    EXPECT_EQ(seen[0].text, L"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
+    EXPECT_EQ(window->StartupDone, 1);
+    EXPECT_TRUE(window->IsTimerRunning(kTimer3));
+    ASSERT_TRUE(WaitHidden()) << "the window hides 10 ms after its start-up work";
+    EXPECT_FALSE(window->IsTimerRunning(kTimer3));
+    ASSERT_NE(window->TrayIcon1(), nullptr);
+    EXPECT_TRUE(window->TrayIcon1()->IsShown());
+    EXPECT_EQ(GetParent(calendar.CalendarControls[control::CalendarPanel]), Main());
+    wchar_t caption[128] = {};
+    GetWindowTextW(Main(), caption, 128);
+    EXPECT_EQ(std::wstring(caption), L"Qelmora 万年历  v2.1  2012.03.08");
+    RECT client{};
+    GetClientRect(Main(), &client);
+    EXPECT_EQ(client.right, 572);
+    EXPECT_EQ(client.bottom, 412);
+    EXPECT_NE(GetWindowLongPtrW(Main(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "the window stays on top";
+}
+
+TEST_F(MainWindowTest, StartsWithAMatchingEntrySilentlyAndRewritesAMovedOne) {
+    ASSERT_TRUE(platform::EnableAutoStart("Qelmora", "C:\\Old Place\\qelmora.exe"));
+    const std::vector<SeenModal> moved = Start();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].text, L"程序目录发生已经改变\n\n自动启动重新注册成功！\n");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
+    window.reset();
+    EXPECT_TRUE(Start().empty()) << "a matching entry is left alone without a word";
+}
+
+TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
+    Start();
+    HMENU menu = window->PopupMenu1();
+    const std::vector<std::wstring> expected{L"取消自动启动", L"", L"显示--万年历", L"", L"  关 于", L"", L"关闭退出程序"};
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
+    for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+        wchar_t caption[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(index), caption, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(caption), expected[static_cast<std::size_t>(index)]) << "item " << index;
+    }
+    for (UINT id : {menu::N6, menu::N1, menu::N9, menu::N3}) {
+        const HBITMAP picture = window->MenuItemPicture(id);
+        ASSERT_NE(picture, nullptr) << "item " << id;
+        BITMAP bitmap{};
+        GetObjectW(picture, sizeof(bitmap), &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
+        EXPECT_EQ(bitmap.bmBitsPixel, 32) << "with its alpha";
+    }
+}
+
+TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
+    Start();
+    std::vector<SeenModal> seen;
+    {
+        ModalAnswerer answerer;
+        Command(menu::N6);
+        seen = answerer.Seen();
+    }
+    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"恢复自动启动");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"") << "a cancelled entry stays, empty";
+    const HBITMAP cancelledPicture = window->MenuItemPicture(menu::N6);
+    {
+        ModalAnswerer answerer;
+        Command(menu::N6);
+        const auto more = answerer.Seen();
+        seen.insert(seen.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
+    EXPECT_NE(window->MenuItemPicture(menu::N6), cancelledPicture) << "the picture tells the state too";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, L"自动启动已经取消！\n");
+    EXPECT_EQ(seen[1].text, L"自动启动注册成功！\n");
+    EXPECT_EQ(seen[1].caption, L"自动启动注册");
+}
+
+// An earlier version registered the program under HKEY_LOCAL_MACHINE. That value already starts
+// it at login: no per-user value is added, and the user hears about it once.
+TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnce) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr), ERROR_SUCCESS);
+    const std::wstring path = L"c:\\program files\\qelmora test\\QELMORA.EXE";
+    RegSetValueExW(key, L"Qelmora", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                   static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+
+    const std::vector<SeenModal> first = Start();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NE(first[0].text.find(L"HKEY_LOCAL_MACHINE"), std::wstring::npos);
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), std::nullopt) << "no second start at login";
+    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
+    window.reset();
+    EXPECT_TRUE(Start().empty()) << "told once only";
+    EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), path) << "the machine-wide value is never changed";
+}
+
+TEST_F(MainWindowTest, CloseBoxHidesAndOnlyASecondCloseWhileHiddenEnds) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    Command(menu::N1);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_EQ(window->ExitRequested, 0);
+    SendMessageW(Main(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(endings, 0);
+    Command(menu::N1);
+    SendMessageW(Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(endings, 0) << "showing the window again makes the close box hide it again";
+    EXPECT_NE(Main(), nullptr);
+    EXPECT_EQ(window->StartupDone, 1);
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotRebuildTheCalendar) {
+    Start();
+    HWND panel = calendar.CalendarControls[control::CalendarPanel];
+    ASSERT_TRUE(WaitHidden());
+    Command(menu::N1);
+    Command(menu::N1);
+    EXPECT_EQ(calendar.CalendarControls[control::CalendarPanel], panel);
+    EXPECT_FALSE(window->IsTimerRunning(kTimer3)) << "the window is not hidden again by itself";
+}
+
+TEST_F(MainWindowTest, ExitItemEndsTheProgramAlsoWhileHidden) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    Command(menu::N3);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_FALSE(window->TrayIcon1()->IsShown()) << "the tray icon goes with the window";
+}
+
+TEST_F(MainWindowTest, SessionEndClosesWithoutAskingOrHoldingTheShutdownUp) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    EXPECT_EQ(SendMessageW(Main(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return endings == 1; }));
+    EXPECT_EQ(Main(), nullptr);
+}
+
+TEST_F(MainWindowTest, EndOfSessionNoticeClosesAtOnceAndACancelledOneChangesNothing) {
+    Start();
+    SendMessageW(Main(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_NE(Main(), nullptr) << "the session goes on";
+    SendMessageW(Main(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(Main(), nullptr);
+}
+
+TEST_F(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    Command(menu::N1);
+    SendMessageW(calendar.CalendarControls[control::CalendarPanel], WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(endings, 0);
+}
+
+// The taskbar knows the icon by its window and number; whether it holds it is asked with a change
+// that only succeeds for an icon it has.
+bool TaskbarHoldsIcon(HWND owner) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = owner;
+    data.uID = 1;
+    data.uFlags = NIF_TIP;
+    lstrcpyW(data.szTip, L"Qelmora");
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+TEST_F(MainWindowTest, TrayIconHasItsTipAndComesBackWhenTheTaskbarIsRecreated) {
+    Start();
+    ASSERT_TRUE(TaskbarHoldsIcon(Main()));
+    // A new taskbar starts empty, as after an Explorer restart.
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = Main();
+    data.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+    ASSERT_FALSE(TaskbarHoldsIcon(Main()));
+    SendMessageW(Main(), TrayIcon::TaskbarCreatedMessage(), 0, 0);
+    EXPECT_TRUE(TaskbarHoldsIcon(Main()));
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    struct Read {
+        std::wstring caption, text, button;
+        bool topmost = false;
+        RECT frame{};
+    };
+    const auto readAndClose = [](Read& read, const wchar_t* append) {
+        return [&read, append](HWND box) {
+            read.caption = testing::WindowText(box);
+            read.text = testing::WindowText(GetDlgItem(box, 101));
+            read.button = testing::WindowText(GetDlgItem(box, IDOK));
+            read.topmost = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            GetWindowRect(box, &read.frame);
+            if (append != nullptr) SendMessageW(GetDlgItem(box, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>((read.text + append).c_str()));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        };
+    };
+    Read first;
+    {
+        ModalAnswerer answerer(readAndClose(first, L"note"));
+        Command(menu::N9);
+    }
+    EXPECT_EQ(first.caption, L"关于  Qelmora");
+    EXPECT_EQ(first.button, L"返   回");
+    EXPECT_EQ(first.text, WithCrLf(Wide(kAboutText)));
+    EXPECT_TRUE(first.topmost);
+    EXPECT_EQ(first.frame.right - first.frame.left, 476);
+    EXPECT_EQ(first.frame.bottom - first.frame.top, 419);
+    EXPECT_FALSE(IsWindowVisible(Main())) << "the about box leaves the main window hidden";
+    Read second;
+    {
+        ModalAnswerer answerer(readAndClose(second, nullptr));
+        Command(menu::N9);
+    }
+    EXPECT_EQ(second.text, first.text + L"note");
+    EXPECT_TRUE(EqualRect(&first.frame, &second.frame)) << "the same place";
+}
+
+}  // namespace
+}  // namespace qelmora::win32ui

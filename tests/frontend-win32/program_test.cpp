@@ -1,0 +1,215 @@
+// qelmora.exe started as the user starts it, and driven from this process as the system and
+// other programs reach it: a second start, the tray menu's commands, the end of the session, and
+// start at login written to the registry. Every wait is a bounded poll.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frontend-win32/main_window.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr auto kPatience = std::chrono::seconds(20);
+
+bool PollUntil(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::wstring ProgramPath() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self);
+    path = path.substr(0, path.find_last_of(L'\\') + 1) + QELMORA_PROGRAM_FROM_TEST;
+    wchar_t full[MAX_PATH] = {};
+    GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+std::optional<std::wstring> RunValue() {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof(text) - sizeof(wchar_t);
+    if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"Qelmora", RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return std::wstring(text);
+}
+
+void ForgetRunValue() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+        RegDeleteValueW(key, L"Qelmora");
+        RegCloseKey(key);
+    }
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+// A visible top-level window of the process with this class, or null.
+HWND WindowOfProcess(DWORD process, const wchar_t* className, bool visibleOnly) {
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        bool visibleOnly;
+        HWND found;
+    } search{process, className, visibleOnly, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (owner == wanted->process && lstrcmpW(name, wanted->className) == 0 &&
+                (!wanted->visibleOnly || IsWindowVisible(window))) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+class Program {
+public:
+    Program() {
+        const std::wstring path = ProgramPath();
+        std::wstring commandLine = L"\"" + path + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                  &process_) != FALSE;
+        if (started_) WaitForInputIdle(process_.hProcess, 10000);
+    }
+    ~Program() {
+        if (!started_) return;
+        if (IsRunning()) TerminateProcess(process_.hProcess, 1);  // a failed test leaves nothing behind
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    [[nodiscard]] bool Started() const { return started_; }
+    [[nodiscard]] bool IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    [[nodiscard]] DWORD Id() const { return process_.dwProcessId; }
+
+    // The exit code once the process has ended within the time allowed.
+    [[nodiscard]] std::optional<DWORD> WaitForExit() const {
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kPatience.count() * 1000)) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+    [[nodiscard]] HWND WaitForMessageBox() const {
+        HWND box = nullptr;
+        PollUntil([&] { return (box = WindowOfProcess(Id(), L"#32770", true)) != nullptr; });
+        return box;
+    }
+    // The main window once its start-up work is done and it has hidden into the tray.
+    [[nodiscard]] HWND WaitForHiddenMainWindow() const {
+        HWND main = nullptr;
+        PollUntil([&] {
+            main = WindowOfProcess(Id(), kMainWindowClassName, false);
+            return main != nullptr && !IsWindowVisible(main);
+        });
+        return main;
+    }
+    [[nodiscard]] std::wstring ImagePath() const {
+        wchar_t path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        QueryFullProcessImageNameW(process_.hProcess, 0, path, &size);
+        return path;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+std::wstring MessageText(HWND box) {
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 1024);
+    return text;
+}
+
+void PressOk(HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); }
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ForgetRunValue(); }
+    void TearDown() override { ForgetRunValue(); }
+};
+
+TEST_F(ProgramTest, FirstStartRegistersTheQuotedPathAndASecondStartSaysSoAndEnds) {
+    Program first;
+    ASSERT_TRUE(first.Started());
+    HWND registration = first.WaitForMessageBox();
+    ASSERT_NE(registration, nullptr) << "the first start tells the user it registered";
+    EXPECT_EQ(TextOf(registration), L"自动启动注册");
+    EXPECT_EQ(MessageText(registration), L"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n");
+    EXPECT_EQ(RunValue(), L"\"" + first.ImagePath() + L"\"");
+    PressOk(registration);
+    ASSERT_NE(first.WaitForHiddenMainWindow(), nullptr);
+
+    Program second;
+    ASSERT_TRUE(second.Started());
+    HWND refusal = second.WaitForMessageBox();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(MessageText(refusal), L"程序已经运行，请查看屏幕右下角图标! ");
+    EXPECT_EQ(WindowOfProcess(second.Id(), kMainWindowClassName, false), nullptr) << "no window of the second copy";
+    PressOk(refusal);
+    EXPECT_EQ(second.WaitForExit(), 0u);
+    EXPECT_TRUE(first.IsRunning()) << "the first copy is unaffected";
+}
+
+TEST_F(ProgramTest, TrayMenuCommandsShowHideAndEndTheProgramAndARestartSucceeds) {
+    for (int run = 0; run < 2; ++run) {
+        Program program;
+        ASSERT_TRUE(program.Started());
+        if (run == 0) PressOk(program.WaitForMessageBox());
+        HWND main = program.WaitForHiddenMainWindow();
+        ASSERT_NE(main, nullptr) << "run " << run;
+        PostMessageW(main, WM_COMMAND, menu::N1, 0);
+        EXPECT_TRUE(PollUntil([&] { return IsWindowVisible(main) != FALSE; })) << "显示--万年历 shows the window";
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(PollUntil([&] { return IsWindowVisible(main) == FALSE; })) << "the close box hides it";
+        EXPECT_TRUE(program.IsRunning());
+        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        EXPECT_EQ(program.WaitForExit(), 0u) << "关闭退出程序 ends it";
+    }
+}
+
+TEST_F(ProgramTest, EndOfSessionClosesTheProgramWithoutHoldingItUp) {
+    Program program;
+    ASSERT_TRUE(program.Started());
+    PressOk(program.WaitForMessageBox());
+    HWND main = program.WaitForHiddenMainWindow();
+    ASSERT_NE(main, nullptr);
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
+    SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace qelmora::win32ui

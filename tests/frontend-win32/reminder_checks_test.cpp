@@ -1,0 +1,173 @@
+// The reminder checks of the Windows program's main window over a reminder file in a temporary
+// folder: the start-up check, the periodic check in its due second, solar before lunar, the
+// pause while an editor is open, and dates outside the calendar's years. Each editor a check
+// opens is read and closed from a second thread.
+#include "frontend-win32/main_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/autostart.hpp"
+#include "tests/frontend-win32/modal_answerer.hpp"
+#include "tests/frontend-win32/reminder_file_fixture.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+using testing::ModalAnswerer;
+using testing::PumpUntil;
+using testing::ReminderFileFixture;
+
+constexpr char kExecutable[] = "C:\\Qelmora Checks\\qelmora.exe";
+
+// What an editor opened by a check showed.
+struct ShownEditor {
+    std::wstring solarKey;
+    std::wstring lunarKey;
+    bool solar = false;
+    bool lunar = false;
+    int hour = 0;  // the checked hour button's identifier, 0 for none
+    std::wstring note;
+    bool fromCalendarLoad = false;
+
+    bool operator==(const ShownEditor&) const = default;
+};
+
+ShownEditor ReadEditor(HWND dialog) {
+    const auto checked = [&](int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    ShownEditor shown;
+    shown.solarKey = testing::WindowText(GetDlgItem(dialog, editor::Label1));
+    shown.lunarKey = testing::WindowText(GetDlgItem(dialog, editor::Label3));
+    shown.solar = checked(editor::RadioButton1);
+    shown.lunar = checked(editor::RadioButton2);
+    for (int id : {editor::RadioButton3, editor::RadioButton4, editor::RadioButton5, editor::RadioButton6}) {
+        if (checked(id)) shown.hour = id;
+    }
+    shown.note = testing::WindowText(GetDlgItem(dialog, editor::Memo1));
+    return shown;
+}
+
+class ReminderChecksTest : public ::testing::Test {
+protected:
+    ReminderFileFixture file;
+    // Half a minute past a full hour: no periodic check falls due during the start.
+    LocalDateTime now{2012, 3, 8, 8, 0, 30};
+    CalendarWindow calendar{[this] { return now; }};
+    std::optional<MainWindow> window;
+    std::vector<ShownEditor> shown;
+
+    void SetUp() override { ASSERT_TRUE(platform::EnableAutoStart("Qelmora", kExecutable)); }
+    void TearDown() override {
+        window.reset();
+        ASSERT_TRUE(platform::DisableAutoStart("Qelmora"));
+    }
+
+    // Closes every editor that opens, after reading it.
+    ModalAnswerer::Answer ReadAndClose() {
+        return [this](HWND dialog) {
+            shown.push_back(ReadEditor(dialog));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+        };
+    }
+    // Starts the program's main window and lets the start-up check run.
+    void Start() {
+        window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable});
+        window->EndProgram = [] {};
+        ASSERT_TRUE(window->Create());
+        ModalAnswerer answerer(ReadAndClose());
+        window->Show();
+        ASSERT_TRUE(PumpUntil([&] { return !window->IsTimerRunning(kTimer2); })) << "the start-up check runs once";
+        // From here on the test runs the periodic check itself, at the seconds it chooses.
+        KillTimer(window->Handle(), kTimer1);
+    }
+    std::vector<ShownEditor> CheckAt(int hour, int minute, int second) {
+        shown.clear();
+        now.hour = hour;
+        now.minute = minute;
+        now.second = second;
+        ModalAnswerer answerer(ReadAndClose());
+        window->Button3Click();
+        return shown;
+    }
+};
+
+TEST_F(ReminderChecksTest, CodeTenComesUpAtTenOClockSharpAndNotASecondEarlierOrLater) {
+    file.WriteReminders({L"03月08日=10,开会"});
+    Start();
+    const ShownEditor expected{L"03月08日", L"二月十六", true, false, editor::RadioButton4, L"开会"};
+    EXPECT_EQ(shown, std::vector<ShownEditor>{expected}) << "the start-up check shows it at once";
+    EXPECT_TRUE(CheckAt(9, 59, 59).empty());
+    EXPECT_EQ(CheckAt(10, 0, 0), std::vector<ShownEditor>{expected});
+    EXPECT_TRUE(window->IsTimerRunning(kTimer1)) << "closing the editor resumes the periodic check";
+    EXPECT_TRUE(CheckAt(10, 0, 1).empty());
+    EXPECT_EQ(testing::WindowText(window->Button3()), L"03月08日二月十六");
+}
+
+TEST_F(ReminderChecksTest, EveryFullHourCodeAndAnUnknownCode) {
+    file.WriteReminders({L"03月08日=00,整点", L"二月十六=09,手写的"});
+    Start();
+    ASSERT_EQ(shown.size(), 2u) << "the start-up check shows every reminder of today";
+    EXPECT_EQ(shown[1].hour, 0) << "an unknown code checks no hour";
+    for (int hour : {0, 13, 23}) {
+        const std::vector<ShownEditor> due = CheckAt(hour, 0, 0);
+        ASSERT_EQ(due.size(), 1u) << hour;
+        EXPECT_EQ(due[0].hour, editor::RadioButton3);
+    }
+    EXPECT_TRUE(CheckAt(9, 0, 0).size() == 1u) << "only the full-hour one; the unknown code is never due";
+    EXPECT_TRUE(CheckAt(13, 30, 0).empty());
+}
+
+TEST_F(ReminderChecksTest, SolarBeforeLunarTheSecondAfterTheFirstCloses) {
+    file.WriteReminders({L"二月十六=17,阴历的", L"03月08日=17,阳历的"});
+    Start();
+    const std::vector<ShownEditor> due = CheckAt(17, 0, 0);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_TRUE(due[0].solar);
+    EXPECT_EQ(due[0].note, L"阳历的");
+    EXPECT_TRUE(due[1].lunar);
+    EXPECT_EQ(due[1].note, L"阴历的");
+}
+
+TEST_F(ReminderChecksTest, OutsideTheCalendarsYearsSolarRemindersStillComeUp) {
+    now = {2051, 3, 8, 8, 0, 30};
+    file.WriteReminders({L"03月08日=10,照样提醒"});
+    Start();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].lunarKey, L"");
+    EXPECT_EQ(CheckAt(10, 0, 0).size(), 1u);
+}
+
+TEST_F(ReminderChecksTest, NothingStoredNothingShown) {
+    Start();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(CheckAt(10, 0, 0).empty());
+}
+
+TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriodicCheckPaused) {
+    file.WriteReminders({L"03月15日=12,午饭"});
+    Start();
+    bool pausedWhileOpen = false;
+    {
+        ModalAnswerer answerer([&](HWND dialog) {
+            const HWND memo = GetDlgItem(dialog, editor::Memo1);
+            for (int tries = 0; tries < 200 && testing::WindowText(memo).empty(); ++tries) Sleep(10);
+            pausedWhileOpen = !window->IsTimerRunning(kTimer1);
+            shown.push_back(ReadEditor(dialog));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+        });
+        HWND cell = calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2012, 3) + 14)];
+        SendMessageW(cell, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageW(cell, WM_LBUTTONUP, 0, 0);
+        SendMessageW(cell, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (ShownEditor{L"03月15日", L"二月廿三", true, false, editor::RadioButton5, L"午饭"}));
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(window->IsTimerRunning(kTimer1));
+}
+
+}  // namespace
+}  // namespace qelmora::win32ui
