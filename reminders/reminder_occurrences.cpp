@@ -30,7 +30,7 @@ ReminderOccurrence OccurrenceOf(const CalendarDate& date, ReminderKind kind, con
 }  // namespace
 
 CalendarDate NextDate(const CalendarDate& date) {
-    const int monthDays = SolarMonthDays(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month));
+    const int monthDays = DaysInMonth(date.year, date.month);
     if (date.day < monthDays) return {date.year, date.month, date.day + 1};
     if (date.month < 12) return {date.year, date.month + 1, 1};
     return {date.year + 1, 1, 1};
