@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/about_text.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 
 namespace qelmora {
 namespace {

@@ -12,10 +12,10 @@
 #include "app/the_calendar.hpp"
 #include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
-#include "calendarview/design_look.hpp"
 #include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/termination_signals.hpp"
+#include "qtsupport/design_look.hpp"
 #include "reminders/store_location.hpp"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "app/user_settings.hpp"
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/read_problem_text.hpp"

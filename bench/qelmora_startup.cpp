@@ -19,9 +19,9 @@
 #include "app/window_texts.hpp"
 #include "bench/first_paint.hpp"
 #include "calendarview/calendar_window.hpp"
-#include "calendarview/design_look.hpp"
 #include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
+#include "qtsupport/design_look.hpp"
 #include "reminders/store_location.hpp"
 
 // The program registers start at login like the real one: it runs only in the scratch home that

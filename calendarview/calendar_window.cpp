@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "calendarview/day_cell_label.hpp"
-#include "calendarview/design_look.hpp"
 #include "calendarview/query_parser.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "calendarview/up_down_arrows.hpp"
+#include "qtsupport/design_look.hpp"
 
 namespace qelmora {
 namespace {

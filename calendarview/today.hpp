@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendarview/clock_texts.hpp"
 #include "calendarview/navigation.hpp"
+#include "engine/dates.hpp"
 
 // Today: the date of the clock, which the window marks in the grid and takes up again when it
 // changes (at midnight, after the computer wakes, when the clock is set).

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 #include "reminders/reminder_changes.hpp"
 
 namespace qelmora {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "qtsupport/user_message.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
-#include "reminders/user_message.hpp"
 
 class QButtonGroup;
 class QGroupBox;

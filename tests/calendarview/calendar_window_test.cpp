@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "calendarview/day_cell_label.hpp"
-#include "calendarview/design_look.hpp"
 #include "calendarview/up_down_arrows.hpp"
+#include "qtsupport/design_look.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 
