@@ -134,7 +134,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
 
     BuildMenu();
     BuildTimers();
-    editor_ = std::make_unique<TForm4>(reminders::ReminderStore(environment_.reminderFile), Timer1);
+    editor_ = std::make_unique<TForm4>(reminders::ReminderStore(environment_.reminderFile));
+    editor_->PauseReminderCheck = [this] { Timer1->stop(); };
+    editor_->ResumeReminderCheck = [this] { Timer1->start(); };
     Form4 = editor_.get();
 
     setContextMenuPolicy(Qt::CustomContextMenu);

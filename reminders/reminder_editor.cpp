@@ -86,11 +86,10 @@ void SetKeyText(QLabel* label, const std::string& key) {
 
 }  // namespace
 
-TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* parent)
+TForm4::TForm4(reminders::ReminderStore store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      store_(std::move(store)),
-      periodicCheck_(periodicCheck) {
+      store_(std::move(store)) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(kCaption));
     resize(kClientSize);
@@ -218,7 +217,7 @@ void TForm4::FormShow() {
 }
 
 void TForm4::Timer1Timer() {
-    if (periodicCheck_ != nullptr) periodicCheck_->stop();
+    if (PauseReminderCheck) PauseReminderCheck();
     Timer1->stop();
     ShowReminder({});
     const reminders::DateReminderKeys keys = DateKeys();
@@ -255,23 +254,23 @@ void TForm4::ChangeStoreAndClose(const std::function<std::optional<reminders::Sa
         return;
     }
     Memo1->clear();
-    ResumePeriodicCheck();
+    ResumeCheck();
     accept();
 }
 
 void TForm4::SpeedButton2Click() {
-    ResumePeriodicCheck();
+    ResumeCheck();
     reject();
 }
 
 void TForm4::FormClose() {
     // A close before the load has run must not let the load pause the check afterwards.
     Timer1->stop();
-    ResumePeriodicCheck();
+    ResumeCheck();
 }
 
-void TForm4::ResumePeriodicCheck() {
-    if (periodicCheck_ != nullptr) periodicCheck_->start();
+void TForm4::ResumeCheck() {
+    if (ResumeReminderCheck) ResumeReminderCheck();
 }
 
 void TForm4::ReportStoreError(const reminders::ReminderStoreError& error) {

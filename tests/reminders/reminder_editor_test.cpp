@@ -46,12 +46,14 @@ protected:
     TempFolder folder;
     std::filesystem::path file = folder.File("UserInfo.ini");
     QTimer periodicCheck;
-    TForm4 editor{reminders::ReminderStore(file), &periodicCheck};
+    TForm4 editor{reminders::ReminderStore(file)};
     std::vector<UserMessage> messages;
 
     void SetUp() override {
         periodicCheck.setInterval(300);
         periodicCheck.start();
+        editor.PauseReminderCheck = [this] { periodicCheck.stop(); };
+        editor.ResumeReminderCheck = [this] { periodicCheck.start(); };
         editor.ShowMessage = [this](const UserMessage& message) { messages.push_back(message); };
     }
 
@@ -432,10 +434,10 @@ TEST(ReminderEditorColours, StayReadableUnderADarkDesktopPalette) {
     };
     {
         const testing::DarkDesktop dark;
-        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
         check(editor, "made under the dark palette");
     }
-    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
     const testing::DarkDesktop dark;
     check(editor, "dark palette set while open");
 }
