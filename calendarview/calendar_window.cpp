@@ -148,8 +148,9 @@ LocalDateTime xDate::SystemClock() {
 
 xDate::xDate(Clock clock) : clock_(std::move(clock)) { CaptureToday(); }
 
-void xDate::CaptureToday() {
-    const LocalDateTime now = clock_();
+void xDate::CaptureToday() { SetToday(clock_()); }
+
+void xDate::SetToday(const LocalDateTime& now) {
     today_ = DayOf(now);
     const TodayTexts today = TodayTextsOf(now);
     TodayYear = today.year;
@@ -166,8 +167,8 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDayCells();
     BuildDetailLabels();
     BuildQueryBox();
-    SelectedDay = std::stoi(TodayDay);
-    shown_ = ShownMonthOfToday(std::stoi(TodayYear), std::stoi(TodayMonth));
+    SelectedDay = today_.day;
+    shown_ = ShownMonthOfToday(today_.year, today_.month);
     RefreshMonthView();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -292,11 +293,7 @@ void xDate::ClockTick() {
 
 void xDate::TakeNewToday(const LocalDateTime& now) {
     const DaySelection next = SelectionForNewToday({shown_, SelectedDay}, today_, now);
-    today_ = DayOf(now);
-    const TodayTexts today = TodayTextsOf(now);
-    TodayYear = today.year;
-    TodayMonth = today.month;
-    TodayDay = today.day;
+    SetToday(now);
     SelectedDay = next.day;
     ShowMonth(next.shown);
 }
@@ -326,7 +323,7 @@ void xDate::ApplyQuery() {
         GoToToday();
         return;
     }
-    SelectedDay = std::stoi(TodayDay);
+    SelectedDay = today_.day;
     ShowMonth(*query);
 }
 
