@@ -8,13 +8,12 @@
 #include "app/desktop_program.hpp"
 #include "app/window_texts.hpp"
 #include "platform/single_instance.hpp"
+#include "qtsupport/qt_text.hpp"
 
 namespace {
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 void Tell(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), Text(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), qelmora::Text(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <string>
@@ -24,6 +23,8 @@
 #include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/read_problem_text.hpp"
@@ -49,8 +50,6 @@ constexpr int kTrayWatchInterval = 1000;
 constexpr int kTrayMessageMilliseconds = 30000;
 // The export covers this year and the nine after it.
 constexpr int kExportYears = 10;
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // A path the user chose, taken as UTF-8 whatever the system's narrow code page.
 std::filesystem::path FilePathOf(const QString& path) {
@@ -119,11 +118,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
     setFixedSize(kClientSize);
-    setPalette(look::DesignedPalette(look::clActiveBorder));
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    FillDesignedBackground(*this, look::clActiveBorder);
+    CentreOnScreen(*this);
 
     // Below the client area, so never seen: the periodic reminder check writes today's keys into
     // its caption.

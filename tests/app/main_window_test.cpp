@@ -34,13 +34,14 @@
 #include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 #include "tests/support/screenshot.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 // Waits for a condition by running the event loop, for at most two seconds.
 template <typename Condition>

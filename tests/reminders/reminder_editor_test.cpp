@@ -20,6 +20,7 @@
 #include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 
 namespace qelmora {
 namespace {
@@ -28,7 +29,7 @@ using reminders::testing::ReadBytes;
 using reminders::testing::TempFolder;
 using reminders::testing::WriteBytes;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 const reminders::DateReminderKeys kDate{"03月08日", "二月十六"};
 
