@@ -7,13 +7,8 @@
 // changes (at midnight, after the computer wakes, when the clock is set).
 namespace qelmora {
 
-struct CalendarDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
-};
+// The view model's name of the date value.
+using CalendarDay = SolarDate;
 
 [[nodiscard]] CalendarDay DayOf(const LocalDateTime& now);
 

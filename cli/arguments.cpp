@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 
 #include "engine/calendar_range.hpp"
 #include "engine/gregorian.hpp"
@@ -42,17 +41,6 @@ std::optional<Date> ParseDate(std::string_view text) {
         return std::nullopt;
     }
     return Date{*year, *month, *day};
-}
-
-bool operator<(const Date& a, const Date& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-Date NextDay(const Date& date) {
-    const int monthDays = DaysInMonth(date.year, date.month);
-    if (date.day < monthDays) return {date.year, date.month, date.day + 1};
-    if (date.month < 12) return {date.year, date.month + 1, 1};
-    return {date.year + 1, 1, 1};
 }
 
 }  // namespace qelmora::cli

@@ -43,7 +43,7 @@ void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
     out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
            "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key"
            "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\n";
-    for (Date date = from; !(to < date); date = NextDay(date)) WriteRow(out, date);
+    for (Date date = from; !(to < date); date = DayAfter(date)) WriteRow(out, date);
 }
 
 }  // namespace qelmora::cli

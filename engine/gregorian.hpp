@@ -89,6 +89,13 @@ constexpr std::int32_t DayNumber(std::uint16_t year, std::uint16_t month, std::u
                         static_cast<std::uint16_t>(date.day));
 }
 
+// The date of the next day.
+[[nodiscard]] constexpr SolarDate DayAfter(SolarDate date) {
+    if (date.day < DaysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
 // Days from `earlier` to `later` (positive when `later` is later).
 [[nodiscard]] constexpr std::int32_t DaysBetween(SolarDate earlier, SolarDate later) {
     return SolarDayDiff(static_cast<std::uint16_t>(later.year), static_cast<std::uint16_t>(later.month),

@@ -1,8 +1,8 @@
 #include "reminders/ics_export.hpp"
 
-#include <cstdint>
 #include <cstdio>
 
+#include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "reminders/utf8_text.hpp"
 
@@ -52,7 +52,7 @@ void WriteTime(IcsWriter& out, const ReminderOccurrence& occurrence, int hour) {
 
 void WriteAllDay(IcsWriter& out, const ReminderOccurrence& occurrence) {
     out.Line("DTSTART;VALUE=DATE", DateValue(occurrence.date));
-    out.Line("DTEND;VALUE=DATE", DateValue(NextDate(occurrence.date)));
+    out.Line("DTEND;VALUE=DATE", DateValue(DayAfter(occurrence.date)));
 }
 
 void WriteEvent(IcsWriter& out, const ReminderOccurrence& occurrence, const std::string& stamp) {
