@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/window_texts.hpp"
 #include "platform/autostart.hpp"
 #include "qtsupport/qt_text.hpp"
+#include "shell/window_texts.hpp"
 
 namespace qelmora {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/desktop_program.hpp"
-#include "app/window_texts.hpp"
 #include "platform/single_instance.hpp"
 #include "qtsupport/qt_text.hpp"
+#include "shell/window_texts.hpp"
 
 namespace {
 

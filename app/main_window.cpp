@@ -20,7 +20,6 @@
 #include "app/about_box.hpp"
 #include "app/autostart_registration.hpp"
 #include "app/user_settings.hpp"
-#include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
@@ -31,6 +30,7 @@
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
+#include "shell/window_texts.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
 // by hand, and outside any namespace.

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/desktop_program.hpp"
-#include "app/window_texts.hpp"
 #include "bench/first_paint.hpp"
 #include "platform/single_instance.hpp"
+#include "shell/window_texts.hpp"
 
 // The program registers start at login like the real one: it runs only in the scratch home that
 // startup_ratio.sh makes, never in a real user's.

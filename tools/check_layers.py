@@ -14,17 +14,18 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE_FOLDERS = ["engine", "platform", "calendarview", "reminders", "qtsupport", "cli", "app", "frontend-win32"]
+SOURCE_FOLDERS = ["engine", "platform", "shell", "calendarview", "reminders", "qtsupport", "cli", "app", "frontend-win32"]
 # Which folders a folder may include, besides itself.
 ALLOWED = {
     "engine": set(),
     "platform": set(),
+    "shell": set(),
     "reminders": {"engine", "platform", "qtsupport"},
     "calendarview": {"engine", "reminders", "qtsupport"},
     "qtsupport": set(),
     "cli": {"engine", "platform", "calendarview", "reminders"},
-    "app": {"engine", "platform", "calendarview", "reminders", "qtsupport"},
-    "frontend-win32": {"engine", "platform", "calendarview", "reminders"},
+    "app": {"engine", "platform", "shell", "calendarview", "reminders", "qtsupport"},
+    "frontend-win32": {"engine", "platform", "shell", "calendarview", "reminders"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]')
 OS_CONDITION = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|WIN32|__linux__|__APPLE__|__unix__|Q_OS_\w+|_MSC_VER)\b')
@@ -44,7 +45,7 @@ def includes_of(path):
             yield match.group(1), match.group(2)
 
 
-QT_FREE_FOLDERS = ("engine", "cli")
+QT_FREE_FOLDERS = ("engine", "shell", "cli")
 
 
 def qt_users(files):

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "app/about_box.hpp"
-#include "app/about_text.hpp"
 #include "app/qt_translations.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/day_cell_label.hpp"
@@ -31,6 +30,7 @@
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
+#include "shell/about_text.hpp"
 #include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
