@@ -1,13 +1,13 @@
 #include "app/about_box.hpp"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
-#include "app/about_text.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
+#include "shell/about_text.hpp"
 
 namespace qelmora {
 namespace {
@@ -16,8 +16,6 @@ namespace {
 const QColor kActiveCaption{153, 180, 209};
 // Client area that holds the memo (8, 8; 449 × 321) and the button (184, 336; 129 × 41).
 constexpr QSize kClientSize{465, 385};
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QFont SongTiPixels(int pixels) {
     QFont font(look::kSongTi);
@@ -31,8 +29,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Memo1(new QPlainTextEdit(this)), Button1(new QPushButton(this)) {
     setWindowTitle(Text(kAboutCaption));
     resize(kClientSize);
-    setPalette(look::DesignedPalette(kActiveCaption));
-    setAutoFillBackground(true);
+    FillDesignedBackground(*this, kActiveCaption);
 
     Memo1->setGeometry(8, 8, 449, 321);
     Memo1->setFont(SongTiPixels(16));
@@ -45,9 +42,7 @@ TForm2::TForm2(QWidget* parent)
     Button1->setText(Text(kAboutCloseCaption));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
 }
 
 void TForm2::Button1Click() { accept(); }

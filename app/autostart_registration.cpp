@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "app/window_texts.hpp"
 #include "platform/autostart.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "shell/window_texts.hpp"
 
 namespace qelmora {
 namespace {
@@ -17,8 +18,6 @@ constexpr std::string_view kCancelled = "自动启动已经取消！\n";
 constexpr std::string_view kRestored = "自动启动注册成功！\n";
 constexpr std::string_view kRegistrationFailed = "自动启动注册失败！\n";
 constexpr std::string_view kCancelFailed = "自动启动取消失败！\n";
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 void Tell(const TellUser& tell, QMessageBox::Icon icon, std::string_view text, std::string_view detail = {}) {
     if (tell) tell({icon, Text(kCaption), Text(text), Text(detail)});

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reminders/user_message.hpp"
+#include "qtsupport/user_message.hpp"
 
 // Start at login as the tray menu and the start-up handle it: every start makes sure the entry
 // starts this executable, and the menu item cancels the entry and restores it. The user is told

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <string>
@@ -21,15 +20,17 @@
 #include "app/about_box.hpp"
 #include "app/autostart_registration.hpp"
 #include "app/user_settings.hpp"
-#include "app/window_texts.hpp"
 #include "calendarview/calendar_window.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/read_problem_text.hpp"
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
+#include "shell/window_texts.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
 // by hand, and outside any namespace.
@@ -49,8 +50,6 @@ constexpr int kTrayWatchInterval = 1000;
 constexpr int kTrayMessageMilliseconds = 30000;
 // The export covers this year and the nine after it.
 constexpr int kExportYears = 10;
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // A path the user chose, taken as UTF-8 whatever the system's narrow code page.
 std::filesystem::path FilePathOf(const QString& path) {
@@ -119,11 +118,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
     setFixedSize(kClientSize);
-    setPalette(look::DesignedPalette(look::clActiveBorder));
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    FillDesignedBackground(*this, look::clActiveBorder);
+    CentreOnScreen(*this);
 
     // Below the client area, so never seen: the periodic reminder check writes today's keys into
     // its caption.
@@ -134,7 +130,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
 
     BuildMenu();
     BuildTimers();
-    editor_ = std::make_unique<TForm4>(reminders::ReminderStore(environment_.reminderFile), Timer1);
+    editor_ = std::make_unique<TForm4>(reminders::ReminderStore(environment_.reminderFile));
+    editor_->PauseReminderCheck = [this] { Timer1->stop(); };
+    editor_->ResumeReminderCheck = [this] { Timer1->start(); };
     Form4 = editor_.get();
 
     setContextMenuPolicy(Qt::CustomContextMenu);

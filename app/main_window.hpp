@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "calendarview/clock_texts.hpp"
+#include "engine/dates.hpp"
+#include "qtsupport/user_message.hpp"
 #include "reminders/reminder_rules.hpp"
 #include "reminders/reminder_store.hpp"
-#include "reminders/user_message.hpp"
 
 class QAction;
 class QMenu;

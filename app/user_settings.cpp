@@ -1,16 +1,37 @@
 #include "app/user_settings.hpp"
 
-#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_io.hpp"
+#include "reminders/ini_document.hpp"
 
 namespace qelmora {
 namespace {
 
-const QString kTraditionalFestivalsKey = QStringLiteral("Calendar/TraditionalFestivals");
+constexpr std::string_view kSection = "Calendar";
+constexpr std::string_view kTraditionalFestivalsKey = "TraditionalFestivals";
+// A new file starts with its section, so that its lines end as this system's text files do.
+constexpr std::string_view kNewFileText = "[Calendar]\n";
+// A settings file is a few lines; anything larger is not ours to read.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
-QSettings SettingsIn(const std::filesystem::path& file) {
-    return {QString::fromStdString(file.string()), QSettings::IniFormat};
+// The file's text, empty when there is none yet; std::nullopt when it cannot be read.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file) {
+    platform::FileRead read = platform::ReadRegularFile(file, kMaxSettingsBytes);
+    if (read.outcome == platform::ReadOutcome::Read) return std::move(read.bytes);
+    if (read.outcome == platform::ReadOutcome::Missing) return std::string();
+    return std::nullopt;
+}
+
+// As Qt's settings read a stored boolean: off only for "false", "0" or an empty value.
+bool ReadsAsOn(std::string_view value) {
+    const std::string folded = reminders::IniDocument::FoldedKey(value);
+    return !(folded.empty() || folded == "0" || folded == "false");
 }
 
 }  // namespace
@@ -21,14 +42,19 @@ std::filesystem::path DefaultSettingsFilePath() {
 }
 
 bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) {
-    return SettingsIn(file).value(kTraditionalFestivalsKey, true).toBool();
+    const std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return true;
+    const std::optional<std::string> value = reminders::IniDocument::Parse(*text).Value(kSection, kTraditionalFestivalsKey);
+    return !value || ReadsAsOn(*value);
 }
 
 bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
-    QSettings settings = SettingsIn(file);
-    settings.setValue(kTraditionalFestivalsKey, on);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return false;  // never overwrite settings that could not be read
+    if (text->empty()) *text = kNewFileText;
+    reminders::IniDocument document = reminders::IniDocument::Parse(*text);
+    if (!document.SetValue(kSection, kTraditionalFestivalsKey, on ? "true" : "false")) return false;
+    return !platform::ReplaceFileAtomically(file, document.Serialize()).has_value();
 }
 
 }  // namespace qelmora

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "calendarview/calendar_window.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 
 namespace {
 

@@ -4,25 +4,16 @@
 // up to the main window's first paint. bench/startup_ratio.sh runs it in a scratch home, so the
 // reminder file, the settings and the start-at-login entry it reads are the scratch home's.
 #include <QApplication>
-#include <QSystemTrayIcon>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "app/about_box.hpp"
-#include "app/main_window.hpp"
-#include "app/qt_translations.hpp"
-#include "app/user_settings.hpp"
-#include "app/window_texts.hpp"
+#include "app/desktop_program.hpp"
 #include "bench/first_paint.hpp"
-#include "calendarview/calendar_window.hpp"
-#include "calendarview/design_look.hpp"
-#include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
-#include "reminders/store_location.hpp"
+#include "shell/window_texts.hpp"
 
 // The program registers start at login like the real one: it runs only in the scratch home that
 // startup_ratio.sh makes, never in a real user's.
@@ -38,22 +29,11 @@ int main(int argc, char* argv[]) {
         std::fputs("qelmora_startup: run it through bench/startup_ratio.sh, which gives it a scratch home\n", stderr);
         return 2;
     }
-    xDate calendar;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qelmora"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    look::InstallChineseFontSubstitutes();
-    InstallQtTranslations(application);
+    SetUpApplication(application);
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName) + "-startup-benchmark"};
-    std::unique_ptr<TForm2> aboutBox;
-    const auto theAboutBox = [&aboutBox]() -> TForm2& {
-        if (!aboutBox) aboutBox = std::make_unique<TForm2>();
-        return *aboutBox;
-    };
-    const Residency residency = QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-    ShellEnvironment environment{reminders::DefaultReminderFilePath(), xDate::SystemClock,
-                                 platform::RunningExecutablePath(), DefaultSettingsFilePath()};
-    TForm1 mainWindow(calendar, theAboutBox, residency, std::move(environment));
+    DesktopProgram program;
+    TForm1& mainWindow = program.MainWindow();
     // The first run in a fresh home registers start at login and would wait for the user to
     // confirm the message; the timed runs find the entry in place, as every later start does.
     mainWindow.ShowMessage = [](const UserMessage&) {};

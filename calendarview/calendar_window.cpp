@@ -14,10 +14,12 @@
 #include <string_view>
 
 #include "calendarview/day_cell_label.hpp"
-#include "calendarview/design_look.hpp"
 #include "calendarview/query_parser.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "calendarview/up_down_arrows.hpp"
+#include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
 namespace {
@@ -33,8 +35,6 @@ constexpr int kCellWidth = 48;
 constexpr int kCellHeight = 39;
 constexpr std::string_view kWeekdayHeadings = "星期日星期一星期二星期三星期四星期五星期六";
 constexpr std::size_t kHeadingBytes = 9;  // three characters of three bytes
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
     QPalette palette = widget->palette();
@@ -91,14 +91,11 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QFont& font, const QCol
     return label;
 }
 
-QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QFont& font, std::optional<QColor> textColour,
-                            const QString& caption) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setGeometry(geometry);
+// A flat button in the design's face and text colour, shown at once.
+QToolButton* MakeDesignButton(QWidget* parent, QRect geometry, const QFont& font, std::optional<QColor> textColour,
+                              const QString& caption) {
+    QToolButton* button = MakeFlatButton(parent, geometry, caption);
     button->setFont(font);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     SetColours(button, std::nullopt, textColour);
     button->show();
     return button;
@@ -148,8 +145,9 @@ LocalDateTime xDate::SystemClock() {
 
 xDate::xDate(Clock clock) : clock_(std::move(clock)) { CaptureToday(); }
 
-void xDate::CaptureToday() {
-    const LocalDateTime now = clock_();
+void xDate::CaptureToday() { SetToday(clock_()); }
+
+void xDate::SetToday(const LocalDateTime& now) {
     today_ = DayOf(now);
     const TodayTexts today = TodayTextsOf(now);
     TodayYear = today.year;
@@ -166,8 +164,8 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDayCells();
     BuildDetailLabels();
     BuildQueryBox();
-    SelectedDay = std::stoi(TodayDay);
-    shown_ = ShownMonthOfToday(std::stoi(TodayYear), std::stoi(TodayMonth));
+    SelectedDay = today_.day;
+    shown_ = ShownMonthOfToday(today_.year, today_.month);
     RefreshMonthView();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -215,10 +213,10 @@ void xDate::BuildButtons() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
     for (int column = 0; column < 7; ++column) {
         const auto heading = kWeekdayHeadings.substr(static_cast<std::size_t>(column) * kHeadingBytes, kHeadingBytes);
-        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] = MakeFlatButton(
+        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] = MakeDesignButton(
             panel, {10 + kCellPitchAcross * column, 48, 50, 30}, DesignFont(kHeiTi, 10), kWeekdayHeadingText, Text(heading));
     }
-    QToolButton* today = MakeFlatButton(panel, {290, 10, 70, 30}, DesignFont(kLiShu, 18), std::nullopt, QStringLiteral("今天"));
+    QToolButton* today = MakeDesignButton(panel, {290, 10, 70, 30}, DesignFont(kLiShu, 18), std::nullopt, QStringLiteral("今天"));
     QObject::connect(today, &QToolButton::clicked, today, [this] { GoToToday(); });
     CalendarButtons[button::TodayButton] = today;
 }
@@ -272,8 +270,8 @@ void xDate::BuildQueryBox() {
     CalendarControls[control::QueryPanel] = queryPanel;
     CalendarEdits[YearEdit] = MakeEdit(queryPanel, {30, 20, 55, 25});
     CalendarEdits[MonthEdit] = MakeEdit(queryPanel, {110, 20, 29, 25});
-    QToolButton* apply = MakeFlatButton(queryPanel, {20, 60, 130, 25}, DesignFont(kSongTi, 11), kApplyButtonText,
-                                        QStringLiteral("设定查询年月"));
+    QToolButton* apply = MakeDesignButton(queryPanel, {20, 60, 130, 25}, DesignFont(kSongTi, 11), kApplyButtonText,
+                                          QStringLiteral("设定查询年月"));
     QObject::connect(apply, &QToolButton::clicked, apply, [this] { ApplyQuery(); });
     // Enter in either box applies the query as the button does.
     for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
@@ -292,11 +290,7 @@ void xDate::ClockTick() {
 
 void xDate::TakeNewToday(const LocalDateTime& now) {
     const DaySelection next = SelectionForNewToday({shown_, SelectedDay}, today_, now);
-    today_ = DayOf(now);
-    const TodayTexts today = TodayTextsOf(now);
-    TodayYear = today.year;
-    TodayMonth = today.month;
-    TodayDay = today.day;
+    SetToday(now);
     SelectedDay = next.day;
     ShowMonth(next.shown);
 }
@@ -326,7 +320,7 @@ void xDate::ApplyQuery() {
         GoToToday();
         return;
     }
-    SelectedDay = std::stoi(TodayDay);
+    SelectedDay = today_.day;
     ShowMonth(*query);
 }
 

@@ -76,8 +76,10 @@ public:
     xDate(const xDate&) = delete;
     xDate& operator=(const xDate&) = delete;
 
-    // Today's date: 2012, 3, 08. Captured at construction and again whenever the clock's date
-    // changes (at midnight, after the computer wakes, when the clock is set).
+    // Today's date as the window shows it: 2012, 3, 08; Today() holds the same date as a value.
+    // Captured at construction and again whenever the clock's date changes (at midnight, after the
+    // computer wakes, when the clock is set).
+    [[nodiscard]] const CalendarDay& Today() const { return today_; }
     std::string TodayYear;
     std::string TodayMonth;
     std::string TodayDay;
@@ -149,6 +151,7 @@ private:
     void SetDayCellHighlight(int cell, bool highlighted);
     void MoveSelectedDay(DayMove move);
     void TakeNewToday(const LocalDateTime& now);
+    void SetToday(const LocalDateTime& now);
     void FitLeapYearCell();
     [[nodiscard]] bool IsBuilt() const { return CalendarControls[control::CalendarPanel] != nullptr; }
 

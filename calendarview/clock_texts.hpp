@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "engine/dates.hpp"
+
 // The texts taken from the clock: the running clock of the window and today's date.
 namespace qelmora {
-
-struct LocalDateTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
 
 struct ClockTexts {
     std::string clock;    // ClockLabel: 2012-03-08 09:05: (a colon and a blank at the end)

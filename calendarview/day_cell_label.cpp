@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 
 namespace qelmora {
 

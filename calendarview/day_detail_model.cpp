@@ -1,12 +1,12 @@
 #include "calendarview/day_detail_model.hpp"
 
-#include <cstdint>
 #include <string_view>
 
 #include "engine/almanac.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "engine/seasonal_counts.hpp"
+#include "engine/lunar_names.hpp"
 #include "engine/sexagenary.hpp"
 #include "engine/solar_terms.hpp"
 #include "engine/utf8_list.hpp"
@@ -15,29 +15,11 @@
 namespace qelmora {
 namespace {
 
-using U16 = std::uint16_t;
-
 constexpr std::string_view kWeekdayNames = "星期日星期一星期二星期三星期四星期五星期六";
 constexpr std::size_t kWeekdayNameChars = 3;
 
-struct LunarDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int term = 0;
-};
-
-LunarDay LunarDayOf(int year, int month, int day) {
-    std::uint16_t lunarYear = 0;
-    std::int16_t lunarMonth = 0;
-    std::int16_t lunarDay = 0;
-    const std::uint16_t term = SolarToLunar(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day),
-                                            lunarYear, lunarMonth, lunarDay);
-    return {lunarYear, lunarMonth, lunarDay, term};
-}
-
-std::string WeekdayName(int year, int month, int day) {
-    const std::size_t weekday = SolarWeekday(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day));
+std::string WeekdayName(SolarDate date) {
+    const auto weekday = static_cast<std::size_t>(WeekdayOf(date));
     return std::string(kWeekdayNames.substr(weekday * kWeekdayNameChars * detail::kCjkCharBytes,
                                             kWeekdayNameChars * detail::kCjkCharBytes));
 }
@@ -51,15 +33,15 @@ struct SolarMonth {
 };
 
 SolarMonth SolarMonthOf(int year, int month, int day, int lunarYear) {
-    const bool beforeFirstTerm = day < FirstTermDay(static_cast<U16>(year), static_cast<U16>(month));
-    const int lunarYearOfDecember = LunarDayOf(year - 1, 12, 1).year;
+    const bool beforeFirstTerm = day < FirstTermDay(year, month);
+    const int lunarYearOfDecember = ToLunar({year - 1, 12, 1}).year;
     if (month == 1) {
         if (beforeFirstTerm) return {11, lunarYear, lunarYearOfDecember};
         return {0, lunarYearOfDecember, lunarYearOfDecember};
     }
     if (month == 2) {
         if (beforeFirstTerm) return {0, lunarYearOfDecember, lunarYearOfDecember};
-        const int lunarYearOfMarch = LunarDayOf(year, 3, 1).year;
+        const int lunarYearOfMarch = ToLunar({year, 3, 1}).year;
         return {1, lunarYearOfMarch, lunarYearOfMarch};
     }
     return {beforeFirstTerm ? month - 2 : month - 1, lunarYear, lunarYear};
@@ -97,19 +79,19 @@ std::string SeasonalHint(int year, int month, int day) {
 DayDetail ComputeDayDetail(const ShownMonth& shown, int day) {
     const int year = shown.year;
     const int month = shown.month;
-    const LunarDay lunar = LunarDayOf(year, month, day);
+    const SolarDate date{year, month, day};
+    const LunarDate lunar = ToLunar(date);
     const SolarMonth solarMonth = SolarMonthOf(year, month, day, lunar.year);
-    // The line shows the reader's names; the keys below keep the form stored files rely on.
-    const bool inLeapMonth = IsInLeapMonth(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day));
 
     DayDetail detail;
-    detail.dateLine = shown.yearCaption + "年" + shown.monthCaption + "月 " + WeekdayName(year, month, day);
+    detail.dateLine = shown.yearCaption + "年" + shown.monthCaption + "月 " + WeekdayName(date);
     detail.dayNumber = std::to_string(day);
-    detail.yearName = LunarYearName(static_cast<U16>(solarMonth.yearName));
-    detail.lunarMonthName = LunarMonthDisplayName(static_cast<U16>(lunar.month), inLeapMonth);
-    detail.lunarDayName = LunarDayDisplayName(static_cast<U16>(lunar.day));
+    // The line shows the reader's names; the keys below keep the form stored files rely on.
+    detail.yearName = LunarYearName(solarMonth.yearName);
+    detail.lunarMonthName = LunarMonthDisplayName(lunar);
+    detail.lunarDayName = LunarDayDisplayName(lunar);
     detail.lunarDateLine = detail.yearName + " " + detail.lunarMonthName + " " + detail.lunarDayName;
-    detail.termLine = SolarTermName(static_cast<U16>(lunar.term)) + " " + SeasonalHint(year, month, day);
+    detail.termLine = SolarTermName(SolarTermOn(date)) + " " + SeasonalHint(year, month, day);
     detail.dayStemBranch = DayStemBranchName(year, month, day);
     detail.monthStemBranch = MonthStemBranchName(MonthStemIndex(solarMonth), solarMonth.branch);
     detail.officerAdvice = DayOfficerAdvice(solarMonth.branch, DayBranchIndex(year, month, day));

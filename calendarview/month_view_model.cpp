@@ -7,43 +7,27 @@
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "engine/seasonal_counts.hpp"
-#include "engine/sexagenary.hpp"
+#include "engine/lunar_names.hpp"
 #include "engine/solar_terms.hpp"
 #include "engine/traditional_festivals.hpp"
 
 namespace qelmora {
 namespace {
 
-using U16 = std::uint16_t;
-
-int LunarYearOf(int year, int month, int day) {
-    std::uint16_t lunarYear = 0;
-    std::int16_t lunarMonth = 0;
-    std::int16_t lunarDay = 0;
-    SolarToLunar(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day), lunarYear, lunarMonth,
-                 lunarDay);
-    return lunarYear;
-}
-
-int MonthDays(int year, int month) { return SolarMonthDays(static_cast<U16>(year), static_cast<U16>(month)); }
-
 // January names the lunar year that was current on 1 December before it, even when the lunar
 // new year falls in late January; the other months name the lunar year of their last day.
 std::string YearNameOfMonth(int year, int month) {
-    if (month == 1) return LunarYearName(static_cast<U16>(LunarYearOf(year - 1, 12, 1)));
-    return LunarYearName(static_cast<U16>(LunarYearOf(year, month, MonthDays(year, month))));
+    if (month == 1) return LunarYearName(ToLunar({year - 1, 12, 1}).year);
+    return LunarYearName(ToLunar({year, month, DaysInMonth(year, month)}).year);
 }
 
 std::string NameLineOf(int year, int month, int day, const std::vector<std::string>& festivals) {
     if (!festivals.empty()) return festivals.front();
-    const auto y = static_cast<U16>(year);
-    const auto m = static_cast<U16>(month);
-    const auto d = static_cast<U16>(day);
-    const std::uint16_t term = SolarTermOnDate(y, m, d);
+    const int term = SolarTermOn({year, month, day});
     if (term != 0) return SolarTermName(term);
     const LunarDate lunar = ToLunar({year, month, day});
-    if (lunar.day == 1) return LunarMonthDisplayName(static_cast<U16>(lunar.month), lunar.isLeapMonth);
-    return LunarDayDisplayName(static_cast<U16>(lunar.day));
+    if (lunar.day == 1) return LunarMonthDisplayName(lunar);
+    return LunarDayDisplayName(lunar);
 }
 
 std::string TooltipOf(const std::vector<std::string>& festivals, const std::string& hint, bool traditionalFestivals) {
@@ -58,13 +42,13 @@ std::string TooltipOf(const std::vector<std::string>& festivals, const std::stri
 }  // namespace
 
 int FirstDayCell(int year, int month) {
-    return SolarWeekday(static_cast<U16>(year), static_cast<U16>(month), 1);
+    return WeekdayOf({year, month, 1});
 }
 
 std::optional<int> DayAtCell(int year, int month, int cell) {
     if (cell < 0 || cell >= kLeapYearCell) return std::nullopt;
     const int day = cell - FirstDayCell(year, month) + 1;
-    if (day < 1 || day > MonthDays(year, month)) return std::nullopt;
+    if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     return day;
 }
 
@@ -78,8 +62,8 @@ std::string DayTooltip(int year, int month, int day, bool traditionalFestivals) 
 }
 
 std::string LeapYearCaption(int year) {
-    if (!IsSolarLeapYear(static_cast<U16>(year))) return "平年";
-    const int leapMonth = LunarLeapMonth(static_cast<U16>(year));
+    if (!IsLeapYear(year)) return "平年";
+    const int leapMonth = LunarLeapMonth(static_cast<std::uint16_t>(year));
     if (leapMonth == 0) return "闰年";
     return " 闰 \n" + std::to_string(leapMonth) + "月";
 }
@@ -89,7 +73,7 @@ MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool tradit
     const int year = shown.year;
     const int month = shown.month;
     const int first = FirstDayCell(year, month);
-    const int days = MonthDays(year, month);
+    const int days = DaysInMonth(year, month);
 
     MonthView view;
     view.selectedDay = std::clamp(selectedDay, 1, days);

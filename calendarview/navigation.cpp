@@ -17,7 +17,7 @@ int WrappedYear(int year) {
 }
 
 int DaysIn(const ShownMonth& shown) {
-    return SolarMonthDays(static_cast<std::uint16_t>(shown.year), static_cast<std::uint16_t>(shown.month));
+    return DaysInMonth(shown.year, shown.month);
 }
 
 DaySelection LoweredToTheMonth(ShownMonth shown, int day) {

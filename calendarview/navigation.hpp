@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendarview/clock_texts.hpp"
 #include "calendarview/shown_month.hpp"
+#include "engine/dates.hpp"
 
 // Year and month stepping. The years wrap around the ends of the calendar's range: a step up
 // from 2050 gives 1901 and a step down from 1901 gives 2050.

@@ -24,7 +24,8 @@ bool EndsWithBlank(std::string_view text) {
     return false;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+// Blanks a user may type around a number, the full-width space of Chinese input included.
+std::string_view TrimTypedBlanks(std::string_view text) {
     while (StartsWithBlank(text)) {
         for (std::string_view blank : kBlanks) {
             if (text.starts_with(blank)) text.remove_prefix(blank.size());
@@ -53,8 +54,8 @@ std::optional<int> DecimalNumber(std::string_view digits) {
 }  // namespace
 
 std::optional<ShownMonth> ParseQuery(std::string_view yearText, std::string_view monthText) {
-    const std::string_view yearDigits = TrimBlanks(yearText);
-    const std::string_view monthDigits = TrimBlanks(monthText);
+    const std::string_view yearDigits = TrimTypedBlanks(yearText);
+    const std::string_view monthDigits = TrimTypedBlanks(monthText);
     const std::optional<int> year = DecimalNumber(yearDigits);
     const std::optional<int> month = DecimalNumber(monthDigits);
     if (!year || !month || !IsYearInRange(*year) || !IsMonthInRange(*month)) return std::nullopt;

@@ -2,7 +2,7 @@
 
 namespace qelmora {
 
-CalendarDay DayOf(const LocalDateTime& now) { return {now.year, now.month, now.day}; }
+CalendarDay DayOf(const LocalDateTime& now) { return now.Date(); }
 
 DaySelection SelectionForNewToday(const DaySelection& current, const CalendarDay& oldToday, const LocalDateTime& newNow) {
     const bool showsOldToday = current.shown.year == oldToday.year && current.shown.month == oldToday.month &&

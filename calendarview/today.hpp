@@ -1,19 +1,14 @@
 #pragma once
 
-#include "calendarview/clock_texts.hpp"
 #include "calendarview/navigation.hpp"
+#include "engine/dates.hpp"
 
 // Today: the date of the clock, which the window marks in the grid and takes up again when it
 // changes (at midnight, after the computer wakes, when the clock is set).
 namespace qelmora {
 
-struct CalendarDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
-};
+// The view model's name of the date value.
+using CalendarDay = SolarDate;
 
 [[nodiscard]] CalendarDay DayOf(const LocalDateTime& now);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 
 #include "engine/calendar_range.hpp"
 #include "engine/gregorian.hpp"
@@ -38,21 +37,10 @@ std::optional<Date> ParseDate(std::string_view text) {
     const auto month = ParseMonth(text.substr(5, 2));
     const auto day = ParseDigits(text.substr(8, 2), 2);
     if (!year || !month || !day) return std::nullopt;
-    if (*day < 1 || *day > SolarMonthDays(static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month))) {
+    if (*day < 1 || *day > DaysInMonth(*year, *month)) {
         return std::nullopt;
     }
     return Date{*year, *month, *day};
-}
-
-bool operator<(const Date& a, const Date& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-Date NextDay(const Date& date) {
-    const int monthDays = SolarMonthDays(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month));
-    if (date.day < monthDays) return {date.year, date.month, date.day + 1};
-    if (date.month < 12) return {date.year, date.month + 1, 1};
-    return {date.year + 1, 1, 1};
 }
 
 }  // namespace qelmora::cli

@@ -3,13 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/dates.hpp"
+
 namespace qelmora::cli {
 
-struct Date {
-    int year;
-    int month;
-    int day;
-};
+// The terminal's name of the date value.
+using Date = SolarDate;
 
 // A year of the calendar's range, 1901 to 2050, written in decimal digits only.
 [[nodiscard]] std::optional<int> ParseYear(std::string_view text);
@@ -18,7 +17,5 @@ struct Date {
 // A date YYYY-MM-DD of 1901-01-01 to 2050-12-31.
 [[nodiscard]] std::optional<Date> ParseDate(std::string_view text);
 
-[[nodiscard]] bool operator<(const Date& a, const Date& b);
-[[nodiscard]] Date NextDay(const Date& date);
 
 }  // namespace qelmora::cli

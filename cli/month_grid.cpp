@@ -37,8 +37,6 @@ int DisplayWidth(const std::string& text) {
 }
 
 std::string RenderMonthGrid(int year, int month, bool traditionalFestivals) {
-    const auto y = static_cast<std::uint16_t>(year);
-    const auto m = static_cast<std::uint16_t>(month);
     const int gridWidth = 7 * kCellWidth;
     const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1, traditionalFestivals);
     std::string out;
@@ -47,8 +45,8 @@ std::string RenderMonthGrid(int year, int month, bool traditionalFestivals) {
     for (const std::string_view heading : kWeekdayHeadings) headings += Centred(std::string(heading), kCellWidth);
     out += TrimRight(headings);
 
-    const int first = SolarWeekday(y, m, 1);
-    const int days = SolarMonthDays(y, m);
+    const int first = WeekdayOf({year, month, 1});
+    const int days = DaysInMonth(year, month);
     for (int weekStart = 1 - first; weekStart <= days; weekStart += 7) {
         std::string numbers;
         std::string names;

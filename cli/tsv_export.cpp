@@ -22,16 +22,13 @@ std::string IsoDate(const Date& date) {
 }
 
 void WriteRow(std::ostream& out, const Date& date) {
-    const auto y = static_cast<std::uint16_t>(date.year);
-    const auto m = static_cast<std::uint16_t>(date.month);
-    const auto d = static_cast<std::uint16_t>(date.day);
-    std::uint16_t lunarYear = 0;
-    std::int16_t lunarMonth = 0;
-    std::int16_t lunarDay = 0;
-    const std::uint16_t term = SolarToLunar(y, m, d, lunarYear, lunarMonth, lunarDay);
-    out << IsoDate(date) << '\t' << SolarWeekday(y, m, d) << '\t' << lunarYear << '\t' << lunarMonth << '\t'
-        << lunarDay << '\t' << (IsInLeapMonth(y, m, d) ? 1 : 0) << '\t' << term << '\t' << SolarTermName(term)
-        << '\t' << DayStemBranchName(date.year, date.month, date.day) << '\t' << SolarFestivalName(m, d) << '\t'
+    const SolarDate solar{date.year, date.month, date.day};
+    const LunarDate lunar = ToLunar(solar);
+    const int term = SolarTermOn(solar);
+    out << IsoDate(date) << '\t' << WeekdayOf(solar) << '\t' << lunar.year << '\t' << lunar.month << '\t'
+        << lunar.day << '\t' << (lunar.isLeapMonth ? 1 : 0) << '\t' << term << '\t' << SolarTermName(term)
+        << '\t' << DayStemBranchName(date.year, date.month, date.day) << '\t'
+        << SolarFestivalName(date.month, date.day) << '\t'
         << SeasonalHint(date.year, date.month, date.day);
     const DayDetail detail = ComputeDayDetail(ShownMonth::Of(date.year, date.month), date.day);
     out << '\t' << detail.yearName << '\t' << detail.monthStemBranch << '\t' << detail.officerName << '\t'
@@ -46,7 +43,7 @@ void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
     out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
            "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key"
            "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\n";
-    for (Date date = from; !(to < date); date = NextDay(date)) WriteRow(out, date);
+    for (Date date = from; !(to < date); date = DayAfter(date)) WriteRow(out, date);
 }
 
 }  // namespace qelmora::cli

@@ -54,7 +54,7 @@ std::string DayOfficerAdvice(int monthBranchIndex, int dayBranchIndex) {
     return std::string(kOfficerAdvice[static_cast<std::size_t>(number - 1)]);
 }
 
-std::string SolarFestivalName(std::uint16_t month, std::uint16_t day) {
+std::string SolarFestivalName(int month, int day) {
     for (const Festival& festival : kFestivals) {
         if (festival.month == month && festival.day == day) return std::string(festival.name);
     }

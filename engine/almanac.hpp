@@ -12,6 +12,6 @@ namespace qelmora {
 [[nodiscard]] std::string DayOfficerAdvice(int monthBranchIndex, int dayBranchIndex);
 
 // The festival's name, or 无 when the date has none (a month outside 1..12 included).
-[[nodiscard]] std::string SolarFestivalName(std::uint16_t month, std::uint16_t day);
+[[nodiscard]] std::string SolarFestivalName(int month, int day);
 
 }  // namespace qelmora

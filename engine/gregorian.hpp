@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/dates.hpp"
+
 // Gregorian date arithmetic. These operations use no table indexed by year and are correct for
 // every year from 1 to 65535. They are defined here so that callers converting many dates (the
 // lunar conversion above all) get them inlined.
@@ -70,6 +72,35 @@ constexpr std::int32_t DayNumber(std::uint16_t year, std::uint16_t month, std::u
                                                   std::uint16_t year2, std::uint16_t month2, std::uint16_t day2) {
     if (!detail::IsMonth(month1) || !detail::IsMonth(month2)) return 0;
     return detail::DayNumber(year1, month1, day1) - detail::DayNumber(year2, month2, day2);
+}
+
+// The same operations for dates held as values. Years and months outside the 16-bit range the
+// operations above take are outside the calendar; callers pass dates of the calendar.
+
+[[nodiscard]] constexpr bool IsLeapYear(int year) { return IsSolarLeapYear(static_cast<std::uint16_t>(year)); }
+
+[[nodiscard]] constexpr int DaysInMonth(int year, int month) {
+    return SolarMonthDays(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+}
+
+// 0 = Sunday … 6 = Saturday.
+[[nodiscard]] constexpr int WeekdayOf(SolarDate date) {
+    return SolarWeekday(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month),
+                        static_cast<std::uint16_t>(date.day));
+}
+
+// The date of the next day.
+[[nodiscard]] constexpr SolarDate DayAfter(SolarDate date) {
+    if (date.day < DaysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+// Days from `earlier` to `later` (positive when `later` is later).
+[[nodiscard]] constexpr std::int32_t DaysBetween(SolarDate earlier, SolarDate later) {
+    return SolarDayDiff(static_cast<std::uint16_t>(later.year), static_cast<std::uint16_t>(later.month),
+                        static_cast<std::uint16_t>(later.day), static_cast<std::uint16_t>(earlier.year),
+                        static_cast<std::uint16_t>(earlier.month), static_cast<std::uint16_t>(earlier.day));
 }
 
 }  // namespace qelmora

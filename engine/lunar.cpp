@@ -116,13 +116,11 @@ void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarM
 }  // namespace
 
 LunarDate ToLunar(SolarDate date) {
-    const auto year = static_cast<std::uint16_t>(date.year);
-    const std::int32_t dayCount = SolarDayDiff(year, static_cast<std::uint16_t>(date.month),
-                                               static_cast<std::uint16_t>(date.day), 1901, 1, 1);
-    if (!IsYearInRange(year) || !IsInTables(dayCount)) return LunarOfDayCount(dayCount);
+    const std::int32_t dayCount = DaysBetween({1901, 1, 1}, date);
+    if (!IsYearInRange(date.year) || !IsInTables(dayCount)) return LunarOfDayCount(dayCount);
     // A lunar year starts in January or February of the Gregorian year of its number, so the
     // Gregorian year picks the lunar year directly.
-    int index = YearIndex(year);
+    int index = YearIndex(date.year);
     if (dayCount < kNewYearCounts[index]) --index;
     return LocateInYear(index, dayCount - kNewYearCounts[index]);
 }

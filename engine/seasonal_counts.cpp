@@ -35,21 +35,21 @@ int DaysToGengDay(int year, int month, int day) {
 
 int WinterSolsticeDay(int year) {
     if (year == kFirstYear - 1) return kWinterSolstice1900;
-    return IsYearInRange(year) ? SecondTermDay(static_cast<std::uint16_t>(year), 12) : 0;
+    return IsYearInRange(year) ? SecondTermDay(year, 12) : 0;
 }
 
 }  // namespace
 
 int DogDaysStartDay(int year) {
     if (!IsYearInRange(year)) return 0;
-    const int solstice = SecondTermDay(static_cast<std::uint16_t>(year), 6);
+    const int solstice = SecondTermDay(year, 6);
     const int thirdGengDayOfJune = solstice + DaysToGengDay(year, 6, solstice) + 2 * kPeriodDays;
     return thirdGengDayOfJune - kDaysOfJune;
 }
 
 int LastDogDaysStartDay(int year) {
     if (!IsYearInRange(year)) return 0;
-    const int startOfAutumn = FirstTermDay(static_cast<std::uint16_t>(year), 8);
+    const int startOfAutumn = FirstTermDay(year, 8);
     return startOfAutumn + DaysToGengDay(year, 8, startOfAutumn);
 }
 
@@ -96,9 +96,7 @@ int NineNinesDayNumber(int year, int month, int day) {
     const int countYear = month == 12 ? year : year - 1;
     const int start = NineNinesStartDay(countYear);
     if (start == 0) return 0;
-    return SolarDayDiff(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                        static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(countYear), 12,
-                        static_cast<std::uint16_t>(start)) + 1;
+    return DaysBetween({countYear, 12, start}, {year, month, day}) + 1;
 }
 
 std::string NineNinesLabel(int year, int month, int day) {

@@ -16,23 +16,23 @@ constexpr std::uint16_t kFirstSecondTermDay = 15;
 
 static_assert(kTermNames.size() == kTermCount * kTermNameBytes);
 
-std::uint8_t TermByte(std::uint16_t year, std::uint16_t month) {
-    const auto index = static_cast<std::size_t>(year - kFirstYear) * 12 + (month - 1);
+std::uint8_t TermByte(int year, int month) {
+    const auto index = static_cast<std::size_t>((year - kFirstYear) * 12 + (month - 1));
     return data::kSolarTermDays[index];
 }
 
-bool HasRow(std::uint16_t year, std::uint16_t month) {
+bool HasRow(int year, int month) {
     return IsYearInRange(year) && IsMonthInRange(month);
 }
 
 }  // namespace
 
-std::uint16_t FirstTermDay(std::uint16_t year, std::uint16_t month) {
+std::uint16_t FirstTermDay(int year, int month) {
     if (!HasRow(year, month)) return 0;
     return static_cast<std::uint16_t>(15 - (TermByte(year, month) >> 4));
 }
 
-std::uint16_t SecondTermDay(std::uint16_t year, std::uint16_t month) {
+std::uint16_t SecondTermDay(int year, int month) {
     if (!HasRow(year, month)) return 0;
     return static_cast<std::uint16_t>(15 + (TermByte(year, month) & 0x0F));
 }
@@ -50,9 +50,9 @@ int SolarTermOn(SolarDate date) {
                            static_cast<std::uint16_t>(date.day));
 }
 
-std::string SolarTermName(std::uint16_t term) {
-    if (term == 0 || term > kTermCount) return {};
-    return std::string(kTermNames.substr((term - 1) * kTermNameBytes, kTermNameBytes));
+std::string SolarTermName(int term) {
+    if (term < 1 || term > kTermCount) return {};
+    return std::string(kTermNames.substr(static_cast<std::size_t>(term - 1) * kTermNameBytes, kTermNameBytes));
 }
 
 }  // namespace qelmora

@@ -11,10 +11,10 @@ namespace qelmora {
 
 // Day of the month of its first term (3..9). A year outside 1901..2050 or a month outside 1..12
 // answers 0, which is no day.
-[[nodiscard]] std::uint16_t FirstTermDay(std::uint16_t year, std::uint16_t month);
+[[nodiscard]] std::uint16_t FirstTermDay(int year, int month);
 
 // Day of the month of its second term (18..24); 0 outside the table, as for FirstTermDay.
-[[nodiscard]] std::uint16_t SecondTermDay(std::uint16_t year, std::uint16_t month);
+[[nodiscard]] std::uint16_t SecondTermDay(int year, int month);
 
 // The term falling on the date (1..24), or 0; 0 for every date outside the table.
 [[nodiscard]] std::uint16_t SolarTermOnDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
@@ -23,6 +23,6 @@ namespace qelmora {
 [[nodiscard]] int SolarTermOn(SolarDate date);
 
 // The term's two-character name; the empty text for 0 and for numbers above 24.
-[[nodiscard]] std::string SolarTermName(std::uint16_t term);
+[[nodiscard]] std::string SolarTermName(int term);
 
 }  // namespace qelmora

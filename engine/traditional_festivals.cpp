@@ -1,7 +1,6 @@
 #include "engine/traditional_festivals.hpp"
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -13,8 +12,6 @@
 
 namespace qelmora {
 namespace {
-
-using U16 = std::uint16_t;
 
 struct LunarFestival {
     int month;
@@ -39,24 +36,20 @@ constexpr std::string_view kNewYearsEve = "除夕";
 constexpr std::string_view kQingmingFestival = "清明节";
 constexpr std::string_view kNoFestival = "无";
 // The first term of April.
-constexpr U16 kQingmingTerm = 7;
+constexpr int kQingmingTerm = 7;
 constexpr int kQingmingFixedMonth = 4;
 constexpr int kQingmingFixedDay = 4;
-
-LunarDate LunarDateOfDay(int year, int month, int day) {
-    return ToLunar({year, month, day});
-}
 
 bool IsLunarNewYear(const LunarDate& date) { return !date.isLeapMonth && date.month == 1 && date.day == 1; }
 
 // The lunar new year of the following day: 2050-12-31 looks at 2051-01-01, which still lies in
 // lunar year 2050 and so in the tables.
 bool IsNewYearsEve(int year, int month, int day) {
-    if (day < SolarMonthDays(static_cast<U16>(year), static_cast<U16>(month))) {
-        return IsLunarNewYear(LunarDateOfDay(year, month, day + 1));
+    if (day < DaysInMonth(year, month)) {
+        return IsLunarNewYear(ToLunar({year, month, day + 1}));
     }
-    if (month < 12) return IsLunarNewYear(LunarDateOfDay(year, month + 1, 1));
-    return IsLunarNewYear(LunarDateOfDay(year + 1, 1, 1));
+    if (month < 12) return IsLunarNewYear(ToLunar({year, month + 1, 1}));
+    return IsLunarNewYear(ToLunar({year + 1, 1, 1}));
 }
 
 std::string LunarFestivalName(const LunarDate& date) {
@@ -68,12 +61,12 @@ std::string LunarFestivalName(const LunarDate& date) {
 }
 
 bool IsQingmingDay(int year, int month, int day) {
-    return SolarTermOnDate(static_cast<U16>(year), static_cast<U16>(month), static_cast<U16>(day)) == kQingmingTerm;
+    return SolarTermOn({year, month, day}) == kQingmingTerm;
 }
 
 // The fixed Gregorian festival as the layer shows it: 清明节 only comes from the term there.
 std::string GregorianFestivalName(int month, int day, bool traditionalFestivals) {
-    const std::string name = SolarFestivalName(static_cast<U16>(month), static_cast<U16>(day));
+    const std::string name = SolarFestivalName(month, day);
     if (name == kNoFestival) return {};
     if (traditionalFestivals && month == kQingmingFixedMonth && day == kQingmingFixedDay) return {};
     return name;
@@ -83,7 +76,7 @@ std::string GregorianFestivalName(int month, int day, bool traditionalFestivals)
 
 std::string TraditionalFestivalName(int year, int month, int day) {
     if (!IsYearInRange(year)) return {};
-    std::string name = LunarFestivalName(LunarDateOfDay(year, month, day));
+    std::string name = LunarFestivalName(ToLunar({year, month, day}));
     if (!name.empty()) return name;
     if (IsNewYearsEve(year, month, day)) return std::string(kNewYearsEve);
     if (IsQingmingDay(year, month, day)) return std::string(kQingmingFestival);

@@ -10,8 +10,6 @@ namespace qelmora::detail {
 // are kept as such texts so they read like the lists they are.
 constexpr std::size_t kCjkCharBytes = 3;
 
-[[nodiscard]] constexpr std::size_t CharCount(std::string_view text) { return text.size() / kCjkCharBytes; }
-
 [[nodiscard]] inline std::string_view CharAt(std::string_view text, std::size_t index) {
     return text.substr(index * kCjkCharBytes, kCjkCharBytes);
 }

@@ -1,6 +1,6 @@
 #include "frontend-win32/about_box.hpp"
 
-#include "app/about_text.hpp"
+#include "shell/about_text.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/window_texts.hpp"
+#include "shell/window_texts.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"
 

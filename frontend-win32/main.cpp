@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/window_texts.hpp"
+#include "shell/window_texts.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/main_window.hpp"
 #include "frontend-win32/store_place.hpp"

@@ -1,6 +1,6 @@
 #include "frontend-win32/main_window.hpp"
 
-#include "app/window_texts.hpp"
+#include "shell/window_texts.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"

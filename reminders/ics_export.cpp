@@ -1,8 +1,8 @@
 #include "reminders/ics_export.hpp"
 
-#include <cstdint>
 #include <cstdio>
 
+#include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "reminders/utf8_text.hpp"
 
@@ -30,12 +30,8 @@ std::string FirstLine(std::string_view note) { return std::string(note.substr(0,
 std::pair<int, int> KeyMonthDay(const ReminderOccurrence& occurrence) {
     const CalendarDate& date = occurrence.date;
     if (occurrence.kind != ReminderKind::Lunar) return {date.month, date.day};
-    std::uint16_t lunarYear = 0;
-    std::int16_t lunarMonth = 0;
-    std::int16_t lunarDay = 0;
-    SolarToLunar(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month),
-                 static_cast<std::uint16_t>(date.day), lunarYear, lunarMonth, lunarDay);
-    return {lunarMonth, lunarDay};
+    const LunarDate lunar = ToLunar({date.year, date.month, date.day});
+    return {lunar.month, lunar.day};
 }
 
 class IcsWriter {
@@ -56,7 +52,7 @@ void WriteTime(IcsWriter& out, const ReminderOccurrence& occurrence, int hour) {
 
 void WriteAllDay(IcsWriter& out, const ReminderOccurrence& occurrence) {
     out.Line("DTSTART;VALUE=DATE", DateValue(occurrence.date));
-    out.Line("DTEND;VALUE=DATE", DateValue(NextDate(occurrence.date)));
+    out.Line("DTEND;VALUE=DATE", DateValue(DayAfter(occurrence.date)));
 }
 
 void WriteEvent(IcsWriter& out, const ReminderOccurrence& occurrence, const std::string& stamp) {

@@ -15,7 +15,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-std::string_view TrimBlanks(std::string_view text) {
+// The blanks around an INI line's names and values: ASCII ones only, as no GBK byte is one.
+std::string_view TrimAsciiBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
@@ -47,11 +48,11 @@ std::string_view StripEnclosingQuotes(std::string_view value) {
 // The section name of a header line, or nothing when the line is no header. The name runs to the
 // last ']' of the line.
 std::optional<std::string_view> SectionNameOf(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = TrimAsciiBlanks(line);
     if (trimmed.empty() || trimmed.front() != '[') return std::nullopt;
     const std::size_t close = trimmed.rfind(']');
     if (close == std::string_view::npos || close == 0) return std::nullopt;
-    return TrimBlanks(trimmed.substr(1, close - 1));
+    return TrimAsciiBlanks(trimmed.substr(1, close - 1));
 }
 
 struct KeyValue {
@@ -61,13 +62,13 @@ struct KeyValue {
 
 // Key and value of an entry line; comments, blank lines, headers and lines without '=' are none.
 std::optional<KeyValue> KeyValueOf(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = TrimAsciiBlanks(line);
     if (trimmed.empty() || trimmed.front() == ';' || SectionNameOf(trimmed)) return std::nullopt;
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    const std::string_view key = TrimBlanks(trimmed.substr(0, equals));
+    const std::string_view key = TrimAsciiBlanks(trimmed.substr(0, equals));
     if (key.empty()) return std::nullopt;
-    return KeyValue{key, StripEnclosingQuotes(TrimBlanks(trimmed.substr(equals + 1)))};
+    return KeyValue{key, StripEnclosingQuotes(TrimAsciiBlanks(trimmed.substr(equals + 1)))};
 }
 
 // Texts are joined by appending: GCC 12 warns falsely (-Wrestrict) about some chains of operator+.
@@ -237,7 +238,7 @@ bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
 std::string IniDocument::FoldedKey(std::string_view key) { return AsciiLowerCase(key); }
 
 bool IniDocument::IsStorableKey(std::string_view key) {
-    if (key.empty() || TrimBlanks(key).size() != key.size()) return false;
+    if (key.empty() || TrimAsciiBlanks(key).size() != key.size()) return false;
     if (key.front() == '[' || key.front() == ';') return false;
     return key.find('=') == std::string_view::npos && !HasLineBreak(key);
 }

@@ -1,4 +1,5 @@
 #include "reminders/month_reminders_dialog.hpp"
+#include "qtsupport/qt_text.hpp"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -10,8 +11,6 @@
 
 namespace qelmora {
 namespace {
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 constexpr QSize kInitialSize{520, 320};
 

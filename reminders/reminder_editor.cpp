@@ -4,18 +4,18 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <utility>
 
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
 #include "reminders/reminder_changes.hpp"
 
 namespace qelmora {
@@ -33,8 +33,6 @@ const QColor kKeyShadow{255, 255, 255};
 constexpr int kLoadDelay = 10;
 // The caption of the plain message boxes, as the application's other boxes have it.
 constexpr std::string_view kMessageCaption = "Qelmora";
-
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -61,15 +59,6 @@ QLabel* MakeKeyLabel(QWidget* parent, QPoint topLeft, const QColor& colour) {
     return label;
 }
 
-QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, std::string_view caption) {
-    auto* button = new QToolButton(parent);
-    button->setGeometry(geometry);
-    button->setText(Text(caption));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 // Clears every button of a group; an exclusive group would keep one checked.
 void UncheckAll(QButtonGroup* group) {
     group->setExclusive(false);
@@ -86,16 +75,14 @@ void SetKeyText(QLabel* label, const std::string& key) {
 
 }  // namespace
 
-TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* parent)
+TForm4::TForm4(reminders::ReminderStore store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      store_(std::move(store)),
-      periodicCheck_(periodicCheck) {
+      store_(std::move(store)) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(kCaption));
     resize(kClientSize);
-    setPalette(look::DesignedPalette(kBackground));
-    setAutoFillBackground(true);
+    FillDesignedBackground(*this, kBackground);
     BuildControls();
 
     Timer1 = new QTimer(this);
@@ -105,9 +92,7 @@ TForm4::TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* p
     // Every way of closing the dialog ends in finished: the buttons, the close box and Escape.
     connect(this, &QDialog::finished, this, [this] { FormClose(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
 }
 
 void TForm4::BuildControls() {
@@ -150,9 +135,9 @@ void TForm4::BuildControls() {
     Memo1->setFont(PixelFont(look::kSongTi, 16));
     Memo1->setTabChangesFocus(true);
 
-    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, "保 存");
-    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, "删 除");
-    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, "关 闭");
+    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, Text("保 存"));
+    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, Text("删 除"));
+    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, Text("关 闭"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -218,7 +203,7 @@ void TForm4::FormShow() {
 }
 
 void TForm4::Timer1Timer() {
-    if (periodicCheck_ != nullptr) periodicCheck_->stop();
+    if (PauseReminderCheck) PauseReminderCheck();
     Timer1->stop();
     ShowReminder({});
     const reminders::DateReminderKeys keys = DateKeys();
@@ -255,23 +240,23 @@ void TForm4::ChangeStoreAndClose(const std::function<std::optional<reminders::Sa
         return;
     }
     Memo1->clear();
-    ResumePeriodicCheck();
+    ResumeCheck();
     accept();
 }
 
 void TForm4::SpeedButton2Click() {
-    ResumePeriodicCheck();
+    ResumeCheck();
     reject();
 }
 
 void TForm4::FormClose() {
     // A close before the load has run must not let the load pause the check afterwards.
     Timer1->stop();
-    ResumePeriodicCheck();
+    ResumeCheck();
 }
 
-void TForm4::ResumePeriodicCheck() {
-    if (periodicCheck_ != nullptr) periodicCheck_->start();
+void TForm4::ResumeCheck() {
+    if (ResumeReminderCheck) ResumeReminderCheck();
 }
 
 void TForm4::ReportStoreError(const reminders::ReminderStoreError& error) {

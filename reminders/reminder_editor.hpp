@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "qtsupport/user_message.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
-#include "reminders/user_message.hpp"
 
 class QButtonGroup;
 class QGroupBox;
@@ -28,11 +28,10 @@ namespace qelmora {
 // rules.
 //
 // Whoever opens it pauses the main window's periodic check, and every way of closing it (its
-// buttons, the close box, Escape) resumes that check.
+// buttons, the close box, Escape) asks through ResumeReminderCheck to resume that check.
 class TForm4 : public QDialog {
 public:
-    // periodicCheck is the main window's Timer1; it may be null where there is none.
-    TForm4(reminders::ReminderStore store, QTimer* periodicCheck, QWidget* parent = nullptr);
+    explicit TForm4(reminders::ReminderStore store, QWidget* parent = nullptr);
 
     // 1 when opened from the calendar: the shown date's reminder is loaded right after the dialog
     // appears. 0 when opened by a check, which has filled the controls itself.
@@ -75,20 +74,23 @@ public:
 
     // Shows a message box; tests replace it.
     std::function<void(const UserMessage&)> ShowMessage;
+    // Pause and resume the owner's periodic reminder check; unset where there is none. The load
+    // after an opening from the calendar pauses it as well.
+    std::function<void()> PauseReminderCheck;
+    std::function<void()> ResumeReminderCheck;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
-    void ResumePeriodicCheck();
+    void ResumeCheck();
     // Runs a change of the store; when it is done the editor clears its note, resumes the
     // periodic check and closes, when it is refused or fails it says why and stays open.
     void ChangeStoreAndClose(const std::function<std::optional<reminders::SaveRefusal>()>& changeStore);
     void ReportStoreError(const reminders::ReminderStoreError& error);
 
     reminders::ReminderStore store_;
-    QTimer* periodicCheck_;
     QButtonGroup* kinds_;
     QButtonGroup* hours_;
 };

@@ -1,12 +1,11 @@
 #include "reminders/reminder_keys.hpp"
 
-#include <cstdint>
 #include <cstdio>
 
 #include "engine/calendar_range.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
-#include "engine/sexagenary.hpp"
+#include "engine/lunar_names.hpp"
 
 namespace qelmora::reminders {
 namespace {
@@ -30,20 +29,16 @@ std::string SolarReminderKey(int month, int day) {
 
 std::string LunarReminderKey(int lunarMonth, int lunarDay) {
     if (!IsMonthInRange(lunarMonth) || lunarDay < 1 || lunarDay > kMaxLunarDay) return {};
-    return LunarMonthName(static_cast<std::uint16_t>(lunarMonth)) + LunarDayName(static_cast<std::uint16_t>(lunarDay));
+    return LunarMonthName(lunarMonth) + LunarDayName(lunarDay);
 }
 
 DateReminderKeys ReminderKeysOf(int year, int month, int day) {
     DateReminderKeys keys{SolarReminderKey(month, day), {}};
     const bool isCalendarDate = IsYearInRange(year) && !keys.solar.empty() &&
-                                day <= SolarMonthDays(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+                                day <= DaysInMonth(year, month);
     if (isCalendarDate) {
-        std::uint16_t lunarYear = 0;
-        std::int16_t lunarMonth = 0;
-        std::int16_t lunarDay = 0;
-        SolarToLunar(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                     static_cast<std::uint16_t>(day), lunarYear, lunarMonth, lunarDay);
-        keys.lunar = LunarReminderKey(lunarMonth, lunarDay);
+        const LunarDate lunar = ToLunar({year, month, day});
+        keys.lunar = LunarReminderKey(lunar.month, lunar.day);
     }
     return keys;
 }

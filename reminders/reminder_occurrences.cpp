@@ -1,7 +1,6 @@
 #include "reminders/reminder_occurrences.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,13 +28,6 @@ ReminderOccurrence OccurrenceOf(const CalendarDate& date, ReminderKind kind, con
 
 }  // namespace
 
-CalendarDate NextDate(const CalendarDate& date) {
-    const int monthDays = SolarMonthDays(static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month));
-    if (date.day < monthDays) return {date.year, date.month, date.day + 1};
-    if (date.month < 12) return {date.year, date.month + 1, 1};
-    return {date.year + 1, 1, 1};
-}
-
 std::vector<ReminderOccurrence> ReminderOccurrences(const std::vector<StoredReminder>& reminders, CalendarDate from,
                                                     CalendarDate to, std::size_t limit) {
     std::vector<ReminderOccurrence> occurrences;
@@ -43,7 +35,7 @@ std::vector<ReminderOccurrence> ReminderOccurrences(const std::vector<StoredRemi
     if (index.empty() || limit == 0) return occurrences;
     from = std::max(from, kFirstCalendarDate);
     to = std::min(to, kLastCalendarDate);
-    for (CalendarDate date = from; date <= to; date = NextDate(date)) {
+    for (CalendarDate date = from; date <= to; date = DayAfter(date)) {
         const DateReminderKeys keys = ReminderKeysOf(date.year, date.month, date.day);
         for (const auto& [kind, key] : {std::pair{ReminderKind::Solar, &keys.solar}, std::pair{ReminderKind::Lunar, &keys.lunar}}) {
             const auto found = index.find(*key);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dates.hpp"
 #include "reminders/reminder_rules.hpp"
 #include "reminders/reminder_store.hpp"
 
@@ -14,14 +15,8 @@
 // have one. Only dates of the calendar's years 1901 to 2050 are considered.
 namespace qelmora::reminders {
 
-struct CalendarDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-    friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
-};
+// The reminders' name of the date value.
+using CalendarDate = SolarDate;
 
 struct ReminderOccurrence {
     CalendarDate date;
@@ -34,8 +29,6 @@ struct ReminderOccurrence {
 inline constexpr CalendarDate kFirstCalendarDate{1901, 1, 1};
 inline constexpr CalendarDate kLastCalendarDate{2050, 12, 31};
 
-// The day after a date (a valid Gregorian date).
-[[nodiscard]] CalendarDate NextDate(const CalendarDate& date);
 
 // Every occurrence from `from` to `to` inclusive, clipped to the calendar's years, by date; on one
 // date the solar reminder comes before the lunar one. Stops after `limit` occurrences. Values

@@ -18,12 +18,13 @@
 #include "calendarview/calendar_window.hpp"
 #include "platform/autostart.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 constexpr char kPath[] = "/opt/qelmora/bin/qelmora";
 constexpr char kMovedPath[] = "/home/me/My Programs/qelmora";

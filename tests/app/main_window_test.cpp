@@ -23,24 +23,25 @@
 #include <vector>
 
 #include "app/about_box.hpp"
-#include "app/about_text.hpp"
 #include "app/qt_translations.hpp"
 #include "calendarview/calendar_window.hpp"
 #include "calendarview/day_cell_label.hpp"
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 #include "reminders/month_reminders_dialog.hpp"
 #include "reminders/reminder_editor.hpp"
-#include "tests/reminders/temp_folder.hpp"
 #include "reminders/reminder_keys.hpp"
+#include "shell/about_text.hpp"
+#include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 #include "tests/support/screenshot.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 // Waits for a condition by running the event loop, for at most two seconds.
 template <typename Condition>

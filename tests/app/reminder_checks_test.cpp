@@ -20,12 +20,13 @@
 #include "reminders/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 // What the editor showed when a check brought it up.
 struct Shown {

@@ -16,15 +16,16 @@
 #include <vector>
 
 #include "calendarview/day_cell_label.hpp"
-#include "calendarview/design_look.hpp"
 #include "calendarview/up_down_arrows.hpp"
+#include "qtsupport/design_look.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 
 namespace qelmora {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 // The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07.
 class CalendarWindowTest : public ::testing::Test {

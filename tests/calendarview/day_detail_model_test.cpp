@@ -109,8 +109,8 @@ TEST(DayDetailModel, MonthStemBranchAdvancesOnEveryFirstTermAcrossTheRange) {
     DayDetail previous = DetailOf(1901, 1, 1);
     for (int year = 1901; year <= 2050; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            const int firstTerm = FirstTermDay(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
-            const int days = SolarMonthDays(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+            const int firstTerm = FirstTermDay(year, month);
+            const int days = DaysInMonth(year, month);
             for (int day = (year == 1901 && month == 1) ? 2 : 1; day <= days; ++day) {
                 const DayDetail detail = DetailOf(year, month, day);
                 const std::string_view stem = std::string_view(detail.monthStemBranch).substr(0, 3);

@@ -40,10 +40,8 @@ TEST(MonthGrid, DaysStandInTheirWeekdayColumns) {
     for (const auto& [year, month] : {std::pair{2012, 2}, {2012, 9}, {2023, 4}, {1901, 1}, {2050, 12}}) {
       for (const bool traditional : {true, false}) {
         const std::vector<std::string> lines = Lines(RenderMonthGrid(year, month, traditional));
-        const auto y = static_cast<std::uint16_t>(year);
-        const auto m = static_cast<std::uint16_t>(month);
-        const int first = SolarWeekday(y, m, 1);
-        for (int day = 1; day <= SolarMonthDays(y, m); ++day) {
+        const int first = WeekdayOf({year, month, 1});
+        for (int day = 1; day <= DaysInMonth(year, month); ++day) {
             const int cell = first + day - 1;
             const std::size_t numberLine = 2 + 2 * static_cast<std::size_t>(cell / 7);
             ASSERT_LT(numberLine + 1, lines.size()) << year << "-" << month;

@@ -202,10 +202,8 @@ TEST(Differential, TermDaysOfEveryMonth) {
     for (int year = kFirst; year <= kLast && failures < kMaxReported; ++year) {
         const std::vector<int>& days = ref.termDays[year - kFirst];
         for (int month = 1; month <= 12; ++month) {
-            const auto y = static_cast<std::uint16_t>(year);
-            const auto m = static_cast<std::uint16_t>(month);
-            const int firstDay = FirstTermDay(y, m);
-            const int secondDay = SecondTermDay(y, m);
+            const int firstDay = FirstTermDay(year, month);
+            const int secondDay = SecondTermDay(year, month);
             if (firstDay != days[2 * (month - 1)] || secondDay != days[2 * (month - 1) + 1]) {
                 ++failures;
                 ADD_FAILURE() << year << "-" << month << ": term days " << firstDay << ", " << secondDay

@@ -49,5 +49,14 @@ TEST(Gregorian, MonthOutsideRangeAnswersZeroWithoutReadingTables) {
     EXPECT_EQ(SolarDayDiff(2012, 1, 1, 1901, 13, 1), 0);
 }
 
+TEST(Gregorian, DayAfterCrossesMonthAndYearEnds) {
+    struct Row { SolarDate from, to; };
+    for (const Row& row : {Row{{2012, 2, 28}, {2012, 2, 29}}, {{2012, 2, 29}, {2012, 3, 1}}, {{2011, 2, 28}, {2011, 3, 1}},
+                           {{2012, 12, 31}, {2013, 1, 1}}, {{2012, 4, 30}, {2012, 5, 1}}}) {
+        const SolarDate next = DayAfter(row.from);
+        EXPECT_TRUE(!(next < row.to) && !(row.to < next)) << row.from.year << "-" << row.from.month << "-" << row.from.day;
+    }
+}
+
 }  // namespace
 }  // namespace qelmora

@@ -1,4 +1,5 @@
 #include "engine/sexagenary.hpp"
+#include "engine/lunar_names.hpp"
 
 #include <gtest/gtest.h>
 

@@ -18,13 +18,12 @@ struct Date {
     int year, month, day;
 };
 
-std::uint16_t U(int value) { return static_cast<std::uint16_t>(value); }
 
 template <typename Visit>
 void ForEachDay(int fromYear, int toYear, Visit visit) {
     for (int year = fromYear; year <= toYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= SolarMonthDays(U(year), U(month)); ++day) visit(Date{year, month, day});
+            for (int day = 1; day <= DaysInMonth(year, month); ++day) visit(Date{year, month, day});
         }
     }
 }
@@ -84,10 +83,10 @@ TEST(TraditionalFestivals, EachComesOnceAYearAndNeverInALeapMonth) {
             EXPECT_EQ(name, "清明节") << date.year << "-" << date.month << "-" << date.day;
         }
         if (name == "清明节") {
-            EXPECT_EQ(SolarTermName(SolarTermOnDate(U(date.year), U(date.month), U(date.day))), "清明");
+            EXPECT_EQ(SolarTermName(SolarTermOn({date.year, date.month, date.day})), "清明");
         }
         if (name == "除夕") {
-            const LunarDate next = date.day < SolarMonthDays(U(date.year), U(date.month))
+            const LunarDate next = date.day < DaysInMonth(date.year, date.month)
                                        ? ToLunar({date.year, date.month, date.day + 1})
                                        : ToLunar({date.month == 12 ? date.year + 1 : date.year,
                                                   date.month == 12 ? 1 : date.month + 1, 1});

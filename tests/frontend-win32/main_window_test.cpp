@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/about_text.hpp"
+#include "shell/about_text.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"

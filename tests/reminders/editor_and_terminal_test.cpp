@@ -62,7 +62,7 @@ TEST(EditorAndTerminalTest, WriteTheSameBytesForTheSameEntries) {
     const std::string start = "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xD1\xF4\r\n";
     WriteBytes(byEditor, start);
     WriteBytes(byTerminal, start);
-    TForm4 editor(reminders::ReminderStore(byEditor), nullptr);
+    TForm4 editor{reminders::ReminderStore(byEditor)};
     for (const Entry& entry : entries) {
         SaveInEditor(editor, entry);
         ASSERT_EQ(RunTerminal(byTerminal, {"add", entry.date, entry.lunar ? "--lunar" : "--solar", "--hour",

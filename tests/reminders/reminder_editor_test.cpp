@@ -20,6 +20,7 @@
 #include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
+#include "tests/support/qt_literal.hpp"
 
 namespace qelmora {
 namespace {
@@ -28,7 +29,7 @@ using reminders::testing::ReadBytes;
 using reminders::testing::TempFolder;
 using reminders::testing::WriteBytes;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 const reminders::DateReminderKeys kDate{"03月08日", "二月十六"};
 
@@ -46,12 +47,14 @@ protected:
     TempFolder folder;
     std::filesystem::path file = folder.File("UserInfo.ini");
     QTimer periodicCheck;
-    TForm4 editor{reminders::ReminderStore(file), &periodicCheck};
+    TForm4 editor{reminders::ReminderStore(file)};
     std::vector<UserMessage> messages;
 
     void SetUp() override {
         periodicCheck.setInterval(300);
         periodicCheck.start();
+        editor.PauseReminderCheck = [this] { periodicCheck.stop(); };
+        editor.ResumeReminderCheck = [this] { periodicCheck.start(); };
         editor.ShowMessage = [this](const UserMessage& message) { messages.push_back(message); };
     }
 
@@ -432,10 +435,10 @@ TEST(ReminderEditorColours, StayReadableUnderADarkDesktopPalette) {
     };
     {
         const testing::DarkDesktop dark;
-        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
         check(editor, "made under the dark palette");
     }
-    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini")), nullptr};
+    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
     const testing::DarkDesktop dark;
     check(editor, "dark palette set while open");
 }

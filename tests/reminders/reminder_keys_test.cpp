@@ -15,7 +15,7 @@ namespace {
 int DaysWithKey(int year, const std::string& key) {
     int count = 0;
     for (int month = 1; month <= 12; ++month) {
-        const int days = SolarMonthDays(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+        const int days = DaysInMonth(year, month);
         for (int day = 1; day <= days; ++day) {
             const DateReminderKeys keys = ReminderKeysOf(year, month, day);
             count += (keys.solar == key) + (keys.lunar == key);

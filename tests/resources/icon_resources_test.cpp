@@ -38,7 +38,7 @@ TEST(IconResources, TrayIconInPanelSizes) {
 }
 
 TEST(IconResources, MenuPicturesWithHighDensityVariants) {
-    for (const char* name : {"show-window", "hide-window", "reminders", "about", "autostart-enabled",
+    for (const char* name : {"show-window", "reminders", "about", "autostart-enabled",
                              "autostart-disabled", "exit"}) {
         const std::string path = std::string(":/icons/menu/") + name + ".png";
         // QIcon takes the @2x file beside the named one for screens with a device pixel ratio of 2.

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 
 int main(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);

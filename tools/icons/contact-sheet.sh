@@ -16,7 +16,7 @@ small=(
   "$icons/hicolor/16x16/apps/qelmora.png" "$icons/hicolor/22x22/apps/qelmora.png"
   "$icons/hicolor/24x24/apps/qelmora.png"
 )
-for picture in show-window hide-window reminders about autostart-enabled autostart-disabled exit; do
+for picture in show-window reminders about autostart-enabled autostart-disabled exit; do
   small+=("$icons/menu/$picture.png")
 done
 large=()

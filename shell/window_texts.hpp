@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Fixed texts of the application shell.
+// Fixed texts of the application shell: captions, menu items and messages, the same in every
+// front-end.
 namespace qelmora {
 
 inline constexpr std::string_view kMainWindowCaption = "Qelmora 万年历  v2.1  2012.03.08";

@@ -1,4 +1,4 @@
-#include "reminders/user_message.hpp"
+#include "qtsupport/user_message.hpp"
 
 #include <QLabel>
 

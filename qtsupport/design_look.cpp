@@ -1,4 +1,4 @@
-#include "calendarview/design_look.hpp"
+#include "qtsupport/design_look.hpp"
 
 #include <QStringList>
 

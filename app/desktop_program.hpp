@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "app/about_box.hpp"
+#include "app/main_window.hpp"
+#include "calendarview/calendar_window.hpp"
+
+class QApplication;
+
+// The one place that assembles the desktop program: the program's main and the start-up
+// benchmark run the same shell.
+namespace qelmora {
+
+// The application as the program runs it: its name, alive while every window is hidden (only the
+// menu, the session or a signal ends it), the design's fonts and Qt's Chinese texts.
+void SetUpApplication(QApplication& application);
+
+// The calendar, the main window over it with its tray icon (or without one where the desktop has
+// no tray) and the about box, made when it is first asked for so that the start-up shows the
+// main window sooner. The reminder file, the settings and start at login are the user's.
+class DesktopProgram {
+public:
+    DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    [[nodiscard]] TForm1& MainWindow() { return mainWindow_; }
+
+    // The end of the desktop session and the system's requests to end close the program without
+    // asking.
+    void EndWithTheSession(QApplication& application);
+
+private:
+    TForm2& AboutBox();
+
+    // First: the calendar captures the start-up date before any window is made.
+    xDate calendar_;
+    std::unique_ptr<TForm2> aboutBox_;
+    TForm1 mainWindow_;
+};
+
+}  // namespace qelmora

@@ -1,7 +1,0 @@
-#include "app/the_calendar.hpp"
-
-namespace qelmora {
-
-xDate TheCalendar;
-
-}  // namespace qelmora

@@ -1,0 +1,58 @@
+#include "app/user_settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/temp_home.hpp"
+
+namespace qelmora {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UserSettingsTest : public ::testing::Test {
+protected:
+    testing::TempHome home;
+    std::filesystem::path file = home.ConfigHome() / "Qelmora" / "Qelmora.conf";
+};
+
+// Files written by Qt's settings before keep their meaning, and Qt's settings read ours.
+TEST_F(UserSettingsTest, ReadsAndWritesTheFormOfQtsSettings) {
+    {
+        std::filesystem::create_directories(file.parent_path());
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        qt.setValue(QStringLiteral("Calendar/TraditionalFestivals"), false);
+    }
+    EXPECT_FALSE(ReadTraditionalFestivalsSetting(file));
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, true));
+    EXPECT_TRUE(ReadTraditionalFestivalsSetting(file));
+    const QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+    EXPECT_TRUE(qt.value(QStringLiteral("Calendar/TraditionalFestivals")).toBool());
+}
+
+TEST_F(UserSettingsTest, ANewFileHoldsTheSectionAndTheChoice) {
+    EXPECT_TRUE(ReadTraditionalFestivalsSetting(file));
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    EXPECT_EQ(ReadAll(file), "[Calendar]\nTraditionalFestivals=false\n");
+}
+
+// A change rewrites only its own line: other sections and comments stay.
+TEST_F(UserSettingsTest, AChangeKeepsWhatElseTheFileHolds) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=true\n";
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    EXPECT_EQ(ReadAll(file), "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=false\n");
+}
+
+}  // namespace
+}  // namespace qelmora
