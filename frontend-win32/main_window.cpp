@@ -365,9 +365,8 @@ void MainWindow::N2Click() {
     list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
         StopTimer(kTimer1);
         const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
+        // The editor resumes the periodic check when it closes (an editor already open does).
         OpenEditorFromCalendar(keys.solar, keys.lunar);
-        // The editor resumes the periodic check when it closes; a refused open leaves it paused.
-        if (!IsTimerRunning(kTimer1)) StartTimer(kTimer1, kReminderCheckInterval);
     };
     if (ShowMonthList) ShowMonthList(list);
 }
