@@ -248,7 +248,16 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
         }
         {
             // Enter on the selected (first) row, then a double-click on the second.
-            ModalAnswerer answerer(ReadAndClose(), list.Handle());
+            // The editor loads the day's reminder just after it shows: read it once loaded.
+            const auto loadedNote = [](const std::wstring& solarKey) { return solarKey == L"03月09日" ? L"开会" : L"农历的"; };
+            ModalAnswerer answerer(
+                [&](HWND dialog) {
+                    const HWND memo = GetDlgItem(dialog, editor::Memo1);
+                    const std::wstring key = testing::WindowText(GetDlgItem(dialog, editor::Label1));
+                    for (int tries = 0; tries < 200 && testing::WindowText(memo) != loadedNote(key); ++tries) Sleep(10);
+                    ReadAndClose()(dialog);
+                },
+                list.Handle());
             SendMessageW(list.Rows(), WM_KEYDOWN, VK_RETURN, 0);
             NMITEMACTIVATE activate{};
             activate.hdr.hwndFrom = list.Rows();
@@ -312,12 +321,14 @@ TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     window->ChooseExportFile = [](const std::wstring&) { return std::wstring(); };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
     EXPECT_TRUE(messages.empty());
-    const std::filesystem::path unreachable = file.Path().parent_path() / "no such folder" / "x.ics";
+    // A folder of that name: no file can take its place.
+    const std::filesystem::path unreachable = file.Path().parent_path() / "a folder.ics";
+    std::filesystem::create_directories(unreachable);
     window->ChooseExportFile = [&](const std::wstring&) { return unreachable.wstring(); };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_FALSE(std::filesystem::exists(unreachable));
+    EXPECT_TRUE(std::filesystem::is_directory(unreachable)) << "what was there is left as it was";
 }
 
 }  // namespace
