@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calendarview/query_parser.hpp"
+#include "calendarview/reminder_marks.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
 
@@ -21,6 +22,7 @@ constexpr int kCellWidth = 48;
 constexpr int kCellHeight = 39;
 constexpr int kUpDownWidth = 17;
 constexpr std::wstring_view kWeekdayHeadings = L"星期日星期一星期二星期三星期四星期五星期六";
+constexpr int kTooltipWidth = 320;  // wide enough for a festival and a reminder line; longer lines wrap
 constexpr int kUpDownMiddle = 50;  // the up-down's position never moves off it: only its direction counts
 
 RECT Box(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
@@ -34,7 +36,12 @@ LRESULT CALLBACK QueryEditKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         static_cast<CalendarWindow*>(reinterpret_cast<void*>(owner))->MoveFocus(edit, ShiftHeld());
         return 0;
     }
-    if (message == WM_CHAR && wParam == L'\t') return 0;
+    // Enter in either box applies the query as the button does.
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        static_cast<CalendarWindow*>(reinterpret_cast<void*>(owner))->ApplyQuery();
+        return 0;
+    }
+    if (message == WM_CHAR && (wParam == L'\t' || wParam == L'\r')) return 0;
     return DefSubclassProc(edit, message, wParam, lParam);
 }
 
@@ -49,7 +56,9 @@ LocalDateTime CalendarWindow::SystemClock() {
 CalendarWindow::CalendarWindow(Clock clock) : clock_(std::move(clock)) { CaptureToday(); }
 
 void CalendarWindow::CaptureToday() {
-    const TodayTexts today = TodayTextsOf(clock_());
+    const LocalDateTime now = clock_();
+    today_ = DayOf(now);
+    const TodayTexts today = TodayTextsOf(now);
     TodayYear = today.year;
     TodayMonth = today.month;
     TodayDay = today.day;
@@ -101,6 +110,7 @@ void CalendarWindow::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
     const std::vector<Placed> placed = std::exchange(placed_, {});
     for (const Placed& item : placed) Place(item.window, item.design, item.face, item.points);
+    if (Tooltip != nullptr) SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(kTooltipWidth, dpi_));
     // The leap-year cell has a face of its own, set by the month view.
     RefreshMonthView();
 }
@@ -148,7 +158,7 @@ void CalendarWindow::BuildButtons() {
     for (int column = 0; column < 7; ++column) {
         const std::wstring_view heading = kWeekdayHeadings.substr(static_cast<std::size_t>(column) * 3, 3);
         const int slot = button::FirstWeekdayHeading + column;
-        HWND label = CreateLabel(panel, kButtonIdBase + slot, {}, {clRed, std::nullopt, false, false, nullptr}, heading);
+        HWND label = CreateLabel(panel, kButtonIdBase + slot, {}, {kWeekdayHeadingText, std::nullopt, false, false, nullptr}, heading);
         CalendarButtons[static_cast<std::size_t>(slot)] =
             Place(label, Box(10 + kCellPitchAcross * column, 48, 50, 30), Face::HeiTi, 10);
     }
@@ -205,17 +215,18 @@ void CalendarWindow::BuildQueryBox() {
         SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
         SetWindowSubclass(edit, QueryEditKeys, 1, reinterpret_cast<DWORD_PTR>(this));
     }
-    HWND apply = CreateLabel(queryPanel, kButtonIdBase + button::ApplyButton, {}, {clRed, std::nullopt, false, false, nullptr},
+    HWND apply = CreateLabel(queryPanel, kButtonIdBase + button::ApplyButton, {}, {kApplyButtonText, std::nullopt, false, false, nullptr},
                              L"设定查询年月");
     CalendarButtons[button::ApplyButton] = Place(apply, Box(20, 60, 130, 25), Face::SongTi, 11);
 }
 
-// Each day cell shows its hint (the nine-nines or dog-days text of its day) as a tooltip; the
-// tooltip asks the panel for the text each time it shows.
+// Each day cell shows its tooltip (festivals, the seasonal hint, the reminders of its day); the
+// tooltip asks the panel for the text each time it shows. Its lines are separated by line feeds.
 void CalendarWindow::BuildTooltips() {
     HWND panel = CalendarControls[control::CalendarPanel];
     Tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
                               panel, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(kTooltipWidth, dpi_));
     for (int index = 0; index < kDayCellCount; ++index) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -301,9 +312,32 @@ void CalendarWindow::MoveFocus(HWND from, bool backwards) {
 }
 
 void CalendarWindow::ClockTick() {
-    const ClockTexts texts = FormatClock(clock_());
+    const LocalDateTime now = clock_();
+    if (DayOf(now) != today_) TakeNewToday(now);
+    const ClockTexts texts = FormatClock(now);
     SetLabelCaption(CalendarCells[cell::SecondsLabel], Wide(texts.seconds));
     SetLabelCaption(CalendarCells[cell::ClockLabel], Wide(texts.clock));
+}
+
+void CalendarWindow::TakeNewToday(const LocalDateTime& now) {
+    const DaySelection next = SelectionForNewToday({shown_, SelectedDay}, today_, now);
+    today_ = DayOf(now);
+    const TodayTexts today = TodayTextsOf(now);
+    TodayYear = today.year;
+    TodayMonth = today.month;
+    TodayDay = today.day;
+    SelectedDay = next.day;
+    ShowMonth(next.shown);
+}
+
+void CalendarWindow::SetTraditionalFestivals(bool on) {
+    if (traditionalFestivals_ == on) return;
+    traditionalFestivals_ = on;
+    if (IsBuilt()) RefreshMonthView();
+}
+
+void CalendarWindow::RefreshReminderMarks() {
+    if (IsBuilt()) RefreshMonthView();
 }
 
 void CalendarWindow::GoToToday() {
@@ -320,7 +354,7 @@ void CalendarWindow::ApplyQuery() {
         // The panels show what was typed while the message is up, then today's month.
         SetLabelCaption(CalendarControls[control::YearPanel], yearText);
         SetLabelCaption(CalendarControls[control::MonthPanel], monthText);
-        MessageBoxW(GetAncestor(CalendarControls[control::CalendarPanel], GA_ROOT), Wide(kBadQueryMessage).c_str(),
+        MessageBoxW(GetAncestor(CalendarControls[control::CalendarPanel], GA_ROOT), Wide(BadQueryMessageText()).c_str(),
                     L"Qelmora", MB_OK);
         GoToToday();
         return;
@@ -377,7 +411,8 @@ void CalendarWindow::MoveSelectedDay(DayMove move) {
 }
 
 void CalendarWindow::RefreshMonthView() {
-    const MonthView view = ComputeMonthView(shown_, SelectedDay);
+    MonthView view = ComputeMonthView(shown_, SelectedDay, traditionalFestivals_, today_);
+    if (ReadReminders) MarkReminderDays(view, shown_, ReadReminders());
     SelectedDay = view.selectedDay;
     RenderMonthView(view);
 }
@@ -397,7 +432,9 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
         HWND label = CalendarCells[static_cast<std::size_t>(index)];
         SetDayCellHighlight(index, cellView.highlighted);
         SetLabelCaption(label, Wide(cellView.caption));
-        SetLabelHint(label, Wide(cellView.hint));
+        SetLabelHint(label, Wide(DayCellTooltip(cellView)));
+        SetLabelFrame(label, cellView.today ? std::optional<LabelFrame>(LabelFrame{kTodayFrame, kTodayFrameWidth}) : std::nullopt);
+        SetLabelCornerMark(label, cellView.reminderMark ? std::optional<COLORREF>(clReminderMark) : std::nullopt);
     }
     SetLabelText(CalendarCells[kLeapYearCell], clBlue, fonts_.Get(Face::HeiTi, 15, dpi_));
     SetLabelCaption(CalendarControls[control::YearNamePanel], Wide(view.yearName));

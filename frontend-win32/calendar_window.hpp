@@ -12,7 +12,9 @@
 #include "calendarview/month_view_model.hpp"
 #include "calendarview/navigation.hpp"
 #include "calendarview/shown_month.hpp"
+#include "calendarview/today.hpp"
 #include "frontend-win32/look.hpp"
+#include "reminders/reminder_store.hpp"
 
 // The perpetual-calendar view of the Windows program: the same controls at the same places as
 // the Linux program's, drawn from the same view model. It holds today's date from start-up,
@@ -75,7 +77,8 @@ public:
     CalendarWindow(const CalendarWindow&) = delete;
     CalendarWindow& operator=(const CalendarWindow&) = delete;
 
-    // Today's date at construction: 2012, 3, 08. Never brought up to date afterwards.
+    // Today's date: 2012, 3, 08. Captured at construction and again whenever the clock's date
+    // changes (at midnight, after the computer wakes, when the clock is set).
     std::string TodayYear;
     std::string TodayMonth;
     std::string TodayDay;
@@ -88,6 +91,7 @@ public:
     // Places and sizes every control and font again for a new DPI.
     void ApplyDpi(UINT dpi);
 
+    // Writes the clock; when the clock's date is no longer today, takes it as the new today.
     void ClockTick();
     void GoToToday();
     void ApplyQuery();
@@ -102,6 +106,15 @@ public:
     bool CalendarKeyPress(UINT virtualKey);
     void RefreshMonthView();
     void FillDayDetail();
+    // The traditional-festival layer of the grid, on unless switched off. The front-end keeps the
+    // user's choice and passes it here; a built window redraws at once.
+    void SetTraditionalFestivals(bool on);
+    [[nodiscard]] bool TraditionalFestivals() const { return traditionalFestivals_; }
+    // The stored reminders, whose days the grid marks; none when unset.
+    std::function<std::vector<reminders::StoredReminder>()> ReadReminders;
+    // Shows the marks of the stored reminders as they are now (after a change in the editor or
+    // in the file); nothing before the window is built.
+    void RefreshReminderMarks();
     // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
@@ -151,9 +164,13 @@ private:
     void RenderDayDetail(const DayDetail& detail);
     void SetDayCellHighlight(int cell, bool highlighted);
     void MoveSelectedDay(DayMove move);
+    void TakeNewToday(const LocalDateTime& now);
+    [[nodiscard]] bool IsBuilt() const { return CalendarControls[control::CalendarPanel] != nullptr; }
 
     Clock clock_;
     ShownMonth shown_;
+    CalendarDay today_;
+    bool traditionalFestivals_ = true;
     UINT dpi_ = 96;
     FontCache fonts_;
     std::vector<Placed> placed_;

@@ -1,6 +1,9 @@
 #include "frontend-win32/label_control.hpp"
 
+#include <algorithm>
 #include <vector>
+
+#include "frontend-win32/look.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -8,6 +11,8 @@ namespace {
 struct LabelState {
     LabelLook look;
     std::wstring hint;
+    std::optional<LabelFrame> frame;
+    std::optional<COLORREF> cornerMark;
     HWND underlay = nullptr;
     std::vector<HWND> overlays;  // labels drawn over this one, repainted with it
     LabelMessageHandler handler;
@@ -46,6 +51,33 @@ void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client)
     DeleteObject(brush);
 }
 
+// The mark takes about a fifth of the label's width, so it stays clear of the centred texts.
+void PaintCornerMark(HWND label, const LabelState& state, HDC dc, const RECT& client) {
+    if (!state.cornerMark) return;
+    const int size = Scaled(10, WindowDpi(label));
+    const POINT corner[3] = {{client.right - size, client.top}, {client.right, client.top}, {client.right, client.top + size}};
+    HBRUSH brush = CreateSolidBrush(*state.cornerMark);
+    HPEN pen = CreatePen(PS_SOLID, 1, *state.cornerMark);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    Polygon(dc, corner, 3);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
+void PaintFrame(HWND label, const LabelState& state, HDC dc, const RECT& client) {
+    if (!state.frame) return;
+    const int width = std::max(1, Scaled(state.frame->width, WindowDpi(label)));
+    HBRUSH brush = CreateSolidBrush(state.frame->colour);
+    for (int ring = 0; ring < width; ++ring) {
+        const RECT edge{client.left + ring, client.top + ring, client.right - ring, client.bottom - ring};
+        FrameRect(dc, &edge, brush);
+    }
+    DeleteObject(brush);
+}
+
 void PaintLabel(HWND label, HDC dc) {
     const LabelState* state = StateOf(label);
     if (state == nullptr) return;
@@ -59,6 +91,8 @@ void PaintLabel(HWND label, HDC dc) {
         PaintBelow(label, *state, dc, client);
     }
     if (state->look.raised) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+    PaintCornerMark(label, *state, dc, client);
+    PaintFrame(label, *state, dc, client);
 
     const std::wstring caption = LabelCaption(label);
     if (caption.empty()) return;
@@ -207,6 +241,24 @@ HFONT LabelFont(HWND label) { return StateOf(label)->look.font; }
 void SetLabelHint(HWND label, std::wstring hint) { StateOf(label)->hint = std::move(hint); }
 
 const std::wstring& LabelHint(HWND label) { return StateOf(label)->hint; }
+
+void SetLabelFrame(HWND label, std::optional<LabelFrame> frame) {
+    LabelState* state = StateOf(label);
+    if (state->frame == frame) return;
+    state->frame = frame;
+    Repaint(label);
+}
+
+std::optional<LabelFrame> LabelFrameOf(HWND label) { return StateOf(label)->frame; }
+
+void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour) {
+    LabelState* state = StateOf(label);
+    if (state->cornerMark == colour) return;
+    state->cornerMark = colour;
+    Repaint(label);
+}
+
+std::optional<COLORREF> LabelCornerMark(HWND label) { return StateOf(label)->cornerMark; }
 
 void SetLabelUnderlay(HWND label, HWND underlay) {
     StateOf(label)->underlay = underlay;

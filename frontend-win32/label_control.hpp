@@ -43,6 +43,18 @@ void SetLabelText(HWND label, COLORREF text, HFONT font);
 // The tooltip text; the tooltip control asks for it when it shows.
 void SetLabelHint(HWND label, std::wstring hint);
 [[nodiscard]] const std::wstring& LabelHint(HWND label);
+// A frame drawn inside the label's edge (today's day cell); none: no frame.
+struct LabelFrame {
+    COLORREF colour = RGB(0, 0, 0);
+    int width = 1;  // in 96-DPI pixels
+
+    friend bool operator==(const LabelFrame&, const LabelFrame&) = default;
+};
+void SetLabelFrame(HWND label, std::optional<LabelFrame> frame);
+[[nodiscard]] std::optional<LabelFrame> LabelFrameOf(HWND label);
+// A triangle in the label's top right corner (a day that holds a reminder); none: no corner.
+void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour);
+[[nodiscard]] std::optional<COLORREF> LabelCornerMark(HWND label);
 // A transparent label drawn over another: the one below is drawn first in its place.
 void SetLabelUnderlay(HWND label, HWND underlay);
 void SetLabelMessageHandler(HWND label, LabelMessageHandler handler);

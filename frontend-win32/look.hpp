@@ -22,6 +22,17 @@ inline constexpr COLORREF clActiveBorder = RGB(212, 208, 200);
 // The selected day's background: light amber, so that the black day texts stay readable on it.
 inline constexpr COLORREF clInactiveCaptionText = RGB(255, 196, 64);
 
+// The corner of a day that holds a reminder: a deep red that stands out on the silver cells and
+// on the amber selection alike.
+inline constexpr COLORREF clReminderMark = RGB(200, 0, 40);
+// Today's cell is framed in blue, apart from the selection's amber and the black texts.
+inline constexpr COLORREF kTodayFrame = RGB(0, 0, 255);
+inline constexpr int kTodayFrameWidth = 2;
+// The weekday headings on the green panel and 设定查询年月 on the grey query box: the designed
+// red moved just enough to be readable (3:1) on their backgrounds.
+inline constexpr COLORREF kWeekdayHeadingText = RGB(255, 184, 115);
+inline constexpr COLORREF kApplyButtonText = RGB(234, 0, 0);
+
 // The three faces of the layout: 宋体, 黑体 and 隶书.
 enum class Face { SongTi, HeiTi, LiShu };
 

@@ -7,6 +7,7 @@
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/main_window.hpp"
 #include "frontend-win32/store_place.hpp"
+#include "frontend-win32/user_settings.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"
 #include "platform/single_instance.hpp"
@@ -30,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
 
     win32ui::MainWindow mainWindow(TheCalendar, {win32ui::ReminderFilePath(), win32ui::CalendarWindow::SystemClock,
-                                                 platform::RunningExecutablePath()});
+                                                 platform::RunningExecutablePath(), win32ui::kSettingsKey});
     if (!mainWindow.Create()) return 1;
     mainWindow.Show();
 

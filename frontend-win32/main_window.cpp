@@ -5,10 +5,18 @@
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 
+#include <commdlg.h>
+
 #include <vector>
+
+#include "frontend-win32/user_settings.hpp"
 #include "platform/session_end.hpp"
+#include "reminders/ics_file.hpp"
+#include "reminders/read_problem_text.hpp"
+#include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_store.hpp"
+#include "reminders/store_error.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -19,6 +27,8 @@ constexpr int kCalendarLeft = 10;
 constexpr int kCalendarTop = 10;
 constexpr UINT kReminderCheckInterval = 300;
 constexpr UINT kHideDelay = 10;
+// The export covers this year and the nine after it.
+constexpr int kExportYears = 10;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
 
@@ -43,12 +53,50 @@ void TellWithMessageBox(const AutoStartMessage& message) {
     MessageBoxW(nullptr, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
 }
 
+// The text with %1, %2, %3 replaced by the numbers, in this order.
+std::wstring Filled(std::string_view text, std::initializer_list<long long> numbers) {
+    std::wstring filled = Wide(text);
+    int place = 1;
+    for (long long number : numbers) {
+        const std::wstring marker = L"%" + std::to_wstring(place++);
+        if (const std::size_t at = filled.find(marker); at != std::wstring::npos) {
+            filled.replace(at, marker.size(), std::to_wstring(number));
+        }
+    }
+    return filled;
+}
+
+std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
+    std::wstring path = proposed;
+    path.resize(MAX_PATH * 4, L'\0');
+    const std::wstring filter = Wide(kExportFileFilter) + std::wstring(L"\0*.ics\0", 7) + L'\0';
+    const std::wstring title = Wide(kExportRemindersCaption);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"ics";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&dialog)) return {};
+    path.resize(wcslen(path.c_str()));
+    return path;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     : calendar_(calendar), environment_(std::move(environment)) {
     EndProgram = [] { PostQuitMessage(0); };
     ShowMessage = TellWithMessageBox;
+    ShowStartupWarning = [this](const AutoStartMessage& message) {
+        if (tray_ && tray_->ShowWarningBalloon(message.caption, message.text)) return;
+        TellWithMessageBox(message);
+    };
+    ChooseExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
+    ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
 }
 
 MainWindow::~MainWindow() {
@@ -108,8 +156,14 @@ void MainWindow::BuildMenu() {
     AppendMenuW(menu_, MF_STRING, menu::N6, Wide(kCancelAutoStartCaption).c_str());
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu_, MF_STRING, menu::N1, Wide(kShowCalendarCaption).c_str());
-    // The month's reminders (N2) is not offered: its item is hidden, and with it one separator.
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu_, MF_STRING, menu::N2, Wide(kMonthRemindersCaption).c_str());
+    AppendMenuW(menu_, MF_STRING, menu::N10, Wide(kExportRemindersCaption).c_str());
+    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+    const bool festivals = environment_.settingsKey.empty() || ReadTraditionalFestivalsSetting(environment_.settingsKey);
+    AppendMenuW(menu_, MF_STRING | (festivals ? MF_CHECKED : MF_UNCHECKED), menu::N11,
+                Wide(kTraditionalFestivalsCaption).c_str());
+    calendar_.SetTraditionalFestivals(festivals);
     AppendMenuW(menu_, MF_STRING, menu::N9, Wide(kAboutMenuCaption).c_str());
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu_, MF_STRING, menu::N3, Wide(kExitCaption).c_str());
@@ -141,6 +195,10 @@ std::wstring MainWindow::MenuItemCaption(UINT id) const {
     return caption;
 }
 
+bool MainWindow::IsMenuItemChecked(UINT id) const {
+    return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
 bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 4 && timers_[timer]; }
 
 void MainWindow::StartTimer(UINT_PTR timer, UINT interval) {
@@ -159,6 +217,7 @@ void MainWindow::FormShow() {
     // On the very first start this tells the user, and the start-up waits for the message.
     RegisterAutoStart(environment_.executablePath, ShowMessage);
     ShowAutoStartState(AutoStartInForce(environment_.executablePath));
+    calendar_.ReadReminders = [this] { return StoredRemindersOrNone(); };
     calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window.
     calendar_.RequestHide = [this] { SendMessageW(window_, WM_CLOSE, 0, 0); };
@@ -186,11 +245,43 @@ void MainWindow::OpenEditorFromCalendar(const std::string& solarKey, const std::
     editor_->SetDateKeys({solarKey, lunarKey});
     editor_->FromCalendar = 1;
     editor_->ShowModal();
+    calendar_.RefreshReminderMarks();
 }
 
-void MainWindow::Button3Click() { RunCheck(reminders::CheckKind::Periodic); }
+std::vector<reminders::StoredReminder> MainWindow::StoredRemindersOrNone() const {
+    try {
+        return editor_->Store().ListReminders();
+    } catch (const reminders::ReminderStoreError&) {
+        return {};
+    }
+}
 
-void MainWindow::tixing() { RunCheck(reminders::CheckKind::StartUp); }
+void MainWindow::Button3Click() {
+    RunCheck(reminders::CheckKind::Periodic);
+    if (window_ == nullptr) return;
+    // A change of the file by another program shows in the marks at the next check; an unchanged
+    // file costs no redraw.
+    const std::uint64_t revision = editor_->Store().Revision();
+    if (revision == marksRevision_) return;
+    marksRevision_ = revision;
+    calendar_.RefreshReminderMarks();
+}
+
+void MainWindow::tixing() {
+    ReportUnreadableStore();
+    RunCheck(reminders::CheckKind::StartUp);
+    calendar_.RefreshReminderMarks();
+}
+
+void MainWindow::ReportUnreadableStore() {
+    const reminders::ReminderStore& store = editor_->Store();
+    const reminders::ReadProblemText problem =
+        reminders::DescribeReadProblems(reminders::DisplayPath(store.FilePath()), store.CheckReadable());
+    if (problem.text.empty()) return;
+    std::wstring text = Wide(problem.text);
+    if (!problem.detail.empty()) text += L"\n\n" + Wide(problem.detail);
+    if (ShowStartupWarning) ShowStartupWarning({MB_ICONWARNING, Wide(kReminderFileCaption), text});
+}
 
 void MainWindow::RunCheck(reminders::CheckKind check) {
     const LocalDateTime now = environment_.clock();
@@ -204,8 +295,11 @@ void MainWindow::RunCheck(reminders::CheckKind check) {
     const std::string lunar = store.ReadReminder(today.lunar);
     const std::vector<reminders::ShownReminder> due =
         reminders::RemindersToShow(check, solar, lunar, {now.hour, now.minute, now.second});
+    const reminders::DueSecond second{now.year, now.month, now.day, {now.hour, now.minute, now.second}};
     for (const reminders::ShownReminder& reminder : due) {
         if (editor_->IsOpen() || window_ == nullptr) return;
+        // The check runs several times in a second: each occurrence comes up once.
+        if (check == reminders::CheckKind::Periodic && !dueOccurrences_.FirstTime(second, reminder.kind)) continue;
         editor_->SetDateKeys(today);
         editor_->ShowReminder(reminder);
         ShowDueReminder();
@@ -263,6 +357,50 @@ void MainWindow::ShowAutoStartState(bool inForce) {
 
 void MainWindow::N9Click() { about_.ShowModal(window_); }
 
+void MainWindow::N2Click() {
+    const LocalDateTime now = environment_.clock();
+    const bool shown = calendar_.Shown().year != 0;
+    MonthRemindersList list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
+                            [this] { return StoredRemindersOrNone(); });
+    list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
+        StopTimer(kTimer1);
+        const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
+        // The editor resumes the periodic check when it closes (an editor already open does).
+        OpenEditorFromCalendar(keys.solar, keys.lunar);
+    };
+    if (ShowMonthList) ShowMonthList(list);
+}
+
+void MainWindow::N10Click() {
+    const std::wstring path = ChooseExportFile ? ChooseExportFile(Wide(reminders::kIcsFileName)) : std::wstring();
+    if (path.empty()) return;
+    const LocalDateTime now = environment_.clock();
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    const reminders::UtcTimestamp made{utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, utc.wSecond};
+    std::size_t events = 0;
+    try {
+        events = reminders::ExportIcsFile(editor_->Store(), now.year, kExportYears, made, std::filesystem::path(path));
+    } catch (const reminders::ReminderStoreError& error) {
+        ShowMessage({MB_ICONERROR, L"Qelmora", Wide(error.what()) + L"\n\n" + Wide(error.Reason())});
+        return;
+    }
+    ShowMessage({MB_ICONINFORMATION, L"Qelmora",
+                 Wide(kExportDoneMessage) + path + L"\n\n" +
+                     Filled(kExportedEvents, {static_cast<long long>(events), now.year, now.year + kExportYears - 1})});
+}
+
+void MainWindow::N11Click() {
+    const bool on = !IsMenuItemChecked(menu::N11);
+    CheckMenuItem(menu_, menu::N11, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    calendar_.SetTraditionalFestivals(on);
+    if (environment_.settingsKey.empty()) return;
+    if (!WriteTraditionalFestivalsSetting(environment_.settingsKey, on)) {
+        ShowMessage({MB_ICONWARNING, Wide(kSettingsCaption),
+                     Wide(kSettingsNotSaved) + L"HKEY_CURRENT_USER\\" + environment_.settingsKey});
+    }
+}
+
 void MainWindow::EndSession() {
     ExitRequested = 1;
     if (window_ != nullptr) DestroyWindow(window_);
@@ -309,6 +447,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case menu::N3: N3Click(); return 0;
         case menu::N6: N6Click(); return 0;
         case menu::N9: N9Click(); return 0;
+        case menu::N2: N2Click(); return 0;
+        case menu::N10: N10Click(); return 0;
+        case menu::N11: N11Click(); return 0;
         default: break;
         }
         break;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendarview/clock_texts.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -13,6 +15,7 @@
 #include "frontend-win32/autostart_menu.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/menu_pictures.hpp"
+#include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 
@@ -26,9 +29,12 @@ inline constexpr wchar_t kMainWindowClassName[] = L"QelmoraMainWindow";
 // The tray menu's commands, as WM_COMMAND identifiers.
 namespace menu {
 inline constexpr UINT N1 = 1;  // 显示--万年历
+inline constexpr UINT N2 = 2;  // 显示当月提醒
 inline constexpr UINT N3 = 3;  // 关闭退出程序
 inline constexpr UINT N6 = 6;  // 取消自动启动 / 恢复自动启动
 inline constexpr UINT N9 = 9;  // 关 于
+inline constexpr UINT N10 = 10;  // 导出提醒到日历…
+inline constexpr UINT N11 = 11;  // 显示传统节日, checkable
 }  // namespace menu
 
 // The timers of the main window.
@@ -43,6 +49,9 @@ struct ShellEnvironment {
     std::filesystem::path reminderFile;
     std::function<LocalDateTime()> clock;
     std::string executablePath;
+    // The registry key under HKEY_CURRENT_USER that keeps the user's choices; empty: none kept
+    // (the festival layer starts on).
+    std::wstring settingsKey;
 };
 
 class MainWindow {
@@ -79,6 +88,10 @@ public:
     void N3Click();
     void N6Click();
     void N9Click();
+    void N2Click();
+    void N10Click();
+    void N11Click();
+    [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
     void Timer1Timer();
     void Timer2Timer();
     // The periodic reminder check (every 300 ms) and the start-up check (once): today's
@@ -94,8 +107,15 @@ public:
 
     // Ends the program once the window has been destroyed; tests replace it.
     std::function<void()> EndProgram;
-    // Shows a message box (start at login); tests may replace it.
+    // Shows a message box (start at login, the export); tests may replace it.
     TellUser ShowMessage;
+    // Says once at start-up that the reminder file cannot be read in full: a warning balloon at
+    // the tray icon, or a message box where there is no icon; tests may replace it.
+    TellUser ShowStartupWarning;
+    // Asks where the export goes, proposing a file name; empty: cancelled. Tests may replace it.
+    std::function<std::wstring(const std::wstring& proposed)> ChooseExportFile;
+    // Shows the month's list modally; tests may replace it to drive the list themselves.
+    std::function<void(MonthRemindersList&)> ShowMonthList;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -109,6 +129,8 @@ private:
     void CloseQuery();
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
     void RunCheck(reminders::CheckKind check);
+    void ReportUnreadableStore();
+    [[nodiscard]] std::vector<reminders::StoredReminder> StoredRemindersOrNone() const;
 
     CalendarWindow& calendar_;
     ShellEnvironment environment_;
@@ -123,6 +145,8 @@ private:
     std::unique_ptr<ReminderEditor> editor_;
     HWND button3_ = nullptr;
     bool timers_[4] = {};
+    reminders::DueOccurrences dueOccurrences_;
+    std::uint64_t marksRevision_ = 0;
 };
 
 }  // namespace qelmora::win32ui

@@ -27,6 +27,16 @@ bool TrayIcon::Add() {
     return shown_;
 }
 
+bool TrayIcon::ShowWarningBalloon(const std::wstring& title, const std::wstring& text) {
+    if (!shown_) return false;
+    NOTIFYICONDATAW data = Data();
+    data.uFlags = NIF_INFO;
+    data.dwInfoFlags = NIIF_WARNING;
+    lstrcpynW(data.szInfoTitle, title.c_str(), static_cast<int>(sizeof(data.szInfoTitle) / sizeof(data.szInfoTitle[0])));
+    lstrcpynW(data.szInfo, text.c_str(), static_cast<int>(sizeof(data.szInfo) / sizeof(data.szInfo[0])));
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
 void TrayIcon::Remove() {
     if (!shown_) return;
     NOTIFYICONDATAW data = Data();

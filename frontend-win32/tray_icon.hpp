@@ -23,6 +23,8 @@ public:
     bool Add();
     void Remove();
     [[nodiscard]] bool IsShown() const { return shown_; }
+    // A warning balloon at the icon; false when the icon is not shown or the taskbar refuses it.
+    bool ShowWarningBalloon(const std::wstring& title, const std::wstring& text);
     // The message the taskbar broadcasts when it has been recreated.
     [[nodiscard]] static UINT TaskbarCreatedMessage();
     // Whether a tray message is a press of any mouse button on the icon.

@@ -388,7 +388,7 @@ TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
             Query(row.year, row.month);
             const std::vector<testing::SeenModal> seen = answerer.Seen();
             ASSERT_EQ(seen.size(), 1u) << "year " << row.year;
-            EXPECT_EQ(seen[0].text, L"数据输入错误");
+            EXPECT_EQ(seen[0].text, L"数据输入错误\n年份 1901–2050，月份 1–12") << "the second line gives the range";
         }
         EXPECT_EQ(yearDuringMessage, row.year) << "the panel shows what was typed while the message is up";
         EXPECT_EQ(Year(), L"2013");
@@ -472,6 +472,142 @@ TEST_F(CalendarWindowTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
     EXPECT_EQ(calendar.SelectedDay, 8) << "an arrow in an edit moves its caret, not the day";
     Click(Cell(12));
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
+}
+
+TEST_F(CalendarWindowTest, EnterInAQueryBoxAppliesTheQuery) {
+    for (const int edit : {YearEdit, MonthEdit}) {
+        Type(YearEdit, L"2026");
+        Type(MonthEdit, edit == YearEdit ? L"2" : L"4");
+        HWND box = calendar.CalendarEdits[static_cast<std::size_t>(edit)];
+        SetFocus(box);
+        SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+        SendMessageW(box, WM_CHAR, L'\r', 0);
+        EXPECT_EQ(Year(), L"2026") << edit;
+        EXPECT_EQ(Month(), edit == YearEdit ? L"2" : L"4") << edit;
+        EXPECT_EQ(CaptionOf(box), edit == YearEdit ? L"2026" : L"4") << "Enter is not typed into the box";
+    }
+}
+
+TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreDrawnInTheirReadableColours) {
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[static_cast<std::size_t>(column)]), kWeekdayHeadingText) << column;
+    }
+    EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[button::ApplyButton]), kApplyButtonText);
+}
+
+std::vector<int> FramedCells(CalendarWindow& calendar) {
+    std::vector<int> cells;
+    for (int index = 0; index < kDayCellCount; ++index) {
+        const std::optional<LabelFrame> frame = LabelFrameOf(calendar.CalendarCells[static_cast<std::size_t>(index)]);
+        if (frame) {
+            EXPECT_EQ(frame->colour, kTodayFrame);
+            cells.push_back(index);
+        }
+    }
+    return cells;
+}
+
+TEST_F(CalendarWindowTest, TodaysCellIsFramedApartFromTheSelection) {
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});  // 8 March 2012, also selected
+    Click(Cell(12));
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_TRUE(FramedCells(calendar).empty());
+    calendar.MonthStep(StepDirection::Down);
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});
+}
+
+TEST_F(CalendarWindowTest, TheTraditionalLayerSwitchesTheGridAndItsTooltipsAtOnce) {
+    Query(L"2026", L"2");
+    const int eve = FirstDayCell(2026, 2) + 16 - 1;
+    const int newYear = eve + 1;
+    EXPECT_TRUE(calendar.TraditionalFestivals());
+    EXPECT_EQ(CaptionOf(eve), L"16\n除夕");
+    EXPECT_EQ(CaptionOf(newYear), L"17\n春节");
+    EXPECT_EQ(LabelHint(Cell(newYear)), L"春节\n七九第四天");
+    calendar.SetTraditionalFestivals(false);
+    EXPECT_EQ(CaptionOf(eve), L"16\n廿九");
+    EXPECT_EQ(CaptionOf(newYear), L"17\n正月");
+    EXPECT_EQ(LabelHint(Cell(newYear)), L"七九第四天");
+    calendar.SetTraditionalFestivals(true);
+    EXPECT_EQ(CaptionOf(newYear), L"17\n春节");
+}
+
+TEST_F(CalendarWindowTest, DaysWithRemindersAreMarkedAndTheirTooltipsListThem) {
+    std::vector<reminders::StoredReminder> stored{{"03月09日", "10,开会"}, {"二月十六", "00,农历的"}};
+    calendar.ReadReminders = [&] { return stored; };
+    calendar.RefreshReminderMarks();
+    const auto marked = [&] {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (LabelCornerMark(Cell(index)) == clReminderMark) cells.push_back(index);
+        }
+        return cells;
+    };
+    // 二月十六 is 8 March 2012 (cell 11); 9 March is cell 12.
+    EXPECT_EQ(marked(), (std::vector<int>{11, 12}));
+    EXPECT_NE(LabelHint(Cell(12)).find(L"开会"), std::wstring::npos);
+    EXPECT_NE(LabelHint(Cell(11)).find(L"农历的"), std::wstring::npos);
+    EXPECT_EQ(LabelHint(Cell(13)).find(L"开会"), std::wstring::npos);
+    stored.erase(stored.begin());
+    calendar.RefreshReminderMarks();
+    EXPECT_EQ(marked(), std::vector<int>{11}) << "a deleted reminder's mark goes";
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_TRUE(marked().empty()) << "二月十六 of 2012 lies in March";
+}
+
+// Left open over midnight, the window takes the new date as today: the clock is injected, so
+// the test crosses midnight at once and lets the window's own timer notice.
+class CalendarOverMidnightTest : public ::testing::Test {
+protected:
+    LocalDateTime now{2026, 1, 31, 23, 59, 58};
+    HWND host = MakeHost();
+    CalendarWindow calendar{[this] { return now; }};
+
+    void SetUp() override {
+        calendar.BuildCalendarWindow(host, 10, 10);
+        ShowWindow(host, SW_SHOWNOACTIVATE);
+    }
+    void TearDown() override { DestroyWindow(host); }
+
+    std::wstring Shown() {
+        return LabelCaption(calendar.CalendarControls[control::YearPanel]) + L"-" +
+               LabelCaption(calendar.CalendarControls[control::MonthPanel]) + L"-" + std::to_wstring(calendar.SelectedDay);
+    }
+    // The clock timer ticks within a second; waits a bounded time for it to take the date up.
+    bool TodayBecomes(const char* day) {
+        return PumpUntil([&] { return calendar.TodayDay == day; });
+    }
+};
+
+TEST_F(CalendarOverMidnightTest, TheSelectedTodayFollowsIntoTheNewDayAndMonth) {
+    ASSERT_EQ(Shown(), L"2026-1-31");
+    now = {2026, 2, 1, 0, 0, 0};
+    ASSERT_TRUE(TodayBecomes("01"));
+    EXPECT_EQ(Shown(), L"2026-2-1");
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2)});
+    EXPECT_EQ(calendar.TodayMonth, "2");
+    // The query box now selects the new today's day.
+    SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2030");
+    SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"5");
+    calendar.ApplyQuery();
+    EXPECT_EQ(Shown(), L"2030-5-1");
+}
+
+TEST_F(CalendarOverMidnightTest, WhatTheUserWentToStaysAndOnlyTheFrameMoves) {
+    calendar.DayCellClick(FirstDayCell(2026, 1) + 20 - 1);
+    now = {2026, 2, 1, 0, 0, 1};
+    ASSERT_TRUE(TodayBecomes("01"));
+    EXPECT_EQ(Shown(), L"2026-1-20");
+    EXPECT_TRUE(FramedCells(calendar).empty());
+    calendar.MonthStep(StepDirection::Up);
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2)});
+    // A clock set forward by days (a wake from sleep) is taken up the same way.
+    now = {2026, 2, 9, 7, 30, 0};
+    ASSERT_TRUE(TodayBecomes("09"));
+    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2) + 8});
+    EXPECT_EQ(Shown(), L"2026-2-20");
 }
 
 }  // namespace

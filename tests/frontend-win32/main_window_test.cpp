@@ -40,7 +40,8 @@ void ForgetAutoStart() {
             RegCloseKey(key);
         }
     }
-    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Qelmora");
+    // With the settings the festival item keeps below it.
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Qelmora");
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -57,8 +58,8 @@ protected:
     }
 
     // Creates and shows the main window, answering the start-up messages; returns what they said.
-    std::vector<SeenModal> Start() {
-        window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable});
+    std::vector<SeenModal> Start(std::wstring settingsKey = {}) {
+        window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable, std::move(settingsKey)});
         window->EndProgram = [this] { ++endings; };
         EXPECT_TRUE(window->Create());
         ModalAnswerer answerer;
@@ -106,7 +107,9 @@ TEST_F(MainWindowTest, StartsWithAMatchingEntrySilentlyAndRewritesAMovedOne) {
 TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     Start();
     HMENU menu = window->PopupMenu1();
-    const std::vector<std::wstring> expected{L"取消自动启动", L"", L"显示--万年历", L"", L"  关 于", L"", L"关闭退出程序"};
+    const std::vector<std::wstring> expected{L"取消自动启动", L"",         L"显示--万年历",   L"",
+                                             L"显示当月提醒", L"导出提醒到日历…", L"", L"显示传统节日",
+                                             L"  关 于",      L"",         L"关闭退出程序"};
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
     for (int index = 0; index < GetMenuItemCount(menu); ++index) {
         wchar_t caption[64] = {};
@@ -121,6 +124,31 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
         EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
         EXPECT_EQ(bitmap.bmBitsPixel, 32) << "with its alpha";
     }
+}
+
+TEST_F(MainWindowTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoiceLasts) {
+    const auto eveCaption = [&] {
+        SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2026");
+        SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"2");
+        calendar.ApplyQuery();
+        return LabelCaption(calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + 15)]);
+    };
+    Start(L"Software\\Qelmora");
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11)) << "on by default";
+    EXPECT_EQ(eveCaption(), L"16\n除夕");
+    Command(menu::N11);
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::N11));
+    EXPECT_EQ(eveCaption(), L"16\n廿九");
+    window.reset();
+    Start(L"Software\\Qelmora");
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::N11)) << "the choice outlives the program";
+    EXPECT_FALSE(calendar.TraditionalFestivals());
+    Command(menu::N11);
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
+    EXPECT_EQ(eveCaption(), L"16\n除夕");
+    window.reset();
+    Start(L"Software\\Qelmora");
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
 }
 
 TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {

@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frontend-win32/label_control.hpp"
+#include "frontend-win32/month_reminders_list.hpp"
 #include "platform/autostart.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 #include "tests/frontend-win32/reminder_file_fixture.hpp"
@@ -58,6 +65,17 @@ protected:
     CalendarWindow calendar{[this] { return now; }};
     std::optional<MainWindow> window;
     std::vector<ShownEditor> shown;
+    std::vector<AutoStartMessage> warnings;
+    std::vector<AutoStartMessage> messages;
+
+    HWND Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
+    std::vector<int> MarkedCells() {
+        std::vector<int> cells;
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (LabelCornerMark(Cell(index))) cells.push_back(index);
+        }
+        return cells;
+    }
 
     void SetUp() override { ASSERT_TRUE(platform::EnableAutoStart("Qelmora", kExecutable)); }
     void TearDown() override {
@@ -74,8 +92,10 @@ protected:
     }
     // Starts the program's main window and lets the start-up check run.
     void Start() {
-        window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable});
+        window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable, {}});
         window->EndProgram = [] {};
+        window->ShowStartupWarning = [this](const AutoStartMessage& message) { warnings.push_back(message); };
+        window->ShowMessage = [this](const AutoStartMessage& message) { messages.push_back(message); };
         ASSERT_TRUE(window->Create());
         ModalAnswerer answerer(ReadAndClose());
         window->Show();
@@ -167,6 +187,148 @@ TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriod
     EXPECT_EQ(shown[0], (ShownEditor{L"03月15日", L"二月廿三", true, false, editor::RadioButton5, L"午饭"}));
     EXPECT_TRUE(pausedWhileOpen);
     EXPECT_TRUE(window->IsTimerRunning(kTimer1));
+}
+
+TEST_F(ReminderChecksTest, AReminderComesUpOncePerDueOccurrence) {
+    file.WriteReminders({L"03月08日=10,早会", L"二月十六=10,农历的"});
+    Start();
+    EXPECT_EQ(CheckAt(10, 0, 0).size(), 2u);
+    EXPECT_TRUE(CheckAt(10, 0, 0).empty()) << "the same second: both were closed already";
+    EXPECT_TRUE(CheckAt(10, 0, 0).empty());
+    file.WriteReminders({L"03月08日=00,每小时"});
+    EXPECT_EQ(CheckAt(11, 0, 0).size(), 1u);
+    EXPECT_TRUE(CheckAt(11, 0, 0).empty());
+}
+
+// A file that cannot be read in full is named once, at start-up, with its lines; the reminders
+// that can be read come up all the same, and the periodic check says nothing.
+TEST_F(ReminderChecksTest, AnUnreadableFileIsNamedOnceAtStartUp) {
+    file.Write("[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xC2\xF2\xB2\xCB\r\n"
+               "05月01日=12,劳动节\r\n");
+    Start();
+    EXPECT_EQ(shown.size(), 1u) << "the readable reminder of today still comes up";
+    for (int second = 31; second < 34; ++second) CheckAt(8, 0, second);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].icon, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(warnings[0].caption, L"提醒文件");
+    EXPECT_NE(warnings[0].text.find(L"第 3 行"), std::wstring::npos);
+    EXPECT_NE(warnings[0].text.find(L"UserInfo.ini"), std::wstring::npos);
+}
+
+TEST_F(ReminderChecksTest, AReadableFileBringsNoWarning) {
+    file.WriteReminders({L"03月09日=10,开会"});
+    Start();
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ReminderChecksTest, MarksFollowTheFileAtThePeriodicCheck) {
+    file.WriteReminders({L"03月09日=10,开会"});
+    Start();
+    const int march9 = FirstDayCell(2012, 3) + 8;
+    EXPECT_EQ(MarkedCells(), std::vector<int>{march9});
+    EXPECT_NE(LabelHint(Cell(march9)).find(L"开会"), std::wstring::npos);
+    // Another program changes the file: the next check shows it.
+    file.WriteReminders({L"03月20日=10,另一个程序写的提醒"});
+    CheckAt(8, 0, 31);
+    EXPECT_EQ(MarkedCells(), std::vector<int>{march9 + 11});
+}
+
+TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
+    file.WriteReminders({L"03月09日=10,开会", L"二月十六=00,农历的"});
+    Start();
+    std::vector<std::vector<std::wstring>> rows;
+    std::wstring caption;
+    window->ShowMonthList = [&](MonthRemindersList& list) {
+        ASSERT_TRUE(list.Create(window->Handle()));
+        caption = testing::WindowText(list.Handle());
+        EXPECT_TRUE(IsWindowVisible(list.Rows()));
+        EXPECT_FALSE(IsWindowVisible(list.EmptyText()));
+        for (int row = 0; row < ListView_GetItemCount(list.Rows()); ++row) {
+            rows.push_back({list.CellText(row, 0), list.CellText(row, 1), list.CellText(row, 3)});
+        }
+        {
+            // Enter on the selected (first) row, then a double-click on the second.
+            // The editor loads the day's reminder just after it shows: read it once loaded.
+            const auto loadedNote = [](const std::wstring& solarKey) { return solarKey == L"03月09日" ? L"开会" : L"农历的"; };
+            ModalAnswerer answerer(
+                [&](HWND dialog) {
+                    const HWND memo = GetDlgItem(dialog, editor::Memo1);
+                    const std::wstring key = testing::WindowText(GetDlgItem(dialog, editor::Label1));
+                    for (int tries = 0; tries < 200 && testing::WindowText(memo) != loadedNote(key); ++tries) Sleep(10);
+                    ReadAndClose()(dialog);
+                },
+                list.Handle());
+            SendMessageW(list.Rows(), WM_KEYDOWN, VK_RETURN, 0);
+            NMITEMACTIVATE activate{};
+            activate.hdr.hwndFrom = list.Rows();
+            activate.hdr.idFrom = kMonthListRowsId;
+            activate.hdr.code = NM_DBLCLK;
+            activate.iItem = 1;
+            SendMessageW(list.Handle(), WM_NOTIFY, kMonthListRowsId, reinterpret_cast<LPARAM>(&activate));
+        }
+        list.Close();
+    };
+    shown.clear();
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    EXPECT_EQ(caption, L"2012年3月的提醒");
+    EXPECT_EQ(rows, (std::vector<std::vector<std::wstring>>{{L"2012-03-08", L"阴历", L"农历的"},
+                                                             {L"2012-03-09", L"阳历", L"开会"}}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].solarKey, L"03月08日");
+    EXPECT_EQ(shown[0].note, L"农历的");
+    EXPECT_EQ(shown[1].solarKey, L"03月09日");
+    EXPECT_EQ(shown[1].note, L"开会");
+    EXPECT_TRUE(window->IsTimerRunning(kTimer1)) << "the periodic check runs again";
+}
+
+TEST_F(ReminderChecksTest, TheMonthsListSaysWhenTheMonthHoldsNone) {
+    Start();
+    std::wstring empty;
+    window->ShowMonthList = [&](MonthRemindersList& list) {
+        ASSERT_TRUE(list.Create(window->Handle()));
+        EXPECT_FALSE(IsWindowVisible(list.Rows()));
+        EXPECT_TRUE(IsWindowVisible(list.EmptyText()));
+        empty = testing::WindowText(list.EmptyText());
+        list.Close();
+    };
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    EXPECT_EQ(empty, L"本月没有提醒");
+}
+
+TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
+    file.WriteReminders({L"03月09日=10,开会"});
+    Start();
+    const std::filesystem::path target = file.Path().parent_path() / "导出.ics";
+    std::wstring proposed;
+    window->ChooseExportFile = [&](const std::wstring& name) {
+        proposed = name;
+        return target.wstring();
+    };
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    EXPECT_EQ(proposed, L"Qelmora-reminders.ics");
+    ASSERT_TRUE(std::filesystem::exists(target));
+    std::ifstream written(target, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.rfind("BEGIN:VCALENDAR", 0), 0u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_NE(messages[0].text.find(target.wstring()), std::wstring::npos);
+    EXPECT_NE(messages[0].text.find(L"共 10 个日程，2012 年至 2021 年。"), std::wstring::npos) << "one a year";
+}
+
+TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
+    Start();
+    window->ChooseExportFile = [](const std::wstring&) { return std::wstring(); };
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    EXPECT_TRUE(messages.empty());
+    // A folder of that name: no file can take its place.
+    const std::filesystem::path unreachable = file.Path().parent_path() / "a folder.ics";
+    std::filesystem::create_directories(unreachable);
+    window->ChooseExportFile = [&](const std::wstring&) { return unreachable.wstring(); };
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_TRUE(std::filesystem::is_directory(unreachable)) << "what was there is left as it was";
 }
 
 }  // namespace

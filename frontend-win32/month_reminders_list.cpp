@@ -1,0 +1,201 @@
+#include "frontend-win32/month_reminders_list.hpp"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+
+#include "frontend-win32/look.hpp"
+#include "frontend-win32/resource_ids.h"
+#include "frontend-win32/wide.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 26;
+constexpr std::array<const wchar_t*, 4> kHeadings{L"日期", L"类型", L"时段", L"提醒语"};
+constexpr std::array<int, 4> kColumnWidths{90, 50, 90, 260};
+
+}  // namespace
+
+MonthRemindersList::MonthRemindersList(int year, int month, ListReminders listReminders)
+    : year_(year), month_(month), listReminders_(std::move(listReminders)) {}
+
+MonthRemindersList::~MonthRemindersList() {
+    if (dialog_ != nullptr && !modal_) DestroyWindow(dialog_);
+}
+
+void MonthRemindersList::ShowModal(HWND owner) {
+    modal_ = true;
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
+                    reinterpret_cast<LPARAM>(this));
+    dialog_ = nullptr;
+}
+
+bool MonthRemindersList::Create(HWND owner) {
+    modal_ = false;
+    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
+                       reinterpret_cast<LPARAM>(this));
+    if (dialog_ != nullptr) ShowWindow(dialog_, SW_SHOW);
+    return dialog_ != nullptr;
+}
+
+void MonthRemindersList::Close() {
+    if (dialog_ == nullptr) return;
+    if (modal_) {
+        EndDialog(dialog_, IDCANCEL);
+    } else {
+        DestroyWindow(dialog_);
+        dialog_ = nullptr;
+    }
+}
+
+void MonthRemindersList::BuildControls() {
+    SetWindowTextW(dialog_, Wide(reminders::MonthReminderCaption(year_, month_)).c_str());
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
+    HWND rows = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0,
+                                0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListRowsId)),
+                                instance, nullptr);
+    ListView_SetExtendedListViewStyle(rows, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
+    const UINT dpi = WindowDpi(dialog_);
+    for (std::size_t column = 0; column < kHeadings.size(); ++column) {
+        LVCOLUMNW heading{};
+        heading.mask = LVCF_TEXT | LVCF_WIDTH;
+        heading.pszText = const_cast<wchar_t*>(kHeadings[column]);
+        heading.cx = Scaled(kColumnWidths[column], dpi);
+        ListView_InsertColumn(rows, static_cast<int>(column), &heading);
+    }
+    HWND empty = CreateWindowExW(0, L"STATIC", Wide(reminders::kNoRemindersThisMonth).c_str(),
+                                 WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, dialog_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListEmptyId)), instance, nullptr);
+    // Not the default button: Enter belongs to the rows and must not close the list.
+    HWND close = CreateWindowExW(0, L"BUTTON", L"关 闭", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                 dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListCloseId)), instance,
+                                 nullptr);
+    for (HWND control : {rows, empty, close}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    Layout();
+}
+
+void MonthRemindersList::Layout() {
+    RECT client{};
+    GetClientRect(dialog_, &client);
+    const UINT dpi = WindowDpi(dialog_);
+    const int margin = Scaled(kMargin, dpi);
+    const int buttonWidth = Scaled(kButtonWidth, dpi);
+    const int buttonHeight = Scaled(kButtonHeight, dpi);
+    const int listBottom = client.bottom - 2 * margin - buttonHeight;
+    for (int id : {kMonthListRowsId, kMonthListEmptyId}) {
+        MoveWindow(GetDlgItem(dialog_, id), margin, margin, client.right - 2 * margin, listBottom - margin, TRUE);
+    }
+    MoveWindow(GetDlgItem(dialog_, kMonthListCloseId), client.right - margin - buttonWidth, client.bottom - margin - buttonHeight,
+               buttonWidth, buttonHeight, TRUE);
+}
+
+void MonthRemindersList::Reload() {
+    std::vector<reminders::StoredReminder> stored;
+    if (listReminders_) stored = listReminders_();
+    rows_ = reminders::MonthReminderRows(year_, month_, stored);
+    HWND rows = Rows();
+    // After the editor changed a row, the selection stays where it was, as far as rows remain.
+    const int current = std::max(ListView_GetNextItem(rows, -1, LVNI_SELECTED), 0);
+    ListView_DeleteAllItems(rows);
+    for (std::size_t index = 0; index < rows_.size(); ++index) {
+        const reminders::MonthReminderRow& row = rows_[index];
+        const std::array<std::wstring, 4> texts{Wide(row.dateText), Wide(row.kindText), Wide(row.hourText),
+                                                Wide(row.noteText)};
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(index);
+        item.pszText = const_cast<wchar_t*>(texts[0].c_str());
+        const int at = ListView_InsertItem(rows, &item);
+        for (int column = 1; column < 4; ++column) {
+            ListView_SetItemText(rows, at, column, const_cast<wchar_t*>(texts[static_cast<std::size_t>(column)].c_str()));
+        }
+    }
+    const bool empty = rows_.empty();
+    ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
+    ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
+    if (!empty) {
+        const int selected = std::min(current, static_cast<int>(rows_.size()) - 1);
+        ListView_SetItemState(rows, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        SetFocus(rows);
+    } else {
+        SetFocus(GetDlgItem(dialog_, kMonthListCloseId));
+    }
+}
+
+std::wstring MonthRemindersList::CellText(int row, int column) const {
+    wchar_t text[512] = {};
+    ListView_GetItemText(Rows(), row, column, text, 512);
+    return text;
+}
+
+void MonthRemindersList::OpenRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || !OpenEditorOn) return;
+    OpenEditorOn(rows_[static_cast<std::size_t>(row)].date);
+    if (dialog_ != nullptr) Reload();
+}
+
+INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<MonthRemindersList*>(lParam);
+        self->dialog_ = dialog;
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    }
+    auto* self = reinterpret_cast<MonthRemindersList*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (self == nullptr) return FALSE;
+    return self->Handle(message, wParam, lParam);
+}
+
+INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        BuildControls();
+        Reload();
+        return FALSE;  // the focus was set by Reload
+    case WM_SIZE:
+        Layout();
+        return TRUE;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->idFrom != kMonthListRowsId) return FALSE;
+        if (header->code == NM_DBLCLK) {
+            OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+            return TRUE;
+        }
+        if (header->code == LVN_KEYDOWN && reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
+            OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
+            return TRUE;
+        }
+        if (header->code == LVN_GETINFOTIPW) {
+            // The note's whole text, where the row shows it on one line.
+            auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
+            if (tip->iItem >= 0 && static_cast<std::size_t>(tip->iItem) < rows_.size()) {
+                const std::wstring note = Wide(rows_[static_cast<std::size_t>(tip->iItem)].note);
+                lstrcpynW(tip->pszText, note.c_str(), tip->cchTextMax);
+            }
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_COMMAND:
+        // The dialog turns Enter into IDOK: on the rows it opens the selected one.
+        if (LOWORD(wParam) == IDOK) {
+            if (GetFocus() == Rows()) OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kMonthListCloseId) {
+            Close();
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace qelmora::win32ui

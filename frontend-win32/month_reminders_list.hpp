@@ -1,0 +1,60 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reminders/month_reminder_list.hpp"
+#include "reminders/reminder_store.hpp"
+
+// The list of the shown month's reminders, opened from the tray menu: a row per occurrence (date,
+// kind, hour, note), or a line saying the month holds none. Enter on a row or a double-click opens
+// the reminder editor on that row's date; the list is read again when the editor has closed.
+namespace qelmora::win32ui {
+
+inline constexpr int kMonthListRowsId = 301;
+inline constexpr int kMonthListEmptyId = 302;
+inline constexpr int kMonthListCloseId = IDCANCEL;
+
+class MonthRemindersList {
+public:
+    using ListReminders = std::function<std::vector<reminders::StoredReminder>()>;
+
+    MonthRemindersList(int year, int month, ListReminders listReminders);
+    ~MonthRemindersList();
+    MonthRemindersList(const MonthRemindersList&) = delete;
+    MonthRemindersList& operator=(const MonthRemindersList&) = delete;
+
+    // Shows the list and returns when it is closed.
+    void ShowModal(HWND owner);
+    // Shows the list without waiting, for tests that drive it; closed by Close or the destructor.
+    bool Create(HWND owner);
+    void Close();
+
+    // Opens the editor on a row's date; the list reloads afterwards.
+    std::function<void(const reminders::CalendarDate&)> OpenEditorOn;
+    void OpenRow(int row);
+    void Reload();
+
+    [[nodiscard]] HWND Handle() const { return dialog_; }
+    [[nodiscard]] HWND Rows() const { return GetDlgItem(dialog_, kMonthListRowsId); }
+    [[nodiscard]] HWND EmptyText() const { return GetDlgItem(dialog_, kMonthListEmptyId); }
+    [[nodiscard]] std::wstring CellText(int row, int column) const;
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void BuildControls();
+    void Layout();
+
+    int year_;
+    int month_;
+    ListReminders listReminders_;
+    std::vector<reminders::MonthReminderRow> rows_;
+    HWND dialog_ = nullptr;
+    bool modal_ = false;
+};
+
+}  // namespace qelmora::win32ui
