@@ -22,6 +22,11 @@ qelmora::win32ui::CalendarWindow TheCalendar;
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace qelmora;
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
+    if (guard.MarkUnavailable()) {
+        MessageBoxW(nullptr, win32ui::Wide(kMutexFailedMessage).c_str(), win32ui::Wide(kMutexFailedCaption).c_str(),
+                    MB_OK | MB_SYSTEMMODAL);
+        return 0;
+    }
     if (!guard.IsFirstInstance()) {
         MessageBoxW(nullptr, win32ui::Wide(kAlreadyRunningMessage).c_str(), L"Qelmora", MB_OK | MB_SYSTEMMODAL);
         return 0;

@@ -18,8 +18,9 @@ public:
     // False when another copy already holds the mark.
     [[nodiscard]] bool IsFirstInstance() const;
 
-    // True when no place could hold the mark: the copy then runs as the only one, but cannot tell
-    // whether another runs, and should say so.
+    // True when no mark could be made at all, so whether another copy runs cannot be told. On
+    // Linux the guard then counts this copy as the first (it runs on and says so); on Windows, as
+    // the program always did, the creation of the mutex has failed, and the copy is not the first.
     [[nodiscard]] bool MarkUnavailable() const;
 
 private:

@@ -28,6 +28,9 @@ inline constexpr std::string_view kNoRunningMarkMessage =
     "无法建立运行标记（运行目录、缓存目录和临时目录都不能写入），程序无法确认是否已有另一个 Qelmora 在运行。\n\n"
     "本程序照常运行；请不要再启动第二个。";
 inline constexpr std::string_view kSingleInstanceName = "qelmora";
+// The Windows program when its single-instance mutex cannot be made.
+inline constexpr std::string_view kMutexFailedMessage = "创建互斥失败! ";
+inline constexpr std::string_view kMutexFailedCaption = "失败";
 inline constexpr std::string_view kReminderFileCaption = "提醒文件";
 
 }  // namespace qelmora

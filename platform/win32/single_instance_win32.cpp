@@ -20,8 +20,9 @@ struct SingleInstanceGuard::Impl {
 SingleInstanceGuard::SingleInstanceGuard(const std::string& /*name*/) : impl_(std::make_unique<Impl>()) {
     impl_->mutex = CreateMutexW(nullptr, TRUE, kMutexName);
     const DWORD error = GetLastError();
-    // No handle at all means the name exists in a form this process may not open: another copy
-    // holds it, so this one must not run either.
+    // With no handle at all (the name taken by an object of another kind, or one this process may
+    // not open) this copy cannot tell whether another runs: it is not the first, and the mark is
+    // unavailable, which the program reports as a failed creation.
     impl_->first = impl_->mutex != nullptr && error != ERROR_ALREADY_EXISTS;
 }
 
@@ -35,7 +36,6 @@ bool SingleInstanceGuard::IsFirstInstance() const {
     return impl_->first;
 }
 
-// The mutex either is made, or its name is taken: there is no case where the mark cannot be had.
-bool SingleInstanceGuard::MarkUnavailable() const { return false; }
+bool SingleInstanceGuard::MarkUnavailable() const { return impl_->mutex == nullptr; }
 
 }  // namespace qelmora::platform

@@ -181,6 +181,24 @@ TEST_F(ProgramTest, FirstStartRegistersTheQuotedPathAndASecondStartSaysSoAndEnds
     EXPECT_TRUE(first.IsRunning()) << "the first copy is unaffected";
 }
 
+// An object of another kind under the mutex's name makes its creation fail: the program says so
+// in its own words and ends before any window or registration.
+TEST_F(ProgramTest, AMutexThatCannotBeCreatedIsToldAndTheProgramEnds) {
+    HANDLE squatter = CreateEventW(nullptr, FALSE, FALSE, L"No   Previous   Instance! ");
+    ASSERT_NE(squatter, nullptr);
+    Program program;
+    ASSERT_TRUE(program.Started());
+    HWND failure = program.WaitForMessageBox();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(TextOf(failure), L"失败");
+    EXPECT_EQ(MessageText(failure), L"创建互斥失败! ");
+    EXPECT_EQ(WindowOfProcess(program.Id(), kMainWindowClassName, false), nullptr);
+    EXPECT_EQ(RunValue(), std::nullopt) << "nothing else starts";
+    PressOk(failure);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    CloseHandle(squatter);
+}
+
 TEST_F(ProgramTest, TrayMenuCommandsShowHideAndEndTheProgramAndARestartSucceeds) {
     for (int run = 0; run < 2; ++run) {
         Program program;

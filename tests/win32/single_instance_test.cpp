@@ -66,6 +66,20 @@ TEST(SingleInstanceWin32, AGuardGoneLeavesNoMark) {
     EXPECT_TRUE(again.IsFirstInstance());
 }
 
+TEST(SingleInstanceWin32, ANameTakenByAnotherKindOfObjectFailsTheCreation) {
+    HANDLE squatter = CreateEventW(nullptr, FALSE, FALSE, L"No   Previous   Instance! ");
+    ASSERT_NE(squatter, nullptr);
+    {
+        const SingleInstanceGuard guard("Qelmora");
+        EXPECT_TRUE(guard.MarkUnavailable());
+        EXPECT_FALSE(guard.IsFirstInstance());
+    }
+    CloseHandle(squatter);
+    const SingleInstanceGuard afterwards("Qelmora");
+    EXPECT_FALSE(afterwards.MarkUnavailable());
+    EXPECT_TRUE(afterwards.IsFirstInstance());
+}
+
 TEST(SingleInstanceWin32, AnotherProcessSeesTheRunningCopy) {
     std::optional<SingleInstanceGuard> running;
     running.emplace("Qelmora");
