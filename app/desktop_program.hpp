@@ -4,7 +4,7 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
-#include "calendarview/calendar_window.hpp"
+#include "app/calendar_window.hpp"
 
 class QApplication;
 

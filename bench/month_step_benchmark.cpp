@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "calendarview/calendar_window.hpp"
+#include "app/calendar_window.hpp"
 #include "qtsupport/design_look.hpp"
 
 namespace {

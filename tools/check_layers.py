@@ -3,8 +3,8 @@
 
 - Each folder includes only the folders its layer may use (ALLOWED below); the folder graph has no
   cycle.
-- engine/, platform/'s plain part and cli/ use no Qt, directly or through an include; the Qt
-  files of calendarview/ and reminders/ (the widgets still kept beside their models) are listed.
+- The core (engine/, shell/, calendarview/, reminders/) and cli/ use no Qt, directly or through
+  an include: Qt lives in the Qt front-end (app/) and what it shares (qtsupport/).
 - No preprocessor condition on the operating system outside platform/.
 
 Exits 1 and names each offending include or line when a rule is broken.
@@ -20,8 +20,8 @@ ALLOWED = {
     "engine": set(),
     "platform": set(),
     "shell": set(),
-    "reminders": {"engine", "platform", "qtsupport"},
-    "calendarview": {"engine", "reminders", "qtsupport"},
+    "reminders": {"engine", "platform"},
+    "calendarview": {"engine", "reminders"},
     "qtsupport": set(),
     "cli": {"engine", "platform", "calendarview", "reminders"},
     "app": {"engine", "platform", "shell", "calendarview", "reminders", "qtsupport"},
@@ -45,7 +45,7 @@ def includes_of(path):
             yield match.group(1), match.group(2)
 
 
-QT_FREE_FOLDERS = ("engine", "shell", "cli")
+QT_FREE_FOLDERS = ("engine", "shell", "calendarview", "reminders", "cli")
 
 
 def qt_users(files):
@@ -111,9 +111,6 @@ def main():
     for folder in SOURCE_FOLDERS:
         if (ROOT / folder).is_dir():
             print(f"{folder} -> {', '.join(sorted(graph.get(folder, ()))) or '(nothing)'}")
-    for folder in ("calendarview", "reminders"):
-        widgets = sorted(rel for rel in qt_files if rel.startswith(folder + "/"))
-        print(f"Qt files in {folder}/: {', '.join(widgets) or '(none)'}")
     cycle = find_cycle(graph)
     if cycle:
         problems.append("folder cycle: " + " -> ".join(cycle))

@@ -15,7 +15,7 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
-#include "calendarview/calendar_window.hpp"
+#include "app/calendar_window.hpp"
 #include "platform/autostart.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 #include "tests/support/qt_literal.hpp"

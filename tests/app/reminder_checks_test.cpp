@@ -16,8 +16,8 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
-#include "calendarview/calendar_window.hpp"
-#include "reminders/reminder_editor.hpp"
+#include "app/calendar_window.hpp"
+#include "app/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 #include "tests/support/qt_literal.hpp"

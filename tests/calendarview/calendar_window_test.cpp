@@ -1,4 +1,4 @@
-#include "calendarview/calendar_window.hpp"
+#include "app/calendar_window.hpp"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "calendarview/day_cell_label.hpp"
-#include "calendarview/up_down_arrows.hpp"
+#include "app/day_cell_label.hpp"
+#include "app/up_down_arrows.hpp"
 #include "qtsupport/design_look.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/reminder_commands.hpp"
-#include "reminders/month_reminders_dialog.hpp"
-#include "reminders/reminder_editor.hpp"
+#include "app/month_reminders_dialog.hpp"
+#include "app/reminder_editor.hpp"
 #include "tests/reminders/temp_folder.hpp"
 
 namespace qelmora {

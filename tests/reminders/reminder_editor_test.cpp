@@ -1,4 +1,4 @@
-#include "reminders/reminder_editor.hpp"
+#include "app/reminder_editor.hpp"
 
 #include <QApplication>
 #include <QFontInfo>

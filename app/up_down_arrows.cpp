@@ -1,4 +1,4 @@
-#include "calendarview/up_down_arrows.hpp"
+#include "app/up_down_arrows.hpp"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "calendarview/day_cell_label.hpp"
+#include "app/day_cell_label.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "reminders/month_reminders_dialog.hpp"
+#include "app/month_reminders_dialog.hpp"
 #include "qtsupport/qt_text.hpp"
 
 #include <QHeaderView>

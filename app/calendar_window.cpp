@@ -1,4 +1,4 @@
-#include "calendarview/calendar_window.hpp"
+#include "app/calendar_window.hpp"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -13,10 +13,10 @@
 #include <optional>
 #include <string_view>
 
-#include "calendarview/day_cell_label.hpp"
+#include "app/day_cell_label.hpp"
 #include "calendarview/query_parser.hpp"
 #include "calendarview/reminder_marks.hpp"
-#include "calendarview/up_down_arrows.hpp"
+#include "app/up_down_arrows.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
