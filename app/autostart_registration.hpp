@@ -5,31 +5,19 @@
 #include <string_view>
 
 #include "qtsupport/user_message.hpp"
+#include "shell/autostart_rules.hpp"
 
-// Start at login as the tray menu and the start-up handle it: every start makes sure the entry
-// starts this executable, and the menu item cancels the entry and restores it. The user is told
-// of every change in a message box captioned "自动启动注册"; a change that could not be written
-// is reported as such and never as done.
+// Start at login for the Qt program: the shell's rules (shell/autostart_rules.hpp), with their
+// messages shown as the program's message boxes.
 namespace qelmora {
-
-inline constexpr std::string_view kAutoStartEntryName = "Qelmora";
 
 using TellUser = std::function<void(const UserMessage&)>;
 
-// At start-up: an entry that is missing or cancelled is written (first message, which speaks of
-// the tray only when there is one), one that starts another path is rewritten (second message),
-// one that starts this executable, also behind a wrapper of the user's, is left alone. An entry
-// whose place cannot be opened is left alone without a word. A path the desktop would not start
-// is refused with the reason.
+// The shell's RegisterAutoStart, ToggleAutoStart and AutoStartInForce, telling the user through
+// tell.
 void RegisterAutoStart(std::string_view valueName, std::string_view executablePath, const TellUser& tell,
                        bool trayPresent = true);
-
-// The menu item: "取消自动启动" cancels the entry, "恢复自动启动" restores it. Returns the caption
-// the item gets next; a change that failed keeps the caption, so the item always tells the state.
 [[nodiscard]] std::string ToggleAutoStart(std::string_view caption, std::string_view valueName,
                                           std::string_view executablePath, const TellUser& tell);
-
-// Whether the entry starts this executable now: the item's caption at start.
-[[nodiscard]] bool AutoStartInForce(std::string_view valueName, std::string_view executablePath);
 
 }  // namespace qelmora

@@ -1,7 +1,9 @@
 #include "frontend-win32/autostart_menu.hpp"
 
 #include <optional>
+#include <string>
 
+#include "shell/autostart_rules.hpp"
 #include "shell/window_texts.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"
@@ -10,12 +12,6 @@ namespace qelmora::win32ui {
 namespace {
 
 constexpr std::wstring_view kCaption = L"自动启动注册";
-constexpr std::wstring_view kFirstRegistration = L"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n";
-constexpr std::wstring_view kRegisteredAgain = L"程序目录发生已经改变\n\n自动启动重新注册成功！\n";
-constexpr std::wstring_view kCancelled = L"自动启动已经取消！\n";
-constexpr std::wstring_view kRestored = L"自动启动注册成功！\n";
-constexpr std::wstring_view kRegistrationFailed = L"自动启动注册失败！\n";
-constexpr std::wstring_view kCancelFailed = L"自动启动取消失败！\n";
 constexpr std::wstring_view kMachineEntry =
     L"旧版本在本机的自动启动项中登记了本程序，登录时它已自动启动，因此不再重复注册。\n\n"
     L"该项只能由管理员修改：如需取消，请以管理员身份打开注册表编辑器，删除\n"
@@ -63,14 +59,17 @@ void RememberMachineNotice() {
     RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKeyPath, kMachineNoticeValue, REG_DWORD, &shown, sizeof(shown));
 }
 
-enum class ItemOffers { Nothing, Cancel, Restore };
+// The shell's message as a Windows message box shows it: the detail as a second paragraph.
+AutoStartMessage ToWindowsMessage(const ShellMessage& message) {
+    std::string text = message.text;
+    if (!message.detail.empty()) text += "\n" + message.detail;
+    return {message.tone == MessageTone::Warning ? UINT{MB_ICONWARNING} : UINT{MB_ICONINFORMATION}, Wide(message.caption),
+            Wide(text)};
+}
 
-// The first six characters: anything the menu adds behind the caption is not looked at.
-ItemOffers WhatTheItemOffers(std::wstring_view caption) {
-    const std::wstring_view start = caption.substr(0, 6);
-    if (start == Wide(kCancelAutoStartCaption)) return ItemOffers::Cancel;
-    if (start == Wide(kRestoreAutoStartCaption)) return ItemOffers::Restore;
-    return ItemOffers::Nothing;
+TellShellMessage Through(const TellUser& tell) {
+    if (!tell) return {};
+    return [&tell](const ShellMessage& message) { tell(ToWindowsMessage(message)); };
 }
 
 }  // namespace
@@ -94,54 +93,21 @@ void RegisterAutoStart(std::string_view executablePath, const TellUser& tell) {
         }
         return;
     }
-    const std::optional<std::string> current = platform::ReadAutoStartCommand(kAutoStartEntryName);
-    if (!current) return;
-    if (current->empty()) {
-        if (!platform::EnableAutoStart(kAutoStartEntryName, executablePath)) {
-            Tell(tell, MB_ICONWARNING, kRegistrationFailed);
-            return;
-        }
-        Tell(tell, MB_ICONINFORMATION, kFirstRegistration);
-    }
-    const std::optional<std::string> again = platform::ReadAutoStartCommand(kAutoStartEntryName);
-    if (!again || *again == platform::AutoStartCommand(executablePath)) return;
-    if (!platform::EnableAutoStart(kAutoStartEntryName, executablePath)) {
-        Tell(tell, MB_ICONWARNING, kRegistrationFailed);
-        return;
-    }
-    Tell(tell, MB_ICONINFORMATION, kRegisteredAgain);
+    qelmora::RegisterAutoStart(kAutoStartEntryName, executablePath, Through(tell));
 }
 
 std::wstring ToggleAutoStart(std::wstring_view caption, std::string_view executablePath, const TellUser& tell) {
-    const ItemOffers offer = WhatTheItemOffers(caption);
-    if (offer == ItemOffers::Cancel) {
-        if (MachineEntryStartsThis(executablePath)) {
-            // Only an administrator can cancel the old machine-wide value: say how, change nothing.
-            Tell(tell, MB_ICONINFORMATION, kMachineEntry);
-            return std::wstring(caption);
-        }
-        if (!platform::DisableAutoStart(kAutoStartEntryName)) {
-            Tell(tell, MB_ICONWARNING, kCancelFailed);
-            return std::wstring(caption);
-        }
-        Tell(tell, MB_ICONINFORMATION, kCancelled);
-        return Wide(kRestoreAutoStartCaption);
+    const std::string captionText = Narrow(caption);
+    if (captionText.starts_with(kCancelAutoStartCaption) && MachineEntryStartsThis(executablePath)) {
+        // Only an administrator can cancel the old machine-wide value: say how, change nothing.
+        Tell(tell, MB_ICONINFORMATION, kMachineEntry);
+        return std::wstring(caption);
     }
-    if (offer == ItemOffers::Restore) {
-        if (!platform::EnableAutoStart(kAutoStartEntryName, executablePath)) {
-            Tell(tell, MB_ICONWARNING, kRegistrationFailed);
-            return std::wstring(caption);
-        }
-        Tell(tell, MB_ICONINFORMATION, kRestored);
-        return Wide(kCancelAutoStartCaption);
-    }
-    return std::wstring(caption);
+    return Wide(qelmora::ToggleAutoStart(captionText, kAutoStartEntryName, executablePath, Through(tell)));
 }
 
 bool AutoStartInForce(std::string_view executablePath) {
-    if (MachineEntryStartsThis(executablePath)) return true;
-    const std::optional<std::string> current = platform::ReadAutoStartCommand(kAutoStartEntryName);
-    return current && *current == platform::AutoStartCommand(executablePath);
+    return MachineEntryStartsThis(executablePath) || qelmora::AutoStartInForce(kAutoStartEntryName, executablePath);
 }
 
 }  // namespace qelmora::win32ui

@@ -7,13 +7,11 @@
 #include <string_view>
 
 // Start at login for the Windows program: the per-user Run value, checked at every start and
-// toggled from the tray menu, with the same texts and rules as the Linux program. A value that an
+// toggled from the tray menu by the shell's rules (shell/autostart_rules.hpp), as on Linux. A value that an
 // earlier version wrote into the machine-wide Run key already starts the program at login: then
 // no per-user value is added (the program would start twice), and the user is told once how to
 // remove the old value, which only an administrator can change.
 namespace qelmora::win32ui {
-
-inline constexpr std::string_view kAutoStartEntryName = "Qelmora";
 
 struct AutoStartMessage {
     UINT icon = MB_ICONINFORMATION;

@@ -19,7 +19,7 @@ SOURCE_FOLDERS = ["engine", "platform", "shell", "calendarview", "reminders", "q
 ALLOWED = {
     "engine": set(),
     "platform": set(),
-    "shell": set(),
+    "shell": {"platform"},
     "reminders": {"engine", "platform"},
     "calendarview": {"engine", "reminders"},
     "qtsupport": set(),
