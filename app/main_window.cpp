@@ -48,8 +48,6 @@ constexpr int kTrayWatchInterval = 1000;
 // How long the tray's message about an unreadable reminder file should stay, if the desktop lets
 // the program choose: it is said only once.
 constexpr int kTrayMessageMilliseconds = 30000;
-// The export covers this year and the nine after it.
-constexpr int kExportYears = 10;
 
 // A path the user chose, taken as UTF-8 whatever the system's narrow code page.
 std::filesystem::path FilePathOf(const QString& path) {
@@ -217,7 +215,7 @@ void TForm1::FormShow() {
     // On the very first start this tells the user, and the start-up waits for the message.
     RegisterAutoStart(kAutoStartEntryName, environment_.executablePath, ShowMessage, residency_ == Residency::Tray);
     ShowAutoStartState(AutoStartInForce(kAutoStartEntryName, environment_.executablePath));
-    calendar_.ReadReminders = [this] { return StoredRemindersOrNone(); };
+    calendar_.ReadReminders = [this] { return Form4->Store().ListRemindersOrNone(); };
     calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window, or minimises it
     // when no tray holds the program.
@@ -323,19 +321,12 @@ void TForm1::OpenEditorFromCalendar(const std::string& solarKey, const std::stri
     calendar_.RefreshReminderMarks();
 }
 
-std::vector<reminders::StoredReminder> TForm1::StoredRemindersOrNone() const {
-    try {
-        return Form4->Store().ListReminders();
-    } catch (const reminders::ReminderStoreError&) {
-        return {};
-    }
-}
 
 void TForm1::N2Click() {
     const LocalDateTime now = environment_.clock();
     const bool shown = calendar_.Shown().year != 0;
     MonthRemindersDialog list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
-                              [this] { return StoredRemindersOrNone(); });
+                              [this] { return Form4->Store().ListRemindersOrNone(); });
     list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
         Timer1->stop();
         const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
@@ -354,7 +345,8 @@ void TForm1::N10Click() {
                                        utc.time().hour(),  utc.time().minute(), utc.time().second()};
     std::size_t events = 0;
     try {
-        events = reminders::ExportIcsFile(Form4->Store(), now.year, kExportYears, made, FilePathOf(path));
+        events = reminders::ExportIcsFile(Form4->Store(), now.year, reminders::kDefaultExportYears, made,
+                                          FilePathOf(path));
     } catch (const reminders::ReminderStoreError& error) {
         ShowMessage({QMessageBox::Critical, QStringLiteral("Qelmora"), QString::fromStdString(error.what()),
                      QString::fromStdString(error.Reason())});
@@ -362,7 +354,7 @@ void TForm1::N10Click() {
     }
     ShowMessage({QMessageBox::Information, QStringLiteral("Qelmora"),
                  Text(kExportDoneMessage) + QDir::toNativeSeparators(path),
-                 Text(kExportedEvents).arg(events).arg(now.year).arg(now.year + kExportYears - 1)});
+                 Text(kExportedEvents).arg(events).arg(now.year).arg(now.year + reminders::kDefaultExportYears - 1)});
 }
 
 void TForm1::Button3Click() {

@@ -135,9 +135,6 @@ private:
     void BuildTimers();
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
-    // The stored reminders for the marks and the list; none when the file cannot be read (the
-    // editor says why when it is opened).
-    [[nodiscard]] std::vector<reminders::StoredReminder> StoredRemindersOrNone() const;
     void RunCheck(reminders::CheckKind check);
     // Once per run, at start-up: a reminder file that cannot be read in full is named, with the
     // lines, at the tray icon or in a message box.

@@ -26,7 +26,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitRefused = 2;
 constexpr int kDefaultNextCount = 10;
 constexpr int kMaxNextCount = 10000;
-constexpr int kDefaultExportYears = 10;
 constexpr int kMaxExportYears = 150;
 
 // The arguments of a subcommand: options (with or without a value) and positional words. "--"

@@ -27,8 +27,6 @@ constexpr int kCalendarLeft = 10;
 constexpr int kCalendarTop = 10;
 constexpr UINT kReminderCheckInterval = 300;
 constexpr UINT kHideDelay = 10;
-// The export covers this year and the nine after it.
-constexpr int kExportYears = 10;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
 
@@ -217,7 +215,7 @@ void MainWindow::FormShow() {
     // On the very first start this tells the user, and the start-up waits for the message.
     RegisterAutoStart(environment_.executablePath, ShowMessage);
     ShowAutoStartState(AutoStartInForce(environment_.executablePath));
-    calendar_.ReadReminders = [this] { return StoredRemindersOrNone(); };
+    calendar_.ReadReminders = [this] { return editor_->Store().ListRemindersOrNone(); };
     calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window.
     calendar_.RequestHide = [this] { SendMessageW(window_, WM_CLOSE, 0, 0); };
@@ -248,13 +246,6 @@ void MainWindow::OpenEditorFromCalendar(const std::string& solarKey, const std::
     calendar_.RefreshReminderMarks();
 }
 
-std::vector<reminders::StoredReminder> MainWindow::StoredRemindersOrNone() const {
-    try {
-        return editor_->Store().ListReminders();
-    } catch (const reminders::ReminderStoreError&) {
-        return {};
-    }
-}
 
 void MainWindow::Button3Click() {
     RunCheck(reminders::CheckKind::Periodic);
@@ -361,7 +352,7 @@ void MainWindow::N2Click() {
     const LocalDateTime now = environment_.clock();
     const bool shown = calendar_.Shown().year != 0;
     MonthRemindersList list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
-                            [this] { return StoredRemindersOrNone(); });
+                            [this] { return editor_->Store().ListRemindersOrNone(); });
     list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
         StopTimer(kTimer1);
         const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
@@ -380,14 +371,15 @@ void MainWindow::N10Click() {
     const reminders::UtcTimestamp made{utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, utc.wSecond};
     std::size_t events = 0;
     try {
-        events = reminders::ExportIcsFile(editor_->Store(), now.year, kExportYears, made, std::filesystem::path(path));
+        events = reminders::ExportIcsFile(editor_->Store(), now.year, reminders::kDefaultExportYears, made,
+                                          std::filesystem::path(path));
     } catch (const reminders::ReminderStoreError& error) {
         ShowMessage({MB_ICONERROR, L"Qelmora", Wide(error.what()) + L"\n\n" + Wide(error.Reason())});
         return;
     }
     ShowMessage({MB_ICONINFORMATION, L"Qelmora",
                  Wide(kExportDoneMessage) + path + L"\n\n" +
-                     Filled(kExportedEvents, {static_cast<long long>(events), now.year, now.year + kExportYears - 1})});
+                     Filled(kExportedEvents, {static_cast<long long>(events), now.year, now.year + reminders::kDefaultExportYears - 1})});
 }
 
 void MainWindow::N11Click() {

@@ -130,7 +130,6 @@ private:
     void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
     void RunCheck(reminders::CheckKind check);
     void ReportUnreadableStore();
-    [[nodiscard]] std::vector<reminders::StoredReminder> StoredRemindersOrNone() const;
 
     CalendarWindow& calendar_;
     ShellEnvironment environment_;

@@ -10,6 +10,9 @@
 // tray menu, the terminal).
 namespace qelmora::reminders {
 
+// What an export covers unless told otherwise: this year and the nine after it.
+inline constexpr int kDefaultExportYears = 10;
+
 // Writes the occurrences of the years fromYear to fromYear + years - 1 to the file, replaced in
 // one step, so a failure never leaves a partly written file. Answers how many events it wrote.
 // Throws ReminderStoreError: "Unable to read <store>" when the store cannot be read, "Unable to

@@ -86,6 +86,14 @@ std::uint64_t ReminderStore::Revision() const {
     }
 }
 
+std::vector<StoredReminder> ReminderStore::ListRemindersOrNone() const {
+    try {
+        return ListReminders();
+    } catch (const ReminderStoreError&) {
+        return {};
+    }
+}
+
 StoreReadReport ReminderStore::CheckReadable() const {
     try {
         return StoreReadReport{std::nullopt, Current().undecodableLines};

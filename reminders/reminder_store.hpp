@@ -72,6 +72,10 @@ public:
     // cannot be read at all.
     [[nodiscard]] std::vector<StoredReminder> ListReminders() const;
 
+    // As ListReminders, but none when the file cannot be read, for views that go on regardless
+    // (the grid's marks, the month's list): the editor says why when it is opened.
+    [[nodiscard]] std::vector<StoredReminder> ListRemindersOrNone() const;
+
     // A number that changes whenever the file was read again because it changed (or this store
     // changed it): whoever shows the reminders redraws only when it changed.
     [[nodiscard]] std::uint64_t Revision() const;
