@@ -3,9 +3,10 @@
 
 - Each folder includes only the folders its layer may use (ALLOWED below); the folder graph has no
   cycle.
-- The core (engine/, shell/, calendarview/, reminders/) and cli/ use no Qt, directly or through
+- The core (engine/, shell/, calendarview/, reminders/, presenter/) and cli/ use no Qt, directly or through
   an include: Qt lives in the Qt front-end (app/) and what it shares (qtsupport/).
-- No preprocessor condition on the operating system outside platform/.
+- No preprocessor condition on the operating system outside platform/, and no Windows header
+  outside platform/ and the Win32 front-end.
 
 Exits 1 and names each offending include or line when a rule is broken.
 """
@@ -14,7 +15,8 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE_FOLDERS = ["engine", "platform", "shell", "calendarview", "reminders", "qtsupport", "cli", "app", "frontend-win32"]
+SOURCE_FOLDERS = ["engine", "platform", "shell", "calendarview", "reminders", "presenter", "qtsupport", "cli", "app",
+                  "frontend-win32"]
 # Which folders a folder may include, besides itself.
 ALLOWED = {
     "engine": set(),
@@ -22,12 +24,15 @@ ALLOWED = {
     "shell": {"platform"},
     "reminders": {"engine", "platform"},
     "calendarview": {"engine", "reminders"},
+    "presenter": {"engine", "platform", "shell", "calendarview", "reminders"},
     "qtsupport": set(),
     "cli": {"engine", "platform", "calendarview", "reminders"},
-    "app": {"engine", "platform", "shell", "calendarview", "reminders", "qtsupport"},
-    "frontend-win32": {"engine", "platform", "shell", "calendarview", "reminders"},
+    "app": {"engine", "platform", "shell", "calendarview", "reminders", "presenter", "qtsupport"},
+    "frontend-win32": {"engine", "platform", "shell", "calendarview", "reminders", "presenter"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]')
+WINDOWS_HEADER = re.compile(r'^(windows|winuser|shellapi|commctrl|commdlg|shlobj|shobjidl|winhttp|winreg|wingdi|uxtheme|dwmapi)\.h$', re.IGNORECASE)
+WINDOWS_HEADER_FOLDERS = ("platform", "frontend-win32")
 OS_CONDITION = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|WIN32|__linux__|__APPLE__|__unix__|Q_OS_\w+|_MSC_VER)\b')
 
 
@@ -45,7 +50,7 @@ def includes_of(path):
             yield match.group(1), match.group(2)
 
 
-QT_FREE_FOLDERS = ("engine", "shell", "calendarview", "reminders", "cli")
+QT_FREE_FOLDERS = ("engine", "shell", "calendarview", "reminders", "presenter", "cli")
 
 
 def qt_users(files):
@@ -97,6 +102,8 @@ def main():
             if folder != "platform" and OS_CONDITION.match(line):
                 problems.append(f"{relative}:{number}: condition on the operating system outside platform/")
         for kind, name in includes_of(path):
+            if kind == "<" and folder not in WINDOWS_HEADER_FOLDERS and WINDOWS_HEADER.match(name):
+                problems.append(f"{relative}: includes the Windows header {name} outside platform/ and frontend-win32/")
             if kind != '"' or "/" not in name:
                 continue
             target = name.split("/", 1)[0]
