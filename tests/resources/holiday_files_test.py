@@ -10,6 +10,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 HOLIDAYS = ROOT / "resources" / "holidays"
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(ROOT / "tools" / "holidays"))
 import holiday_file  # noqa: E402
 

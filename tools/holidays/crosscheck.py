@@ -21,6 +21,7 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import from_json  # noqa: E402
 import holiday_file  # noqa: E402
