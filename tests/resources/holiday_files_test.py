@@ -89,6 +89,16 @@ class HolidayFilesTest(unittest.TestCase):
                                 f"every notice line names the notice: {schedule.notices}")
                 self.assertEqual(holiday_file.problems(schedule), [])
 
+    def test_no_date_in_two_files(self):
+        # A notice's days at the turn of the year belong to that notice's file alone, so that all
+        # files together give each date one meaning.
+        seen = {}
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            for day in read_schedule(year).days:
+                with self.subTest(date=day.date):
+                    self.assertNotIn(day.date, seen, f"also in {seen.get(day.date)}.txt")
+                seen[day.date] = year
+
     def test_days_stated_by_the_notices(self):
         for year, date, kind, name in FROM_THE_NOTICES:
             with self.subTest(year=year, date=date):
