@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/store_error.hpp"
 #include "temp_folder.hpp"
 
@@ -20,7 +20,7 @@ using testing::WriteBytes;
 constexpr const char* kNewKey = "05月01日";
 constexpr const char* kNewValue = "12,新\n备注";
 
-std::string Gbk(const std::string& text) { return platform::Utf8ToGb18030(text).value(); }
+std::string Gbk(const std::string& text) { return Utf8ToGb18030(text).value(); }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;

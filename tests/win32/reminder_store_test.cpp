@@ -44,5 +44,15 @@ TEST_F(ReminderStoreWin32, ASaveOfAReadOnlyFileIsRefused) {
     EXPECT_EQ(store_.ReadReminder("03月08日"), "10,买菜");
 }
 
+// A note with an emoji is stored in GB18030's four-byte form, the same bytes as on every system,
+// and reads back.
+TEST_F(ReminderStoreWin32, ANoteWithAnEmojiIsSavedAndReadBack) {
+    ASSERT_TRUE(DeleteFileA(file_.path().c_str()));  // the store creates the file
+    store_.WriteReminder("03月08日", "10,生日😀");
+    EXPECT_EQ(store_.ReadReminder("03月08日"), "10,生日😀");
+    EXPECT_EQ(ReminderStore(file_.path()).ReadReminder("03月08日"), "10,生日😀") << "a new store reads the file";
+    EXPECT_EQ(ReadFileBytes(file_.path()), ToGbk("[提醒信息]\r\n03月08日=10,生日") + "\x94\x39\xFC\x36\r\n");
+}
+
 }  // namespace
 }  // namespace qelmora::win32test
