@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The data of the GB18030 codec (gb18030.hpp), generated into gb18030_tables.cpp by
-// tools/gb18030/generate_gb18030_tables.py. Only the codec reads it.
+// tools/gb18030/generate_gb18030_tables.py. Only the codec reads it. The array sizes below are
+// those of the generated data: a regenerated file of other sizes fails to build until they match.
 namespace qelmora::reminders::gb18030 {
 
 // The two-byte sequences: first byte 0x81..0xFE, second byte 0x40..0x7E or 0x80..0xFE, in that
