@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/reminder_store.hpp"
 
 namespace {
@@ -39,7 +39,7 @@ public:
             gbkBytes += text.size() - before - kChineseChars;
         }
         text.append("03月08日=10,买菜\r\n二月十六=00,喝水\r\n");
-        const auto encoded = qelmora::platform::Utf8ToGb18030(text);
+        const auto encoded = qelmora::reminders::Utf8ToGb18030(text);
         std::ofstream(path_, std::ios::binary) << *encoded;
         size_ = encoded->size();
     }

@@ -52,8 +52,10 @@ struct FileRead {
 // written, flushed to the disk and renamed over the file, so a crash or power loss leaves either
 // the old content or the new one. A file that is a symbolic link has its target replaced, and a
 // replaced file keeps its permissions. Missing folders are made. Temporary files that an earlier
-// replacement killed half way left beside the file are removed. std::nullopt on success, else
-// why it failed; the file is then as it was.
+// replacement killed half way left beside the file are removed. A file that may not be written
+// (read-only: the Windows attribute, or no write permission for its owner on Linux; or one the
+// user has no right to write) is refused, although a rename could replace it: the user protected
+// it. std::nullopt on success, else why it failed; the file is then as it was.
 [[nodiscard]] std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path,
                                                                std::string_view bytes);
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/ini_document.hpp"
 #include "reminders/utf8_text.hpp"
 
@@ -54,7 +54,7 @@ std::optional<std::string> DecodeGb18030WithEuroByte(std::string_view bytes) {
     std::string text;
     bool first = true;
     for (const std::string_view run : SplitAtEuroBytes(bytes)) {
-        const auto decoded = platform::Gb18030ToUtf8(run);
+        const auto decoded = Gb18030ToUtf8(run);
         if (!decoded) return std::nullopt;
         if (!first) text += kEuroSign;
         text += *decoded;
@@ -63,15 +63,15 @@ std::optional<std::string> DecodeGb18030WithEuroByte(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> EncodeGb18030WithEuroByte(std::string_view text) {
+TextConversion EncodeGb18030WithEuroByte(std::string_view text) {
     std::string bytes;
     std::size_t start = 0;
     while (true) {
         const std::size_t euro = text.find(kEuroSign, start);
-        const auto encoded = platform::Utf8ToGb18030(text.substr(start, euro == std::string_view::npos ? euro : euro - start));
-        if (!encoded) return std::nullopt;
-        bytes += *encoded;
-        if (euro == std::string_view::npos) return bytes;
+        TextConversion encoded = EncodeGb18030(text.substr(start, euro == std::string_view::npos ? euro : euro - start));
+        if (!encoded.text) return encoded;
+        bytes += *encoded.text;
+        if (euro == std::string_view::npos) return TextConversion{std::move(bytes), {}};
         bytes += kEuroByte;
         start = euro + kEuroSign.size();
     }
@@ -149,10 +149,10 @@ std::variant<DecodedLines, std::string> DecodeReminderLines(std::string_view byt
     return file;
 }
 
-std::optional<std::string> EncodeReminderFile(std::string_view text, FileEncoding encoding) {
+TextConversion EncodeReminderFile(std::string_view text, FileEncoding encoding) {
     if (encoding == FileEncoding::Utf8) {
-        if (!IsValidUtf8(text)) return std::nullopt;
-        return std::string(text);
+        if (!IsValidUtf8(text)) return TextConversion{std::nullopt, "the text is not valid UTF-8"};
+        return TextConversion{std::string(text), {}};
     }
     return EncodeGb18030WithEuroByte(text);
 }

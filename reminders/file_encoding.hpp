@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "reminders/gb18030.hpp"
+
 // The reminder file's bytes and the UTF-8 text they hold. The file is GB18030, a superset of the
 // GBK files written on Chinese Windows, unless it starts with a UTF-8 byte order mark: a text
 // editor saved it as UTF-8 then, and it stays UTF-8 when edited.
@@ -43,7 +45,8 @@ struct DecodedLines {
 // at all (UTF-16) gives the reason instead.
 [[nodiscard]] std::variant<DecodedLines, std::string> DecodeReminderLines(std::string_view bytes);
 
-// std::nullopt when the text is not valid UTF-8.
-[[nodiscard]] std::optional<std::string> EncodeReminderFile(std::string_view text, FileEncoding encoding);
+// The file's bytes of the text, or why it has none: the text is not valid UTF-8, or holds a
+// character without a GB18030 form.
+[[nodiscard]] TextConversion EncodeReminderFile(std::string_view text, FileEncoding encoding);
 
 }  // namespace qelmora::reminders

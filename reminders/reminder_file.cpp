@@ -76,25 +76,25 @@ ReminderFile LoadReminderFile(const std::filesystem::path& path) {
     return file;
 }
 
-std::optional<std::string> EncodeReminderFileBytes(const ReminderFile& file) {
+TextConversion EncodeReminderFileBytes(const ReminderFile& file) {
     std::string bytes = file.byteOrderMark;
     for (const IniDocument::Line& line : file.document.Lines()) {
         if (line.origin && *line.origin < file.originalLines.size()) {
             bytes += file.originalLines[*line.origin];
         } else {
-            const auto encoded = EncodeReminderFile(line.text, file.encoding);
-            if (!encoded) return std::nullopt;
-            bytes += *encoded;
+            TextConversion encoded = EncodeReminderFile(line.text, file.encoding);
+            if (!encoded.text) return encoded;
+            bytes += *encoded.text;
         }
         bytes += line.ending;  // CR and LF are the same byte in both encodings
     }
-    return bytes;
+    return TextConversion{std::move(bytes), {}};
 }
 
 void SaveReminderFile(const std::filesystem::path& path, const ReminderFile& file) {
-    const auto bytes = EncodeReminderFileBytes(file);
-    if (!bytes) throw WriteError(path, "the text to write is not valid UTF-8");
-    if (const auto failure = platform::ReplaceFileAtomically(path, *bytes)) throw WriteError(path, *failure);
+    const TextConversion bytes = EncodeReminderFileBytes(file);
+    if (!bytes.text) throw WriteError(path, bytes.problem + "; the file was left as it is");
+    if (const auto failure = platform::ReplaceFileAtomically(path, *bytes.text)) throw WriteError(path, *failure);
 }
 
 }  // namespace qelmora::reminders

@@ -41,9 +41,9 @@ struct ReminderFile {
 // kMaxReminderFileBytes, UTF-16 text, or a failing read.
 [[nodiscard]] ReminderFile LoadReminderFile(const std::filesystem::path& path);
 
-// The bytes a file holds: untouched lines as they were read, edited ones encoded afresh.
-// std::nullopt when an edited line's text is not valid UTF-8.
-[[nodiscard]] std::optional<std::string> EncodeReminderFileBytes(const ReminderFile& file);
+// The bytes a file holds: untouched lines as they were read, edited ones encoded afresh; or why
+// an edited line cannot be encoded (see EncodeReminderFile).
+[[nodiscard]] TextConversion EncodeReminderFileBytes(const ReminderFile& file);
 
 // Throws ReminderStoreError "Unable to write to <path>"; the file on disk is then unchanged.
 void SaveReminderFile(const std::filesystem::path& path, const ReminderFile& file);

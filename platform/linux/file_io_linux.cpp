@@ -136,6 +136,23 @@ bool NameTemporary(Temporary& temporary, const fs::path& file) {
     return false;
 }
 
+// A rename needs only the folder's permission, so it would replace a file that may not be written.
+// A file its owner may not write was protected on purpose (the owner bit is checked because root
+// may write anything), and one the user may not write belongs to someone else: both are refused,
+// as writing into them would be. Nothing at the path, or anything else than a regular file, is
+// left to the replacement itself.
+std::optional<std::string> ProtectionOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if ((info.st_mode & S_IWUSR) == 0) {
+        return "the file is read-only (its owner has no write permission), so it was left as it is";
+    }
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+        return "you have no permission to write to the file, so it was left as it is";
+    }
+    return std::nullopt;
+}
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -199,6 +216,7 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
     std::error_code error;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
     if (error) return "its folder cannot be created (" + error.message() + ")";
+    if (auto protection = ProtectionOf(file)) return protection;
     RemoveStaleTemporaries(file);
 
     Temporary temporary = OpenTemporary(file);

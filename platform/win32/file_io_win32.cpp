@@ -107,6 +107,24 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// MoveFileExW renames over a file marked read-only on some systems (Wine among them), and over
+// one whose access rights forbid writing wherever the folder allows deleting: both are refused
+// here, as writing into them would be. Nothing at the path, or a folder, is left to the
+// replacement itself.
+std::optional<std::string> ProtectionOf(const fs::path& file) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return "the file is read-only (its read-only attribute is set), so it was left as it is";
+    }
+    const Handle opened(CreateFileW(file.c_str(), FILE_WRITE_DATA, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!opened.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
+        return "you have no permission to write to the file, so it was left as it is";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 FileIdentity IdentifyFile(const fs::path& path) {
@@ -168,6 +186,7 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
     }
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
     if (error) return "its folder cannot be created (" + error.message() + ")";
+    if (auto protection = ProtectionOf(file)) return protection;
     RemoveStaleTemporaries(file);
 
     std::wstring temporaryName;

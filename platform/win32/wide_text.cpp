@@ -30,9 +30,9 @@ std::optional<std::string> EncodeCodePage(unsigned codePage, std::wstring_view t
     if (text.empty()) return std::string();
     if (text.size() > kMaxCallLength) return std::nullopt;
     const int wideCount = static_cast<int>(text.size());
-    // Without these checks a character the code page lacks would silently become '?'. UTF-8 and
-    // GB18030 report such input through a flag; the other code pages through usedDefault.
-    const bool reportsInvalid = codePage == CP_UTF8 || codePage == 54936;
+    // Without these checks a character the code page lacks would silently become '?'. UTF-8
+    // reports such input through a flag; the other code pages through usedDefault.
+    const bool reportsInvalid = codePage == CP_UTF8;
     const DWORD flags = reportsInvalid ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
     BOOL* const usedDefaultOut = reportsInvalid ? nullptr : &usedDefault;

@@ -186,6 +186,19 @@ TEST_F(AutoStartLinux, EnableDisableAndEnableAgain) {
         << "no temporary file is left behind";
 }
 
+// An entry the user made read-only is left as it is: neither switch replaces it.
+TEST_F(AutoStartLinux, AReadOnlyEntryIsNotReplaced) {
+    ASSERT_TRUE(EnableAutoStart(kEntryName, "/usr/bin/qelmora"));
+    const std::string enabled = ReadFile(EntryFile());
+    fs::permissions(EntryFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    EXPECT_FALSE(DisableAutoStart(kEntryName));
+    EXPECT_FALSE(EnableAutoStart(kEntryName, "/opt/qelmora"));
+    EXPECT_EQ(ReadFile(EntryFile()), enabled);
+    EXPECT_EQ(fs::status(EntryFile()).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(ReadAutoStartCommand(kEntryName), AutoStartCommand("/usr/bin/qelmora"));
+}
+
 TEST_F(AutoStartLinux, DisablingWithoutAnEntryLeavesAHiddenOne) {
     ASSERT_TRUE(DisableAutoStart(kEntryName));
     EXPECT_EQ(ReadAutoStartCommand(kEntryName), std::optional<std::string>(""));

@@ -121,11 +121,11 @@ TEST(IniReaderFuzzTest, RandomFilesReadLineByLineAndKeepTheirBytes) {
         } catch (const ReminderStoreError&) {
             continue;  // UTF-16: refused as a whole
         }
-        ASSERT_EQ(EncodeReminderFileBytes(file), bytes) << "iteration " << iteration;
+        ASSERT_EQ(EncodeReminderFileBytes(file).text, bytes) << "iteration " << iteration;
 
         const std::string value = RandomOneLineValue(random);
         if (!file.document.SetValue(kSection, "k", value)) continue;
-        const auto edited = EncodeReminderFileBytes(file);
+        const auto edited = EncodeReminderFileBytes(file).text;
         if (!edited) continue;  // the random value is no UTF-8
         std::size_t kept = 0;
         for (const IniDocument::Line& line : file.document.Lines()) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/reminder_store.hpp"
 #include "temp_folder.hpp"
 
@@ -19,7 +19,7 @@ using reminders::testing::ReadBytes;
 using reminders::testing::TempFolder;
 using reminders::testing::WriteBytes;
 
-std::string Gbk(const std::string& text) { return platform::Utf8ToGb18030(text).value(); }
+std::string Gbk(const std::string& text) { return reminders::Utf8ToGb18030(text).value(); }
 
 // A store in a temporary folder and the commands run against it, on 16 December 2026.
 class ReminderCommandsTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/store_error.hpp"
 #include "temp_folder.hpp"
 
@@ -20,7 +20,7 @@ using testing::WriteBytes;
 constexpr const char* kNewKey = "05月01日";
 constexpr const char* kNewValue = "12,新\n备注";
 
-std::string Gbk(const std::string& text) { return platform::Utf8ToGb18030(text).value(); }
+std::string Gbk(const std::string& text) { return Utf8ToGb18030(text).value(); }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -293,13 +293,16 @@ TEST(ReminderStoreTest, RefusesBadInputAndChangesNothing) {
         const char* name;
         std::string key;
         std::string value;
+        std::string reason;  // part of what the user is told
     };
     const std::vector<Row> rows = {
-        {"empty key", "", "10,a"},
-        {"key with =", "03=08", "10,a"},
-        {"key with a line break", "03\n08", "10,a"},
-        {"key with blanks", " 03月08日", "10,a"},
-        {"value that is not UTF-8", "03月08日", "10,\xFF"},
+        {"empty key", "", "10,a", "cannot be stored"},
+        {"key with =", "03=08", "10,a", "cannot be stored"},
+        {"key with a line break", "03\n08", "10,a", "cannot be stored"},
+        {"key with blanks", " 03月08日", "10,a", "cannot be stored"},
+        {"value that is not UTF-8", "03月08日", "10,\xFF", "the text is not valid UTF-8"},
+        // A private-use character whose two-byte code now stands for a standard character.
+        {"character without a GB18030 form", "03月08日", "10,备忘\uE78D", "the character U+E78D has no GB18030 form"},
     };
     for (const Row& row : rows) {
         TempFolder folder;
@@ -307,7 +310,13 @@ TEST(ReminderStoreTest, RefusesBadInputAndChangesNothing) {
         const std::string before = Gbk("[提醒信息]\r\n03月08日=10,买菜\r\n");
         WriteBytes(path, before);
         ReminderStore store(path);
-        EXPECT_THROW(store.WriteReminder(row.key, row.value), ReminderStoreError) << row.name;
+        try {
+            store.WriteReminder(row.key, row.value);
+            ADD_FAILURE() << row.name << ": the write must be refused";
+        } catch (const ReminderStoreError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string()) << row.name;
+            EXPECT_NE(error.Reason().find(row.reason), std::string::npos) << row.name << ": " << error.Reason();
+        }
         EXPECT_EQ(ReadBytes(path), before) << row.name;
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "temp_folder.hpp"
 
 namespace qelmora::cli {
@@ -21,7 +21,7 @@ using reminders::testing::WriteBytes;
 
 constexpr std::string_view kHeader = "key\tkind\thour_code\tnote\n";
 
-std::string Gbk(const std::string& text) { return platform::Utf8ToGb18030(text).value(); }
+std::string Gbk(const std::string& text) { return reminders::Utf8ToGb18030(text).value(); }
 
 struct Row {
     const char* name;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.hpp"
+#include "reminders/gb18030.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
@@ -25,7 +25,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-std::string Gbk(const std::string& text) { return platform::Utf8ToGb18030(text).value(); }
+std::string Gbk(const std::string& text) { return Utf8ToGb18030(text).value(); }
 std::string Utf8Bytes(const std::string& text) { return text; }
 
 struct Expect {

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
@@ -122,6 +126,107 @@ TEST(WriteFailureTest, ASaveFollowsALinkAndKeepsPermissions) {
     EXPECT_EQ(ReminderStore(target).ReadReminder("03月08日"), "10,买菜");
     EXPECT_EQ(std::filesystem::status(target).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+}
+
+// What a save leaves of a file it must not replace: the same bytes, mode, owner and inode.
+struct FileState {
+    std::string bytes;
+    mode_t mode = 0;
+    uid_t owner = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileState&, const FileState&) = default;
+};
+
+FileState StateOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return FileState{ReadBytes(path), info.st_mode, info.st_uid, info.st_ino};
+}
+
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+struct StoreChange {
+    const char* name;
+    std::function<void(ReminderStore&)> change;
+};
+
+// Every change that writes the file: it holds the date's solar key, so each of them changes it.
+const std::vector<StoreChange>& StoreChanges() {
+    static const std::vector<StoreChange> changes = {
+        {"write", [](ReminderStore& store) { store.WriteReminder("03月08日", "12,改"); }},
+        {"delete", [](ReminderStore& store) { store.DeleteReminder("03月08日"); }},
+        {"save of a date", [](ReminderStore& store) {
+             store.SaveDateReminder(DateReminderKeys{"03月08日", "二月十六"}, "二月十六", "17,改");
+         }},
+    };
+    return changes;
+}
+
+const std::string kProtectedBytes = "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,x\r\n";
+
+// A file whose owner has no write permission was protected by the user: a rename could replace
+// it (only the folder's permission counts), but a save is refused and changes nothing. The owner's
+// bit decides, so the test holds when it runs as root, who may write anything.
+TEST(WriteFailureTest, AReadOnlyFileIsNotReplaced) {
+    for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0466}}) {
+        for (const StoreChange& row : StoreChanges()) {
+            TempFolder folder;
+            const auto path = folder.File("UserInfo.ini");
+            WriteBytes(path, kProtectedBytes);
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            const FileState before = StateOf(path);
+            ReminderStore store(path);
+            ASSERT_EQ(store.ReadReminder("03月08日"), "10,x");
+
+            try {
+                row.change(store);
+                ADD_FAILURE() << row.name << " " << std::oct << mode << ": the save must be refused";
+            } catch (const ReminderStoreError& error) {
+                EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string()) << row.name;
+                EXPECT_NE(error.Reason().find("read-only"), std::string::npos) << error.Reason();
+            }
+            EXPECT_EQ(StateOf(path), before) << row.name << " " << std::oct << mode;
+            EXPECT_EQ(EntriesIn(folder.Path()), 1U) << "no temporary file is left";
+            EXPECT_EQ(store.ReadReminder("03月08日"), "10,x") << row.name;
+        }
+    }
+}
+
+// A file the user may not write because it belongs to someone else is refused too. Needs root to
+// make such a file and to become another user.
+TEST(WriteFailureTest, AFileOfAnotherUserIsNotReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a save as another user";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0) << "the folder lets anyone rename within it";
+    const auto path = folder.File("UserInfo.ini");
+    WriteBytes(path, kProtectedBytes);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const FileState before = StateOf(path);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(kOtherFailure);
+        try {
+            ReminderStore(path).WriteReminder("03月08日", "12,改");
+            _exit(kWriteSucceeded);
+        } catch (const ReminderStoreError& error) {
+            const bool named = std::string(error.what()) == "Unable to write to " + path.string() &&
+                               error.Reason().find("permission") != std::string::npos;
+            _exit(named ? kRefusedWithPath : kWrongMessage);
+        } catch (...) {
+            _exit(kOtherFailure);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kRefusedWithPath);
+    EXPECT_EQ(StateOf(path), before);
+    EXPECT_EQ(EntriesIn(folder.Path()), 1U);
 }
 
 }  // namespace

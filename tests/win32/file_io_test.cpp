@@ -113,6 +113,26 @@ TEST_F(FileIoWin32, AFailedReplacementLeavesTheFileAndNoTemporary) {
     EXPECT_EQ(FilesInFolder(folder_), 1U);
 }
 
+// Wine's MoveFileExW renames over a read-only file; the user protected it, so it is refused and
+// keeps its bytes and attributes.
+TEST_F(FileIoWin32, AReadOnlyFileIsNotReplaced) {
+    const fs::path file = folder_ / "UserInfo.ini";
+    WriteAll(file, "kept");
+    const DWORD attributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), attributes));
+
+    const auto failure = platform::ReplaceFileAtomically(file, "new");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("read-only"), std::string::npos) << *failure;
+    EXPECT_EQ(ReadAll(file), "kept");
+    EXPECT_EQ(GetFileAttributesW(file.c_str()), attributes);
+    EXPECT_EQ(FilesInFolder(folder_), 1U);
+
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    ASSERT_FALSE(platform::ReplaceFileAtomically(file, "new").has_value()) << "writable again";
+    EXPECT_EQ(ReadAll(file), "new");
+}
+
 TEST_F(FileIoWin32, DisplayPathsUseBackslashes) {
     EXPECT_EQ(platform::DisplayPath(fs::path(L"C:/Program Files/日历/UserInfo.ini")),
               "C:\\Program Files\\日历\\UserInfo.ini");
