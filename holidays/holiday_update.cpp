@@ -50,6 +50,12 @@ ScheduleFetcher HttpScheduleFetcher(std::chrono::milliseconds timeout) {
 std::optional<std::string> SourceProblem(std::string_view urlTemplate) {
     if (urlTemplate.find(kYearPlaceholder) == std::string_view::npos) return std::string("来源地址中没有 {year}");
     if (!platform::IsFetchableUrl(SourceUrl(urlTemplate, 2026))) return std::string("来源地址不是 http 或 https 地址");
+    // Every year is fetched from the one server: the year stands in the path or the query only.
+    const std::size_t hostStart = urlTemplate.find("//") + 2;
+    const std::size_t hostEnd = urlTemplate.find_first_of("/?#", hostStart);
+    if (urlTemplate.substr(hostStart, hostEnd - hostStart).find(kYearPlaceholder) != std::string_view::npos) {
+        return std::string("{year} 不能出现在服务器名中");
+    }
     return std::nullopt;
 }
 

@@ -43,7 +43,8 @@ using ScheduleFetcher = std::function<platform::FetchResult(const std::string& u
 // The program's fetcher: HttpGet with the schedule's size cap and the given time-out.
 [[nodiscard]] ScheduleFetcher HttpScheduleFetcher(std::chrono::milliseconds timeout = kDefaultFetchTimeout);
 
-// Why the source template cannot be used (no {year}, not an http or https URL), or nothing.
+// Why the source template cannot be used (no {year}, {year} in the server's name, not an http or
+// https URL), or nothing.
 [[nodiscard]] std::optional<std::string> SourceProblem(std::string_view urlTemplate);
 
 // The template with every {year} replaced by the year.
