@@ -4,10 +4,13 @@
 #include <winhttp.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cwchar>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/http_fetch.hpp"
 #include "platform/win32/wide_text.hpp"
@@ -101,8 +104,6 @@ FetchResult ReadBody(HINTERNET request, const FetchLimits& limits, Clock::time_p
     char buffer[8192];
     while (true) {
         if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 200, {}, {}};
-        const int left = RemainingMilliseconds(deadline);
-        WinHttpSetTimeouts(request, left, left, left, left);
         DWORD read = 0;
         if (!WinHttpReadData(request, buffer, sizeof buffer, &read)) return Failure(GetLastError());
         if (read == 0) break;
@@ -113,43 +114,78 @@ FetchResult ReadBody(HINTERNET request, const FetchLimits& limits, Clock::time_p
     return {FetchOutcome::Fetched, 200, std::move(body), {}};
 }
 
+// Sends the request and takes its answer.
+FetchResult Exchange(HINTERNET request, const FetchLimits& limits, Clock::time_point deadline) {
+    DWORD redirects = WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP;
+    WinHttpSetOption(request, WINHTTP_OPTION_REDIRECT_POLICY, &redirects, sizeof redirects);
+    if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
+        return Failure(GetLastError());
+    }
+    if (!WinHttpReceiveResponse(request, nullptr)) return Failure(GetLastError());
+    if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 0, {}, {}};
+    const DWORD status = StatusOf(request);
+    if (status != 200) return {FetchOutcome::HttpError, static_cast<int>(status), {}, {}};
+    if (const auto length = ContentLengthOf(request); length && *length > limits.maxBytes) {
+        return {FetchOutcome::TooLarge, 200, {}, {}};
+    }
+    return ReadBody(request, limits, deadline);
+}
+
+// The whole request, synchronously on the calling thread; WinHTTP's own time-outs bound each of
+// its steps.
+FetchResult Fetch(const UrlParts& parts, const FetchLimits& limits, Clock::time_point deadline) {
+    const int timeout = RemainingMilliseconds(deadline);
+    Internet session(WinHttpOpen(L"Qelmora", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                                 WINHTTP_NO_PROXY_BYPASS, 0));
+    if (!session) {
+        // Systems before Windows 8.1 know no automatic proxy; they take the configured one.
+        session.reset(WinHttpOpen(L"Qelmora", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                                  WINHTTP_NO_PROXY_BYPASS, 0));
+    }
+    if (!session) return Failure(GetLastError());
+    WinHttpSetTimeouts(session.get(), timeout, timeout, timeout, timeout);
+    const Internet connection(WinHttpConnect(session.get(), parts.host.c_str(), parts.port, 0));
+    if (!connection) return Failure(GetLastError());
+    const Internet request(WinHttpOpenRequest(connection.get(), L"GET", parts.path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                              WINHTTP_DEFAULT_ACCEPT_TYPES, parts.secure ? WINHTTP_FLAG_SECURE : 0));
+    if (!request) return Failure(GetLastError());
+    return Exchange(request.get(), limits, deadline);
+}
+
+// What the caller and the thread that runs the request share; the thread may outlive the call.
+struct PendingFetch {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    FetchResult result;
+};
+
 }  // namespace
 
+// WinHTTP's time-outs bound each step of a request, not the whole of it (a server that trickles
+// its answer passes them all), and not every WinHTTP honours them. So the request runs on a
+// thread of its own and the call waits for it until the deadline only; a request still running
+// then is left to end by itself, and its result is dropped.
 FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
     if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
     const auto wideUrl = win32::DecodeCodePage(CP_UTF8, url);
     const auto parts = wideUrl ? Crack(*wideUrl) : std::nullopt;
     if (!parts) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
     const Clock::time_point deadline = Clock::now() + limits.timeout;
-    const int timeout = RemainingMilliseconds(deadline);
 
-    const Internet session(WinHttpOpen(L"Qelmora", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
-                                       WINHTTP_NO_PROXY_BYPASS, 0));
-    if (!session) {
-        // Systems before Windows 8.1 know no automatic proxy; they take the configured one.
-        return Failure(GetLastError());
+    const auto pending = std::make_shared<PendingFetch>();
+    std::thread([pending, parts = *parts, limits, deadline] {
+        FetchResult result = Fetch(parts, limits, deadline);
+        const std::lock_guard lock(pending->mutex);
+        pending->result = std::move(result);
+        pending->done = true;
+        pending->finished.notify_all();
+    }).detach();
+    std::unique_lock lock(pending->mutex);
+    if (!pending->finished.wait_until(lock, deadline, [&] { return pending->done; })) {
+        return {FetchOutcome::TimedOut, 0, {}, {}};
     }
-    WinHttpSetTimeouts(session.get(), timeout, timeout, timeout, timeout);
-    const Internet connection(WinHttpConnect(session.get(), parts->host.c_str(), parts->port, 0));
-    if (!connection) return Failure(GetLastError());
-    const Internet request(WinHttpOpenRequest(connection.get(), L"GET", parts->path.c_str(), nullptr, WINHTTP_NO_REFERER,
-                                              WINHTTP_DEFAULT_ACCEPT_TYPES, parts->secure ? WINHTTP_FLAG_SECURE : 0));
-    if (!request) return Failure(GetLastError());
-    DWORD redirects = WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP;
-    WinHttpSetOption(request.get(), WINHTTP_OPTION_REDIRECT_POLICY, &redirects, sizeof redirects);
-    if (!WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
-        return Failure(GetLastError());
-    }
-    WinHttpSetTimeouts(request.get(), RemainingMilliseconds(deadline), RemainingMilliseconds(deadline),
-                       RemainingMilliseconds(deadline), RemainingMilliseconds(deadline));
-    if (!WinHttpReceiveResponse(request.get(), nullptr)) return Failure(GetLastError());
-    if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 0, {}, {}};
-    const DWORD status = StatusOf(request.get());
-    if (status != 200) return {FetchOutcome::HttpError, static_cast<int>(status), {}, {}};
-    if (const auto length = ContentLengthOf(request.get()); length && *length > limits.maxBytes) {
-        return {FetchOutcome::TooLarge, 200, {}, {}};
-    }
-    return ReadBody(request.get(), limits, deadline);
+    return std::move(pending->result);
 }
 
 }  // namespace qelmora::platform
