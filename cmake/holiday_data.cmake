@@ -14,6 +14,15 @@ else()
   set(holiday_install_folder ${CMAKE_INSTALL_DATADIR}/qelmora/holidays)
 endif()
 
+# A schedule removed from the sources leaves the build tree too.
+file(GLOB built_holiday_files ${holiday_build_folder}/*.txt)
+foreach(built ${built_holiday_files})
+  get_filename_component(name ${built} NAME)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/resources/holidays/${name})
+    file(REMOVE ${built})
+  endif()
+endforeach()
+
 set(copied_holiday_files)
 foreach(source ${QELMORA_HOLIDAY_FILES})
   get_filename_component(name ${source} NAME)
