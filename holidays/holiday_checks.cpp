@@ -27,10 +27,18 @@ std::size_t Utf8Length(std::string_view text, std::size_t offset) {
     }
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-    if (value == 0x3000 || value == 0xFEFF || (value >= 0x2000 && value <= 0x200F) || (value >= 0x80 && value < 0xA0)) {
-        return 0;  // wide and invisible blanks, and the C1 controls, are no part of a name
-    }
     return length;
+}
+
+// Wide and invisible blanks, and the C1 controls, are no part of a name.
+bool IsBlankOrControl(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character[0]);
+        return byte <= 0x20 || byte == 0x7F;
+    }
+    char32_t value = static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1F : character.size() == 3 ? 0x0F : 0x07);
+    for (std::size_t i = 1; i < character.size(); ++i) value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    return value == 0x3000 || value == 0xFEFF || (value >= 0x2000 && value <= 0x200F) || (value >= 0x80 && value < 0xA0);
 }
 
 }  // namespace
@@ -40,14 +48,22 @@ std::optional<std::string> NameProblem(std::string_view name) {
     std::size_t characters = 0;
     for (std::size_t offset = 0; offset < name.size(); ++characters) {
         const std::size_t length = Utf8Length(name, offset);
-        const auto byte = static_cast<unsigned char>(name[offset]);
-        if (length == 0 || (length == 1 && (byte <= 0x20 || byte == 0x7F))) {
+        if (length == 0 || IsBlankOrControl(name.substr(offset, length))) {
             return std::string("名称含有空白、控制字符或不是 UTF-8 文本");
         }
         offset += length;
     }
     if (characters > kMaxNameCharacters) return "名称过长（最多 " + std::to_string(kMaxNameCharacters) + " 个字）";
     return std::nullopt;
+}
+
+bool IsUtf8Text(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t length = Utf8Length(text, offset);
+        if (length == 0) return false;
+        offset += length;
+    }
+    return true;
 }
 
 bool IsScheduleYear(int year) { return year >= 1901 && year <= 2050; }

@@ -17,6 +17,9 @@ inline constexpr std::size_t kMaxScheduleBytes = 64 * 1024;
 // A holiday's name: UTF-8 text of 1 to 12 characters without blanks or control characters.
 [[nodiscard]] std::optional<std::string> NameProblem(std::string_view name);
 
+// Valid UTF-8 throughout.
+[[nodiscard]] bool IsUtf8Text(std::string_view text);
+
 // A year of the calendar, 1901..2050.
 [[nodiscard]] bool IsScheduleYear(int year);
 

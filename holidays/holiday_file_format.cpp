@@ -56,7 +56,9 @@ std::optional<std::string> ParseTextLine(std::string_view line, HolidayYear& yea
         return std::nullopt;
     }
     if (word == "notice") {
-        if (rest.empty() || rest.size() > kMaxNoticeBytes || HasControlCharacters(rest)) return std::string("notice 的文字无效");
+        if (rest.empty() || rest.size() > kMaxNoticeBytes || HasControlCharacters(rest) || !IsUtf8Text(rest)) {
+            return std::string("notice 的文字无效");
+        }
         year.notices.emplace_back(rest);
         return std::nullopt;
     }

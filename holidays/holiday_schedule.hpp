@@ -42,8 +42,8 @@ struct HolidayYear {
 // "春节 · 休", "春节 · 调休上班".
 [[nodiscard]] std::string HolidayLine(const HolidayDay& day);
 
-// The schedules of several years, asked by date. A date listed by two years' files (an edge day)
-// takes the later year's entry, as that year's notice is the one that names it.
+// The schedules of several years, asked by date. A date that two years' files list (an edge day
+// named by both) takes the entry of its own year's file, whatever the order they were added in.
 class HolidaySchedule {
 public:
     void Add(const HolidayYear& year);

@@ -57,6 +57,8 @@ TEST(HolidayFileFormat, RefusesBrokenOwnFiles) {
         {"year 2026\n2026-01-01 off 非常非常非常非常长的节日名称\n", "过长"},
         {"year 2026\n2026-01-01 off \xE5\x85\x83\xFF\n", "UTF-8"},
         {"year 2026\nnotice\n", "notice"},
+        {"year 2026\nnotice \xE9\x80\n", "notice"},
+        {"year 2026\n2026-01-01 off 元\xE3\x80\x80旦\n", "空白"},
         {"year 2026\n2026-01-01 off 元旦\x01\n", "控制字符"},
         {"year 2026\n" + std::string(kMaxScheduleBytes, '#') + "\n", "过大"},
     };

@@ -94,3 +94,25 @@ TEST(HolidayStore, InstallWritesTheOwnFormatIntoTheUsersFolder) {
 
 }  // namespace
 }  // namespace qelmora::holidays
+
+namespace qelmora::holidays {
+namespace {
+
+TEST(HolidaySchedule, ADateListedByTwoYearsTakesItsOwnYearsEntryInEitherOrder) {
+    const HolidayYear own{2007, {}, {{{2007, 12, 29}, DayKind::Off, "甲"}}};
+    const HolidayYear next{2008, {}, {{{2007, 12, 29}, DayKind::Work, "元旦"}, {{2008, 1, 1}, DayKind::Off, "元旦"}}};
+    HolidaySchedule ownFirst;
+    ownFirst.Add(own);
+    ownFirst.Add(next);
+    HolidaySchedule nextFirst;
+    nextFirst.Add(next);
+    nextFirst.Add(own);
+    for (const HolidaySchedule* schedule : {&ownFirst, &nextFirst}) {
+        ASSERT_NE(schedule->DayOn({2007, 12, 29}), nullptr);
+        EXPECT_EQ(schedule->DayOn({2007, 12, 29})->name, "甲");
+        EXPECT_EQ(schedule->DayOn({2008, 1, 1})->name, "元旦");
+    }
+}
+
+}  // namespace
+}  // namespace qelmora::holidays
