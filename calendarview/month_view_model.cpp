@@ -60,11 +60,14 @@ const holidays::HolidayDay* HolidayOfDay(const HolidayLayer& layer, const Calend
     return layer.schedule->DayOn(day);
 }
 
+bool MissesHolidaySchedule(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear) {
+    if (!layer.on || !todayYear || (shownYear != *todayYear && shownYear != *todayYear + 1)) return false;
+    return layer.schedule == nullptr || !layer.schedule->HasYear(shownYear);
+}
+
 std::string HolidayNotice(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear) {
-    if (!layer.on || !todayYear || (shownYear != *todayYear && shownYear != *todayYear + 1)) return {};
-    if (layer.schedule != nullptr && layer.schedule->HasYear(shownYear)) return {};
-    return "尚未载入" + std::to_string(shownYear) +
-           "年的节假日安排。更新：托盘菜单中的“更新节假日安排…”，或 qelmora-cal holidays update。";
+    if (!MissesHolidaySchedule(layer, shownYear, todayYear)) return {};
+    return "尚未载入" + std::to_string(shownYear) + "年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。";
 }
 
 int FirstDayCell(int year, int month) {

@@ -77,7 +77,12 @@ struct MonthView {
 // The day's holiday entry when the layer is on and the schedule has one, else nullptr.
 [[nodiscard]] const holidays::HolidayDay* HolidayOfDay(const HolidayLayer& layer, const CalendarDay& day);
 
-// The notice of MonthView::holidayNotice for the shown year, given today's year.
+// With the layer on, whether the shown year is the current or the next one (given today's year)
+// and no schedule of it is loaded: then the window says so.
+[[nodiscard]] bool MissesHolidaySchedule(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear);
+
+// The window's notice of MonthView::holidayNotice: "尚未载入2027年的节假日安排，可在托盘菜单中选择
+// “更新节假日安排…”。" when MissesHolidaySchedule, else empty.
 [[nodiscard]] std::string HolidayNotice(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear);
 
 // The cell of the 1st of the month: its weekday, 0 for Sunday.

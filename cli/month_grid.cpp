@@ -65,7 +65,9 @@ std::string RenderMonthGrid(int year, int month, bool traditionalFestivals, cons
         out += TrimRight(names);
     }
     out.append("\n").append(view.dogDaysAnnouncement).append("    ").append(view.nineNinesAnnouncement).append("\n");
-    if (!view.holidayNotice.empty()) out.append(view.holidayNotice).append("\n");
+    if (MissesHolidaySchedule(holidays, year, todayYear)) {
+        out.append("尚未载入" + std::to_string(year) + "年的节假日安排，可用 qelmora-cal holidays update 更新。\n");
+    }
     return out;
 }
 

@@ -387,7 +387,7 @@ TEST(MonthViewModelHolidays, TheNoticeNamesAMissingScheduleOfTheCurrentAndTheNex
         EXPECT_EQ(!view.holidayNotice.empty(), row.notice) << row.shownYear << " seen in " << row.todayYear;
         if (row.notice) {
             EXPECT_NE(view.holidayNotice.find(std::to_string(row.shownYear) + "年"), std::string::npos);
-            EXPECT_NE(view.holidayNotice.find("更新节假日安排…"), std::string::npos);
+            EXPECT_EQ(view.holidayNotice, "尚未载入" + std::to_string(row.shownYear) + "年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。");
         }
     }
     const MonthView off = ComputeMonthView(ShownMonth::Of(2027, 5), 1, true, CalendarDay{2026, 5, 1},

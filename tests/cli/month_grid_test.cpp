@@ -113,7 +113,8 @@ TEST(MonthGrid, HolidayBadgesFollowTheDayNumber) {
 TEST(MonthGrid, AMissingScheduleOfTheNextYearIsSaidBelowTheGrid) {
     const holidays::HolidaySchedule schedule = SpringFestival2026();
     const std::string next = RenderMonthGrid(2027, 2, true, HolidayLayer{true, &schedule}, 2026);
-    EXPECT_NE(next.find("尚未载入2027年的节假日安排"), std::string::npos) << next;
+    EXPECT_NE(next.find("尚未载入2027年的节假日安排，可用 qelmora-cal holidays update 更新。"), std::string::npos) << next;
+    EXPECT_EQ(next.find("托盘"), std::string::npos) << next;
     EXPECT_EQ(RenderMonthGrid(2005, 2, true, HolidayLayer{true, &schedule}, 2026), RenderMonthGrid(2005, 2));
 }
 
