@@ -124,11 +124,7 @@ int Update(const std::vector<std::string_view>& args, const HolidaysContext& con
     if (const auto problem = holidays::SourceProblem(source)) {
         return UsageError(context, "the source '" + source + "' cannot be used: " + *problem);
     }
-    if (years.empty()) {
-        for (const int year : {context.todayYear, context.todayYear + 1}) {
-            if (holidays::IsScheduleYear(year)) years.push_back(year);
-        }
-    }
+    if (years.empty()) years = holidays::DefaultUpdateYears(context.todayYear);
     if (years.empty()) return UsageError(context, "the computer's date lies outside the years 1901-2050: give the years");
     if (!context.folders.user) return Refused(context, "there is no user data folder to install into");
     const std::vector<holidays::YearUpdate> updates =

@@ -118,8 +118,8 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     if (*to < *from) return Fail("the first date comes after the second");
     // A day at a year's edge may be listed by the neighbouring year's schedule.
     WriteTsv(std::cout, *from, *to,
-             qelmora::holidays::LoadHolidaySchedule(qelmora::holidays::InstalledHolidayFolders(), from->year - 1,
-                                                    to->year + 1));
+             qelmora::holidays::LoadScheduleOfYears(qelmora::holidays::InstalledHolidayFolders(), from->year,
+                                                    to->year - from->year + 1));
     return kExitOk;
 }
 

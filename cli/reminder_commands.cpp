@@ -261,10 +261,9 @@ int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContex
     const ReminderStore store(chosen.file);
     const CalendarLayers layers{parsed.flags.count("--holidays") != 0, parsed.flags.count("--festivals") != 0,
                                 parsed.flags.count("--terms") != 0};
-    const int lastYear = years > kLastCalendarDate.year - fromYear ? kLastCalendarDate.year : fromYear + years - 1;
-    const holidays::HolidaySchedule schedule =
-        layers.holidays ? holidays::LoadHolidaySchedule(context.holidayFolders, fromYear, lastYear + 1)
-                        : holidays::HolidaySchedule{};
+    const holidays::HolidaySchedule schedule = layers.holidays
+                                                   ? holidays::LoadScheduleOfYears(context.holidayFolders, fromYear, years)
+                                                   : holidays::HolidaySchedule{};
     const std::vector<IcsDayEvent> dayEvents = CalendarLayerEvents(layers, schedule, fromYear, years);
     try {
         const auto output = parsed.values.find("-o");

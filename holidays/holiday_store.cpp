@@ -1,5 +1,7 @@
 #include "holidays/holiday_store.hpp"
 
+#include <algorithm>
+
 #include "holidays/holiday_checks.hpp"
 #include "holidays/holiday_file_format.hpp"
 #include "platform/app_folders.hpp"
@@ -65,6 +67,14 @@ HolidaySchedule LoadHolidaySchedule(const HolidayFolders& folders, int firstYear
         if (const YearLoad load = LoadHolidayYear(folders, year); load.schedule) schedule.Add(*load.schedule);
     }
     return schedule;
+}
+
+HolidaySchedule LoadScheduleOfYears(const HolidayFolders& folders, int fromYear, int years) {
+    if (years < 1) return {};
+    const int first = std::max(fromYear, 1901);
+    const int last = years > 2050 - fromYear ? 2050 : fromYear + years - 1;  // also keeps the sum in range
+    if (first > last) return {};
+    return LoadHolidaySchedule(folders, first - 1, last + 1);
 }
 
 HolidaySchedule LoadScheduleAround(const HolidayFolders& folders, int year) {

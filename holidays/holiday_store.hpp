@@ -39,6 +39,10 @@ struct YearLoad {
 // The schedules of the years firstYear..lastYear that have data.
 [[nodiscard]] HolidaySchedule LoadHolidaySchedule(const HolidayFolders& folders, int firstYear, int lastYear);
 
+// What the days of the years fromYear to fromYear + years - 1 need (an export, a TSV): those
+// years within 1901..2050 and the two around them.
+[[nodiscard]] HolidaySchedule LoadScheduleOfYears(const HolidayFolders& folders, int fromYear, int years);
+
 // What a month of the year needs: the year and its two neighbours, whose files may list the
 // month's edge days.
 [[nodiscard]] HolidaySchedule LoadScheduleAround(const HolidayFolders& folders, int year);

@@ -73,6 +73,14 @@ std::string SourceUrl(std::string_view urlTemplate, int year) {
     return url;
 }
 
+std::vector<int> DefaultUpdateYears(int todayYear) {
+    std::vector<int> years;
+    for (const int year : {todayYear, todayYear + 1}) {
+        if (IsScheduleYear(year)) years.push_back(year);
+    }
+    return years;
+}
+
 std::vector<YearUpdate> UpdateHolidayYears(const std::vector<int>& years, std::string_view urlTemplate,
                                            const ScheduleFetcher& fetch, const std::filesystem::path& userFolder) {
     std::vector<YearUpdate> updates;

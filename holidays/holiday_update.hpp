@@ -50,6 +50,10 @@ using ScheduleFetcher = std::function<platform::FetchResult(const std::string& u
 // The template with every {year} replaced by the year.
 [[nodiscard]] std::string SourceUrl(std::string_view urlTemplate, int year);
 
+// The years an update covers unless told otherwise: the current one and the next, within
+// 1901..2050.
+[[nodiscard]] std::vector<int> DefaultUpdateYears(int todayYear);
+
 // Fetches, checks and installs each year in turn; one year's failure changes nothing of it and
 // does not stop the others. The files are replaced in one step each. Safe on any thread as long
 // as the fetcher is.

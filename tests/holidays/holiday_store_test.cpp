@@ -116,3 +116,23 @@ TEST(HolidaySchedule, ADateListedByTwoYearsTakesItsOwnYearsEntryInEitherOrder) {
 
 }  // namespace
 }  // namespace qelmora::holidays
+
+namespace qelmora::holidays {
+namespace {
+
+TEST(HolidayStore, TheScheduleOfYearsTakesTheYearsAndTheirNeighboursWithinTheCalendar) {
+    TempFolder root;
+    const HolidayFolders folders{root.Path(), std::nullopt};
+    for (const int year : {1901, 2024, 2025, 2026, 2027, 2028, 2050}) {
+        WriteBytes(root.File(YearFileName(year)), "year " + std::to_string(year) + "\n");
+    }
+    const HolidaySchedule middle = LoadScheduleOfYears(folders, 2025, 2);
+    for (const int year : {2024, 2025, 2026, 2027}) EXPECT_TRUE(middle.HasYear(year)) << year;
+    EXPECT_FALSE(middle.HasYear(2028));
+    EXPECT_TRUE(LoadScheduleOfYears(folders, 2049, 150).HasYear(2050));
+    EXPECT_TRUE(LoadScheduleOfYears(folders, 1901, 1).HasYear(1901));
+    EXPECT_TRUE(LoadScheduleOfYears(folders, 2026, 0).Empty());
+}
+
+}  // namespace
+}  // namespace qelmora::holidays

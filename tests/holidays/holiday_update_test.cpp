@@ -117,3 +117,15 @@ TEST(HolidayUpdate, MessagesSayWhatHappened) {
 
 }  // namespace
 }  // namespace qelmora::holidays
+
+namespace qelmora::holidays {
+namespace {
+
+TEST(HolidayUpdate, ByDefaultTheCurrentAndTheNextYearWithinTheCalendar) {
+    EXPECT_EQ(DefaultUpdateYears(2026), (std::vector<int>{2026, 2027}));
+    EXPECT_EQ(DefaultUpdateYears(2050), (std::vector<int>{2050}));
+    EXPECT_EQ(DefaultUpdateYears(2051), (std::vector<int>{}));
+}
+
+}  // namespace
+}  // namespace qelmora::holidays
