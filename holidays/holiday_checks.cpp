@@ -9,36 +9,36 @@ namespace {
 
 constexpr std::size_t kMaxNameCharacters = 12;
 
-// The length of the UTF-8 character that starts at offset, or 0 when no valid one does.
-std::size_t Utf8Length(std::string_view text, std::size_t offset) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(offset);
+// One character of UTF-8 text; length 0 when no valid character starts there.
+struct Utf8Character {
     std::size_t length = 0;
     char32_t value = 0;
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) length = 2, value = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, value = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, value = lead & 0x07;
-    else return 0;
-    if (offset + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(offset + i) & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (byte(offset + i) & 0x3F);
+};
+
+Utf8Character DecodeAt(std::string_view text, std::size_t offset) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(offset);
+    if (lead < 0x80) return {1, lead};
+    Utf8Character character;
+    if ((lead & 0xE0) == 0xC0) character = {2, static_cast<char32_t>(lead & 0x1F)};
+    else if ((lead & 0xF0) == 0xE0) character = {3, static_cast<char32_t>(lead & 0x0F)};
+    else if ((lead & 0xF8) == 0xF0) character = {4, static_cast<char32_t>(lead & 0x07)};
+    else return {};
+    if (offset + character.length > text.size()) return {};
+    for (std::size_t i = 1; i < character.length; ++i) {
+        if ((byte(offset + i) & 0xC0) != 0x80) return {};
+        character.value = (character.value << 6) | (byte(offset + i) & 0x3F);
     }
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-    return length;
+    const char32_t value = character.value;
+    if (value < kSmallest[character.length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+    return character;
 }
 
-// Wide and invisible blanks, and the C1 controls, are no part of a name.
-bool IsBlankOrControl(std::string_view character) {
-    if (character.size() == 1) {
-        const auto byte = static_cast<unsigned char>(character[0]);
-        return byte <= 0x20 || byte == 0x7F;
-    }
-    char32_t value = static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1F : character.size() == 3 ? 0x0F : 0x07);
-    for (std::size_t i = 1; i < character.size(); ++i) value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
-    return value == 0x3000 || value == 0xFEFF || (value >= 0x2000 && value <= 0x200F) || (value >= 0x80 && value < 0xA0);
+// Blanks (wide and invisible ones too) and control characters are no part of a name.
+bool IsBlankOrControl(char32_t value) {
+    return value <= 0x20 || (value >= 0x7F && value < 0xA0) || value == 0x3000 || value == 0xFEFF ||
+           (value >= 0x2000 && value <= 0x200F);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ std::optional<std::string> NameProblem(std::string_view name) {
     if (name.empty()) return std::string("名称为空");
     std::size_t characters = 0;
     for (std::size_t offset = 0; offset < name.size(); ++characters) {
-        const std::size_t length = Utf8Length(name, offset);
-        if (length == 0 || IsBlankOrControl(name.substr(offset, length))) {
+        const Utf8Character character = DecodeAt(name, offset);
+        if (character.length == 0 || IsBlankOrControl(character.value)) {
             return std::string("名称含有空白、控制字符或不是 UTF-8 文本");
         }
-        offset += length;
+        offset += character.length;
     }
     if (characters > kMaxNameCharacters) return "名称过长（最多 " + std::to_string(kMaxNameCharacters) + " 个字）";
     return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<std::string> NameProblem(std::string_view name) {
 
 bool IsUtf8Text(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t length = Utf8Length(text, offset);
+        const std::size_t length = DecodeAt(text, offset).length;
         if (length == 0) return false;
         offset += length;
     }

@@ -59,6 +59,8 @@ TEST(HolidayFileFormat, RefusesBrokenOwnFiles) {
         {"year 2026\nnotice\n", "notice"},
         {"year 2026\nnotice \xE9\x80\n", "notice"},
         {"year 2026\n2026-01-01 off 元\xE3\x80\x80旦\n", "空白"},
+        {"year 2026\n2026-01-01 off 元\xE2\x80\x8B旦\n", "空白"},
+        {"year 2026\n2026-01-01 off 元\xC2\x85旦\n", "空白"},
         {"year 2026\n2026-01-01 off 元旦\x01\n", "控制字符"},
         {"year 2026\n" + std::string(kMaxScheduleBytes, '#') + "\n", "过大"},
     };
