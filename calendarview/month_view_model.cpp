@@ -39,7 +39,36 @@ std::string TooltipOf(const std::vector<std::string>& festivals, const std::stri
     return tooltip;
 }
 
+std::string WithLineFirst(const std::string& line, const std::string& tooltip) {
+    if (line.empty()) return tooltip;
+    return tooltip.empty() ? line : line + "\n" + tooltip;
+}
+
 }  // namespace
+
+std::string_view HolidayBadgeText(HolidayBadge badge) {
+    switch (badge) {
+        case HolidayBadge::Off: return holidays::BadgeText(holidays::DayKind::Off);
+        case HolidayBadge::Work: return holidays::BadgeText(holidays::DayKind::Work);
+        case HolidayBadge::None: break;
+    }
+    return {};
+}
+
+const holidays::HolidayDay* HolidayOfDay(const HolidayLayer& layer, const CalendarDay& day) {
+    if (!layer.on || layer.schedule == nullptr) return nullptr;
+    return layer.schedule->DayOn(day);
+}
+
+bool MissesHolidaySchedule(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear) {
+    if (!layer.on || !todayYear || (shownYear != *todayYear && shownYear != *todayYear + 1)) return false;
+    return layer.schedule == nullptr || !layer.schedule->HasYear(shownYear);
+}
+
+std::string HolidayNotice(const HolidayLayer& layer, int shownYear, std::optional<int> todayYear) {
+    if (!MissesHolidaySchedule(layer, shownYear, todayYear)) return {};
+    return "尚未载入" + std::to_string(shownYear) + "年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。";
+}
 
 int FirstDayCell(int year, int month) {
     return WeekdayOf({year, month, 1});
@@ -69,7 +98,7 @@ std::string LeapYearCaption(int year) {
 }
 
 MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool traditionalFestivals,
-                           std::optional<CalendarDay> today) {
+                           std::optional<CalendarDay> today, const HolidayLayer& layer) {
     const int year = shown.year;
     const int month = shown.month;
     const int first = FirstDayCell(year, month);
@@ -88,7 +117,13 @@ MonthView ComputeMonthView(const ShownMonth& shown, int selectedDay, bool tradit
         cell.highlighted = day == view.selectedDay;
         cell.tooltip = TooltipOf(festivals, cell.hint, traditionalFestivals);
         cell.today = today == CalendarDay{year, month, day};
+        if (const holidays::HolidayDay* holiday = HolidayOfDay(layer, {year, month, day})) {
+            cell.holidayBadge = holiday->kind == holidays::DayKind::Off ? HolidayBadge::Off : HolidayBadge::Work;
+            cell.holidayLine = holidays::HolidayLine(*holiday);
+            cell.tooltip = WithLineFirst(cell.holidayLine, cell.tooltip);
+        }
     }
+    view.holidayNotice = HolidayNotice(layer, year, today ? std::optional<int>(today->year) : std::nullopt);
     view.cells[kLeapYearCell].caption = LeapYearCaption(year);
     view.detail = ComputeDayDetail(shown, view.selectedDay);
     return view;

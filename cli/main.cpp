@@ -1,5 +1,6 @@
 // qelmora-cal: the Qelmora calendar in a terminal.
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -10,9 +11,12 @@
 
 #include "cli/arguments.hpp"
 #include "cli/day_command.hpp"
+#include "cli/holidays_command.hpp"
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
 #include "cli/reminder_commands.hpp"
+#include "holidays/holiday_store.hpp"
+#include "holidays/holiday_update.hpp"
 #include "reminders/store_location.hpp"
 
 namespace {
@@ -28,6 +32,8 @@ constexpr std::string_view kUsage =
     "  qelmora-cal                    this month as a grid\n"
     "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
     "  --no-traditional               with either grid: leave out the traditional festivals\n"
+    "  --no-holidays                  with either grid: leave out the 休 and 班 badges of the official\n"
+    "                                 days off and adjusted working days\n"
     "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it\n"
     "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
@@ -39,42 +45,69 @@ constexpr std::string_view kUsage =
     "                                 delete the date's reminder of that kind\n"
     "  qelmora-cal reminders next [N] the next N reminders from today (10 when N is omitted), one\n"
     "                                 tab-separated line each: date, key, kind, hour code, note\n"
-    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT]\n"
+    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT] [--holidays] [--festivals] [--terms]\n"
     "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
-    "                                 iCalendar file for phone and web calendars, to OUT or the output\n"
+    "                                 iCalendar file for phone and web calendars, to OUT or the output;\n"
+    "                                 with all-day events for the official days off and adjusted working\n"
+    "                                 days, the festivals and the solar terms as asked\n"
+    "  qelmora-cal holidays [YEAR]    the official holiday schedule of YEAR (this year) as it is used\n"
+    "  qelmora-cal holidays import FILE\n"
+    "                                 check FILE (the common per-year JSON or the program's own format)\n"
+    "                                 and install it into the user's holiday folder\n"
+    "  qelmora-cal holidays update [--source TEMPLATE] [--timeout SECONDS] [YEAR...]\n"
+    "                                 fetch the schedules of the years (this and the next) from TEMPLATE,\n"
+    "                                 a URL in which {year} stands for the year, and install them\n"
     "  qelmora-cal --help             this text\n"
     "\n"
     "add, delete, next and ics work on the program's own reminder file, or on FILE with --file FILE.\n"
     "\n"
+    "The user's holiday folder ($XDG_DATA_HOME/Qelmora/holidays, %APPDATA%\\Qelmora\\holidays) holds\n"
+    "one YYYY.txt a year; its files take precedence over the ones installed with the program.\n"
+    "\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 on a wrong argument, a date\n"
-    "outside 1901-2050, a reminder the editor would refuse (with its message), or a reminder file\n"
-    "that cannot be read or written.\n";
+    "outside 1901-2050, a reminder the editor would refuse (with its message), a reminder file\n"
+    "that cannot be read or written, a holiday file refused by import (with the reason), or an\n"
+    "update in which a year failed (each named).\n";
 
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
     return kExitUsage;
 }
 
-int ShowMonth(int year, int month, bool traditionalFestivals) {
-    std::cout << RenderMonthGrid(year, month, traditionalFestivals);
+// What the grids show besides the days: the two layers the user may switch off.
+struct GridLayers {
+    bool traditionalFestivals = true;
+    bool holidays = true;
+};
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);
+}
+
+int ShowMonth(int year, int month, const GridLayers& layers) {
+    const qelmora::holidays::HolidaySchedule schedule =
+        layers.holidays ? qelmora::holidays::LoadScheduleAround(qelmora::holidays::InstalledHolidayFolders(), year)
+                        : qelmora::holidays::HolidaySchedule{};
+    const qelmora::HolidayLayer holidays{layers.holidays, &schedule};
+    std::cout << RenderMonthGrid(year, month, layers.traditionalFestivals, holidays, LocalNow().tm_year + 1900);
     return kExitOk;
 }
 
-int ShowThisMonth(bool traditionalFestivals) {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    const int year = local->tm_year + 1900;
-    const int month = local->tm_mon + 1;
+int ShowThisMonth(const GridLayers& layers) {
+    const std::tm local = LocalNow();
+    const int year = local.tm_year + 1900;
+    const int month = local.tm_mon + 1;
     if (!ParseYear(std::to_string(year))) return Fail("the computer's date lies outside the years 1901-2050");
-    return ShowMonth(year, month, traditionalFestivals);
+    return ShowMonth(year, month, layers);
 }
 
-int ShowGivenMonth(std::string_view yearText, std::string_view monthText, bool traditionalFestivals) {
+int ShowGivenMonth(std::string_view yearText, std::string_view monthText, const GridLayers& layers) {
     const auto year = ParseYear(yearText);
     if (!year) return Fail("the year must be a number from 1901 to 2050: '" + std::string(yearText) + "'");
     const auto month = ParseMonth(monthText);
     if (!month) return Fail("the month must be a number from 1 to 12: '" + std::string(monthText) + "'");
-    return ShowMonth(*year, *month, traditionalFestivals);
+    return ShowMonth(*year, *month, layers);
 }
 
 int ExportTsv(std::string_view fromText, std::string_view toText) {
@@ -83,7 +116,10 @@ int ExportTsv(std::string_view fromText, std::string_view toText) {
     const auto to = ParseDate(toText);
     if (!to) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(toText) + "'");
     if (*to < *from) return Fail("the first date comes after the second");
-    WriteTsv(std::cout, *from, *to);
+    // A day at a year's edge may be listed by the neighbouring year's schedule.
+    WriteTsv(std::cout, *from, *to,
+             qelmora::holidays::LoadScheduleOfYears(qelmora::holidays::InstalledHolidayFolders(), from->year,
+                                                    to->year - from->year + 1));
     return kExitOk;
 }
 
@@ -95,7 +131,22 @@ CommandContext ReminderCommandContext() {
             {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
             {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec},
             std::cout,
-            std::cerr};
+            std::cerr,
+            qelmora::holidays::InstalledHolidayFolders()};
+}
+
+HolidaysContext HolidaysCommandContext() {
+    return {qelmora::holidays::InstalledHolidayFolders(), LocalNow().tm_year + 1900,
+            [](std::chrono::milliseconds timeout) { return qelmora::holidays::HttpScheduleFetcher(timeout); },
+            std::cout, std::cerr};
+}
+
+// Takes a flag out of the arguments wherever it stands; true when it was there.
+bool TakeFlag(std::vector<std::string_view>& args, std::string_view flag) {
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found == args.end()) return false;
+    args.erase(found);
+    return true;
 }
 
 int RunCommand(std::vector<std::string_view> args) {
@@ -104,13 +155,19 @@ int RunCommand(std::vector<std::string_view> args) {
         return RunRemindersCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
     }
     if (!args.empty() && args[0] == "ics") return RunIcsCommand({args.begin() + 1, args.end()}, ReminderCommandContext());
-    // The grids' one option, wherever it stands.
-    const auto option = std::find(args.begin(), args.end(), "--no-traditional");
-    const bool traditionalFestivals = option == args.end();
-    if (!traditionalFestivals) args.erase(option);
+    if (!args.empty() && args[0] == "holidays") {
+        return RunHolidaysCommand({args.begin() + 1, args.end()}, HolidaysCommandContext());
+    }
+    // The grids' options, wherever they stand.
+    GridLayers layers;
+    const bool withoutTraditional = TakeFlag(args, "--no-traditional");
+    const bool withoutHolidays = TakeFlag(args, "--no-holidays");
+    layers.traditionalFestivals = !withoutTraditional;
+    layers.holidays = !withoutHolidays;
     const bool isGrid = args.empty() || (args.size() == 2 && args[0] != "--tsv" && args[0] != "day");
-    if (!traditionalFestivals && !isGrid) return Fail("--no-traditional goes with a month grid only");
-    if (args.empty()) return ShowThisMonth(traditionalFestivals);
+    if (withoutTraditional && !isGrid) return Fail("--no-traditional goes with a month grid only");
+    if (withoutHolidays && !isGrid) return Fail("--no-holidays goes with a month grid only");
+    if (args.empty()) return ShowThisMonth(layers);
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return kExitOk;
@@ -126,7 +183,7 @@ int RunCommand(std::vector<std::string_view> args) {
         std::cout << RenderDayDetail(*date);
         return kExitOk;
     }
-    if (args.size() == 2) return ShowGivenMonth(args[0], args[1], traditionalFestivals);
+    if (args.size() == 2) return ShowGivenMonth(args[0], args[1], layers);
     return Fail("unexpected arguments");
 }
 

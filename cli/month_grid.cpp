@@ -36,9 +36,13 @@ int DisplayWidth(const std::string& text) {
     return width;
 }
 
-std::string RenderMonthGrid(int year, int month, bool traditionalFestivals) {
+std::string RenderMonthGrid(int year, int month, bool traditionalFestivals, const HolidayLayer& holidays,
+                            std::optional<int> todayYear) {
     const int gridWidth = 7 * kCellWidth;
-    const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1, traditionalFestivals);
+    // The notice depends on the year alone, so any day of today's year stands for today.
+    const std::optional<CalendarDay> today =
+        todayYear ? std::optional<CalendarDay>(CalendarDay{*todayYear, 1, 1}) : std::nullopt;
+    const MonthView view = ComputeMonthView(ShownMonth::Of(year, month), 1, traditionalFestivals, today, holidays);
     std::string out;
     out += TrimRight(Centred(std::to_string(year) + "年" + std::to_string(month) + "月  " + view.yearName, gridWidth));
     std::string headings;
@@ -52,13 +56,18 @@ std::string RenderMonthGrid(int year, int month, bool traditionalFestivals) {
         std::string names;
         for (int day = weekStart; day < weekStart + 7; ++day) {
             const bool inMonth = day >= 1 && day <= days;
-            numbers += Centred(inMonth ? std::to_string(day) : "", kCellWidth);
+            const std::string badge =
+                inMonth ? std::string(HolidayBadgeText(view.cells[static_cast<std::size_t>(first + day - 1)].holidayBadge)) : "";
+            numbers += Centred(inMonth ? std::to_string(day) + badge : "", kCellWidth);
             names += Centred(inMonth ? DayNameLine(year, month, day, traditionalFestivals) : "", kCellWidth);
         }
         out += TrimRight(numbers);
         out += TrimRight(names);
     }
     out.append("\n").append(view.dogDaysAnnouncement).append("    ").append(view.nineNinesAnnouncement).append("\n");
+    if (MissesHolidaySchedule(holidays, year, todayYear)) {
+        out.append("尚未载入" + std::to_string(year) + "年的节假日安排，可用 qelmora-cal holidays update 更新。\n");
+    }
     return out;
 }
 

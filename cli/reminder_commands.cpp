@@ -8,6 +8,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/reminders_command.hpp"
+#include "calendarview/calendar_layer_events.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/reminder_changes.hpp"
 #include "reminders/reminder_file.hpp"
@@ -237,7 +238,8 @@ int RunRemindersCommand(const std::vector<std::string_view>& args, const Command
 }
 
 int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContext& context) {
-    const ParsedArguments parsed = Parse(args, {"--from", "--years", "--file", "-o"}, {});
+    const ParsedArguments parsed =
+        Parse(args, {"--from", "--years", "--file", "-o"}, {"--holidays", "--festivals", "--terms"});
     if (!parsed.problem.empty()) return UsageError(context, parsed.problem);
     if (!parsed.words.empty()) return UsageError(context, "unexpected argument '" + std::string(parsed.words[0]) + "'");
     int fromYear = context.today.year;
@@ -257,13 +259,20 @@ int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContex
     const StoreChoice chosen = ChosenStore(parsed, context);
     if (MissingNamedStore(chosen, context)) return kExitRefused;
     const ReminderStore store(chosen.file);
+    const CalendarLayers layers{parsed.flags.count("--holidays") != 0, parsed.flags.count("--festivals") != 0,
+                                parsed.flags.count("--terms") != 0};
+    const holidays::HolidaySchedule schedule = layers.holidays
+                                                   ? holidays::LoadScheduleOfYears(context.holidayFolders, fromYear, years)
+                                                   : holidays::HolidaySchedule{};
+    const std::vector<IcsDayEvent> dayEvents = CalendarLayerEvents(layers, schedule, fromYear, years);
     try {
         const auto output = parsed.values.find("-o");
         if (output != parsed.values.end() && output->second != "-") {
-            (void)ExportIcsFile(store, fromYear, years, context.now, output->second);
+            (void)ExportIcsFile(store, fromYear, years, context.now, output->second, dayEvents);
             return kExitOk;
         }
-        context.out << WriteIcsCalendar(OccurrencesOfYears(store.ListReminders(), fromYear, years), context.now);
+        context.out << WriteIcsCalendar(OccurrencesOfYears(store.ListReminders(), fromYear, years), context.now,
+                                        dayEvents);
         return kExitOk;
     } catch (const ReminderStoreError& error) {
         return StoreFailed(context, error);

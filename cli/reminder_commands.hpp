@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "holidays/holiday_store.hpp"
 #include "reminders/ics_export.hpp"
 #include "reminders/reminder_occurrences.hpp"
 
@@ -21,12 +22,15 @@ struct CommandContext {
     reminders::UtcTimestamp now;    // stamps the exported events
     std::ostream& out;
     std::ostream& err;
+    holidays::HolidayFolders holidayFolders{};  // the schedules for ics --holidays
 };
 
 // qelmora-cal reminders [FILE | add ... | delete ... | next ...]: args are those after "reminders".
 int RunRemindersCommand(const std::vector<std::string_view>& args, const CommandContext& context);
 
-// qelmora-cal ics [--from YEAR] [--years N] [--file FILE] [-o OUT]: args are those after "ics".
+// qelmora-cal ics [--from YEAR] [--years N] [--file FILE] [-o OUT] [--holidays] [--festivals]
+// [--terms]: args are those after "ics". The three flags add the calendar's own days as
+// all-day events after the reminders.
 int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContext& context);
 
 }  // namespace qelmora::cli

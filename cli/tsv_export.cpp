@@ -21,7 +21,7 @@ std::string IsoDate(const Date& date) {
     return text;
 }
 
-void WriteRow(std::ostream& out, const Date& date) {
+void WriteRow(std::ostream& out, const Date& date, const holidays::HolidaySchedule& schedule) {
     const SolarDate solar{date.year, date.month, date.day};
     const LunarDate lunar = ToLunar(solar);
     const int term = SolarTermOn(solar);
@@ -34,16 +34,19 @@ void WriteRow(std::ostream& out, const Date& date) {
     out << '\t' << detail.yearName << '\t' << detail.monthStemBranch << '\t' << detail.officerName << '\t'
         << detail.solarKey << '\t' << detail.lunarKey << '\t' << detail.lunarMonthName << '\t' << detail.lunarDayName
         << '\t' << TraditionalFestivalName(date.year, date.month, date.day) << '\t'
-        << DayNameLine(date.year, date.month, date.day, true) << '\n';
+        << DayNameLine(date.year, date.month, date.day, true);
+    const holidays::HolidayDay* holiday = schedule.DayOn(date);
+    out << '\t' << (holiday ? holiday->name : "") << '\t'
+        << (holiday ? (holiday->kind == holidays::DayKind::Off ? "off" : "work") : "") << '\n';
 }
 
 }  // namespace
 
-void WriteTsv(std::ostream& out, const Date& from, const Date& to) {
+void WriteTsv(std::ostream& out, const Date& from, const Date& to, const holidays::HolidaySchedule& schedule) {
     out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
            "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key"
-           "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\n";
-    for (Date date = from; !(to < date); date = DayAfter(date)) WriteRow(out, date);
+           "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\tholiday_name\tholiday_kind\n";
+    for (Date date = from; !(to < date); date = DayAfter(date)) WriteRow(out, date, schedule);
 }
 
 }  // namespace qelmora::cli

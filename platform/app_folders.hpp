@@ -15,6 +15,11 @@ namespace qelmora::platform {
 // rules ignore a relative value, which would make the place depend on the working folder).
 [[nodiscard]] std::optional<std::filesystem::path> UserDataFolder();
 
+// The folder of the data files installed with the program: share/qelmora beside the bin folder
+// on Linux (/usr/bin/qelmora-cal -> /usr/share/qelmora), the executable's own folder on Windows.
+// The build tree mirrors that layout, so a program run from it finds the files too.
+[[nodiscard]] std::filesystem::path ShippedDataFolder();
+
 // Whether the program keeps its data beside its executable (Windows, where users have it), not
 // in the user's data folder.
 [[nodiscard]] bool DataLivesBesideExecutable();

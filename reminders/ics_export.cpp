@@ -81,6 +81,18 @@ void WriteEvent(IcsWriter& out, const ReminderOccurrence& occurrence, const std:
     out.Line("END", "VEVENT");
 }
 
+void WriteDayEvent(IcsWriter& out, const IcsDayEvent& event, const std::string& stamp) {
+    out.Line("BEGIN", "VEVENT");
+    out.Text("UID", event.uid);
+    out.Line("DTSTAMP", stamp);
+    out.Line("DTSTART;VALUE=DATE", DateValue(event.date));
+    out.Line("DTEND;VALUE=DATE", DateValue(DayAfter(event.date)));
+    out.Text("SUMMARY", event.summary);
+    if (!event.description.empty()) out.Text("DESCRIPTION", event.description);
+    out.Line("TRANSP", "TRANSPARENT");
+    out.Line("END", "VEVENT");
+}
+
 }  // namespace
 
 std::string EscapeIcsText(std::string_view text) {
@@ -129,7 +141,8 @@ std::string IcsUid(const ReminderOccurrence& occurrence) {
     return DateValue(occurrence.date) + "-" + std::string(kind) + "-" + TwoDigits(month) + TwoDigits(day) + "@qelmora";
 }
 
-std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences, const UtcTimestamp& made) {
+std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences, const UtcTimestamp& made,
+                             const std::vector<IcsDayEvent>& dayEvents) {
     const std::string stamp = DateValue({made.year, made.month, made.day}) + "T" +
                               TimeValue(made.hour, made.minute, made.second) + "Z";
     IcsWriter out;
@@ -139,6 +152,7 @@ std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences,
     out.Line("CALSCALE", "GREGORIAN");
     out.Text("X-WR-CALNAME", "Qelmora 提醒");
     for (const ReminderOccurrence& occurrence : occurrences) WriteEvent(out, occurrence, stamp);
+    for (const IcsDayEvent& event : dayEvents) WriteDayEvent(out, event, stamp);
     out.Line("END", "VCALENDAR");
     return out.Take();
 }

@@ -41,8 +41,18 @@ inline constexpr std::string_view kIcsFileName = "Qelmora-reminders.ics";
 // 20260925-lunar-0815@qelmora: date, kind, and the month and day that the key names.
 [[nodiscard]] std::string IcsUid(const ReminderOccurrence& occurrence);
 
-// The whole calendar: one VEVENT per occurrence, in the order given.
-[[nodiscard]] std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences, const UtcTimestamp& made);
+// An all-day event that is no reminder: a holiday, a festival, a solar term. Its UID is made by
+// whoever makes the event, stable from one export to the next.
+struct IcsDayEvent {
+    CalendarDate date;
+    std::string uid;
+    std::string summary;
+    std::string description;
+};
+
+// The whole calendar: one VEVENT per occurrence, in the order given, then one per day event.
+[[nodiscard]] std::string WriteIcsCalendar(const std::vector<ReminderOccurrence>& occurrences, const UtcTimestamp& made,
+                                           const std::vector<IcsDayEvent>& dayEvents = {});
 
 // The occurrences of the Gregorian years fromYear to fromYear + years - 1, within 1901 to 2050.
 [[nodiscard]] std::vector<ReminderOccurrence> OccurrencesOfYears(const std::vector<StoredReminder>& reminders,

@@ -17,7 +17,9 @@ inline constexpr int kDefaultExportYears = 10;
 // one step, so a failure never leaves a partly written file. Answers how many events it wrote.
 // Throws ReminderStoreError: "Unable to read <store>" when the store cannot be read, "Unable to
 // write to <file>" with the system's reason when the file cannot be written.
+// dayEvents (holidays, festivals, solar terms: see calendarview/calendar_layer_events.hpp) are
+// written after the reminders and counted with them.
 std::size_t ExportIcsFile(const ReminderStore& store, int fromYear, int years, const UtcTimestamp& made,
-                          const std::filesystem::path& file);
+                          const std::filesystem::path& file, const std::vector<IcsDayEvent>& dayEvents = {});
 
 }  // namespace qelmora::reminders

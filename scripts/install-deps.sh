@@ -26,6 +26,7 @@ packages=(
   libicu-dev
   libx11-dev
   locales
+  nlohmann-json3-dev
   ninja-build
   nsis
   pkg-config

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs the Windows program of a MinGW build folder (build-windows/ by default) into
 #   <build>/package/qelmora-<version>-setup.exe          the per-user installer (NSIS)
-#   <build>/package/qelmora-<version>-windows-portable.zip  qelmora.exe alone, with the licence
+#   <build>/package/qelmora-<version>-windows-portable.zip  qelmora.exe with the licence and the
+#                                                           holidays folder
 # Build first: cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 #              cmake --build build-windows
 set -euo pipefail
@@ -13,7 +14,10 @@ version="$(sed -n 's/^project(Qelmora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 out="$build/package"
 mkdir -p "$out"
 
-makensis -V2 -DEXE="$program" -DOUTFILE="$out/qelmora-$version-setup.exe" -DVERSION="$version" \
+# The holiday schedules the build copied beside the program (resources/holidays/*.txt).
+holidays="$build/frontend-win32/holidays"
+mkdir -p "$holidays"
+makensis -V2 -DEXE="$program" -DHOLIDAYS="$holidays" -DOUTFILE="$out/qelmora-$version-setup.exe" -DVERSION="$version" \
   "$root/frontend-win32/installer/qelmora.nsi"
 
 portable="$out/qelmora-$version-windows-portable.zip"
@@ -22,6 +26,8 @@ staging="$(mktemp -d)"
 trap 'rm -rf "$staging"' EXIT
 cp "$program" "$staging/qelmora.exe"
 cp "$root/LICENSE" "$staging/LICENSE.txt"
-(cd "$staging" && zip -q -X "$portable" qelmora.exe LICENSE.txt)
+mkdir "$staging/holidays"
+cp "$holidays"/*.txt "$staging/holidays/" 2>/dev/null || true
+(cd "$staging" && zip -q -X -r "$portable" qelmora.exe LICENSE.txt holidays)
 echo "$out/qelmora-$version-setup.exe"
 echo "$portable"

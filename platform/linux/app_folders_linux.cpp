@@ -22,6 +22,8 @@ std::optional<fs::path> UserDataFolder() {
     return fs::path(home) / ".local" / "share";
 }
 
+fs::path ShippedDataFolder() { return ExecutableFolder().parent_path() / "share" / "qelmora"; }
+
 bool DataLivesBesideExecutable() { return false; }
 
 }  // namespace qelmora::platform

@@ -32,6 +32,8 @@ std::optional<fs::path> UserDataFolder() {
     return fs::path(folder);
 }
 
+fs::path ShippedDataFolder() { return ExecutableFolder(); }
+
 bool DataLivesBesideExecutable() { return true; }
 
 }  // namespace qelmora::platform

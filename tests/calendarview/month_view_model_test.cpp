@@ -304,3 +304,96 @@ TEST(MonthViewModel, EveryMonthOfTheRangeKeepsTheGridInvariants) {
 
 }  // namespace
 }  // namespace qelmora
+
+namespace qelmora {
+namespace {
+
+// Part of the 2026 schedule: 春节 from 15 to 23 February, with 14 and 28 February worked.
+holidays::HolidaySchedule Spring2026() {
+    holidays::HolidayYear year{2026, {}, {}};
+    year.days.push_back({{2026, 2, 14}, holidays::DayKind::Work, "春节"});
+    for (int day = 15; day <= 23; ++day) year.days.push_back({{2026, 2, day}, holidays::DayKind::Off, "春节"});
+    year.days.push_back({{2026, 2, 28}, holidays::DayKind::Work, "春节"});
+    holidays::HolidaySchedule schedule;
+    schedule.Add(year);
+    return schedule;
+}
+
+TEST(MonthViewModelHolidays, DaysOffAndAdjustedWorkingDaysCarryTheirBadgeAndTooltipLine) {
+    const holidays::HolidaySchedule schedule = Spring2026();
+    const MonthView view =
+        ComputeMonthView(ShownMonth::Of(2026, 2), 1, true, CalendarDay{2026, 2, 1}, HolidayLayer{true, &schedule});
+    const MonthView plain = ComputeMonthView(ShownMonth::Of(2026, 2), 1, true, CalendarDay{2026, 2, 1});
+    struct Row {
+        int day;
+        HolidayBadge badge;
+        std::string line;  // the tooltip's first line, before what it showed without the layer
+    };
+    const std::vector<Row> rows{
+        {17, HolidayBadge::Off, "春节 · 休"},         // a day off that is also a festival
+        {21, HolidayBadge::Off, "春节 · 休"},         // a Saturday off
+        {14, HolidayBadge::Work, "春节 · 调休上班"},  // a Saturday worked
+        {28, HolidayBadge::Work, "春节 · 调休上班"},
+        {7, HolidayBadge::None, ""},                 // a plain Saturday
+        {8, HolidayBadge::None, ""},                 // a plain Sunday
+        {24, HolidayBadge::None, ""},                // the day after the holiday
+    };
+    for (const Row& row : rows) {
+        const DayCellView& cell = CellOfDay(view, 2026, 2, row.day);
+        const std::string before = CellOfDay(plain, 2026, 2, row.day).tooltip;
+        EXPECT_EQ(cell.holidayBadge, row.badge) << row.day;
+        EXPECT_EQ(cell.holidayLine, row.line) << row.day;
+        EXPECT_EQ(cell.tooltip, row.line.empty() ? before : row.line + "\n" + before) << row.day;
+    }
+    EXPECT_EQ(CellOfDay(plain, 2026, 2, 17).tooltip, "春节\n七九第四天");
+    EXPECT_EQ(HolidayBadgeText(CellOfDay(view, 2026, 2, 17).holidayBadge), "休");
+    EXPECT_EQ(HolidayBadgeText(CellOfDay(view, 2026, 2, 14).holidayBadge), "班");
+    EXPECT_EQ(CellOfDay(view, 2026, 2, 17).caption, "17\n春节");
+    EXPECT_EQ(view.holidayNotice, "");
+}
+
+// Switched off, or without data for the month, the layer leaves every cell as it was.
+TEST(MonthViewModelHolidays, OffOrWithoutDataTheGridIsTheSameAsWithoutTheLayer) {
+    const holidays::HolidaySchedule schedule = Spring2026();
+    const holidays::HolidaySchedule empty;
+    const CalendarDay today{2026, 2, 10};
+    for (const auto& [month, layer] : std::vector<std::pair<int, HolidayLayer>>{
+             {2, HolidayLayer{false, &schedule}}, {2, HolidayLayer{true, &empty}}, {3, HolidayLayer{true, &schedule}},
+             {2, HolidayLayer{true, nullptr}}}) {
+        const MonthView plain = ComputeMonthView(ShownMonth::Of(2026, month), 5, true, today);
+        const MonthView layered = ComputeMonthView(ShownMonth::Of(2026, month), 5, true, today, layer);
+        EXPECT_EQ(layered.cells, plain.cells) << month << " " << layer.on;
+    }
+}
+
+TEST(MonthViewModelHolidays, TheNoticeNamesAMissingScheduleOfTheCurrentAndTheNextYearOnly) {
+    const holidays::HolidaySchedule schedule = Spring2026();
+    struct Row {
+        int shownYear;
+        int todayYear;
+        bool notice;
+    };
+    const std::vector<Row> rows{
+        {2026, 2026, false},  // loaded
+        {2027, 2026, true},   // the next year, not loaded
+        {2028, 2026, false},  // further ahead: nothing
+        {2025, 2026, false},  // an earlier year: nothing
+        {2006, 2026, false},  // before the schedules begin: nothing
+        {2027, 2027, true},   // the current year, not loaded
+    };
+    for (const Row& row : rows) {
+        const MonthView view = ComputeMonthView(ShownMonth::Of(row.shownYear, 5), 1, true,
+                                                CalendarDay{row.todayYear, 5, 1}, HolidayLayer{true, &schedule});
+        EXPECT_EQ(!view.holidayNotice.empty(), row.notice) << row.shownYear << " seen in " << row.todayYear;
+        if (row.notice) {
+            EXPECT_NE(view.holidayNotice.find(std::to_string(row.shownYear) + "年"), std::string::npos);
+            EXPECT_EQ(view.holidayNotice, "尚未载入" + std::to_string(row.shownYear) + "年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。");
+        }
+    }
+    const MonthView off = ComputeMonthView(ShownMonth::Of(2027, 5), 1, true, CalendarDay{2026, 5, 1},
+                                           HolidayLayer{false, &schedule});
+    EXPECT_EQ(off.holidayNotice, "");
+}
+
+}  // namespace
+}  // namespace qelmora

@@ -85,3 +85,38 @@ TEST(MonthGrid, DisplayWidthCountsChineseAsTwo) {
 
 }  // namespace
 }  // namespace qelmora::cli
+
+namespace qelmora::cli {
+namespace {
+
+holidays::HolidaySchedule SpringFestival2026() {
+    holidays::HolidayYear year{2026, {}, {{{2026, 2, 14}, holidays::DayKind::Work, "春节"}}};
+    for (int day = 15; day <= 23; ++day) year.days.push_back({{2026, 2, day}, holidays::DayKind::Off, "春节"});
+    holidays::HolidaySchedule schedule;
+    schedule.Add(year);
+    return schedule;
+}
+
+// Badges follow the day number in its column; without the layer the grid is as before.
+TEST(MonthGrid, HolidayBadgesFollowTheDayNumber) {
+    const holidays::HolidaySchedule schedule = SpringFestival2026();
+    const std::string with = RenderMonthGrid(2026, 2, true, HolidayLayer{true, &schedule}, 2026);
+    const std::vector<std::string> lines = Lines(with);
+    // 2026-02-01 is a Sunday: the week of the 8th is the second, that of the 15th the third.
+    EXPECT_EQ(Column(lines[4], 6), "14班");
+    EXPECT_EQ(Column(lines[6], 2), "17休");
+    EXPECT_EQ(Column(lines[8], 1), "23休");
+    EXPECT_EQ(Column(lines[8], 2), "24");
+    EXPECT_EQ(RenderMonthGrid(2026, 2, true, HolidayLayer{false, &schedule}, 2026), RenderMonthGrid(2026, 2));
+}
+
+TEST(MonthGrid, AMissingScheduleOfTheNextYearIsSaidBelowTheGrid) {
+    const holidays::HolidaySchedule schedule = SpringFestival2026();
+    const std::string next = RenderMonthGrid(2027, 2, true, HolidayLayer{true, &schedule}, 2026);
+    EXPECT_NE(next.find("尚未载入2027年的节假日安排，可用 qelmora-cal holidays update 更新。"), std::string::npos) << next;
+    EXPECT_EQ(next.find("托盘"), std::string::npos) << next;
+    EXPECT_EQ(RenderMonthGrid(2005, 2, true, HolidayLayer{true, &schedule}, 2026), RenderMonthGrid(2005, 2));
+}
+
+}  // namespace
+}  // namespace qelmora::cli

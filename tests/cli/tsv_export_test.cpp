@@ -51,11 +51,12 @@ TEST(TsvExport, DetailPanelColumnsFollowTheHint) {
 
 // The columns appended last: the lunar month and day as the window shows them, the traditional
 // festival of the date and the grid's name line with the traditional layer on. The keys keep
-// their stored form (廿十, no 闰).
-TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeLast) {
+// their stored form (廿十, no 闰). Only the two holiday columns follow, empty without a schedule.
+TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeBeforeTheHolidayColumns) {
     const std::vector<std::string> lines = TsvLines({2012, 3, 8}, {2012, 3, 8});
     const std::string headerTail =
-        "\tsolar_key\tlunar_key\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line";
+        "\tsolar_key\tlunar_key\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line"
+        "\tholiday_name\tholiday_kind";
     EXPECT_EQ(lines[0].substr(lines[0].size() - headerTail.size()), headerTail);
     struct Row {
         Date date;
@@ -76,14 +77,39 @@ TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeLast) {
     };
     for (const Row& row : rows) {
         const std::string line = TsvLines(row.date, row.date)[1];
-        ASSERT_GE(line.size(), row.tail.size());
-        EXPECT_EQ(line.substr(line.size() - row.tail.size()), row.tail) << line;
+        const std::string tail = row.tail + "\t\t";
+        ASSERT_GE(line.size(), tail.size());
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
     }
     EXPECT_NE(TsvLines({2026, 4, 4}, {2026, 4, 4})[1].find("\t清明节\t"), std::string::npos);
 }
 
 TEST(TsvExport, WholeRangeHasOneLineADay) {
     EXPECT_EQ(TsvLines({1901, 1, 1}, {2050, 12, 31}).size(), 54787u + 1);
+}
+
+}  // namespace
+}  // namespace qelmora::cli
+
+namespace qelmora::cli {
+namespace {
+
+TEST(TsvExport, TheLastColumnsNameTheHolidayAndItsKind) {
+    holidays::HolidaySchedule schedule;
+    schedule.Add({2026, {}, {{{2026, 2, 14}, holidays::DayKind::Work, "春节"}, {{2026, 2, 15}, holidays::DayKind::Off, "春节"}}});
+    std::ostringstream out;
+    WriteTsv(out, {2026, 2, 13}, {2026, 2, 15}, schedule);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    const auto ending = [](const std::string& line, const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(ending(lines[0], "\tname_line\tholiday_name\tholiday_kind")) << lines[0];
+    EXPECT_TRUE(ending(lines[1], "\t廿六\t\t")) << lines[1];
+    EXPECT_TRUE(ending(lines[2], "\t情人节\t春节\twork")) << lines[2];
+    EXPECT_TRUE(ending(lines[3], "\t廿八\t春节\toff")) << lines[3];
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured and built tree with CPack, unpacks it into a scratch
 # root and checks that what a user gets works: the fields of the package, the terminal calendar
-# answering --help, the desktop program's libraries all resolving, and the menu entry, AppStream
-# metadata and icons in their standard places.
+# answering --help, the desktop program's libraries all resolving, the menu entry, AppStream
+# metadata, icons and holiday schedules in their standard places.
 #
 #   check-deb.sh BUILD_DIR VERSION WITH_DESKTOP_PROGRAM(ON|OFF)
 set -euo pipefail
@@ -41,6 +41,19 @@ if [ -x "$usr/bin/qelmora-cal" ]; then
 else
   fail "usr/bin/qelmora-cal is missing or not executable"
 fi
+
+# Every holiday schedule the build ships is installed, and the installed terminal calendar finds
+# it beside its bin folder (with an empty user folder, so only the shipped file can answer).
+for schedule in "$build"/share/qelmora/holidays/*.txt; do
+  [ -f "$schedule" ] || continue
+  name="$(basename "$schedule")"
+  cmp -s "$schedule" "$usr/share/qelmora/holidays/$name" || fail "share/qelmora/holidays/$name is not installed as built"
+  year="${name%.txt}"
+  if [ -x "$usr/bin/qelmora-cal" ]; then
+    XDG_DATA_HOME="$scratch/no-user-data" "$usr/bin/qelmora-cal" holidays "$year" 2>/dev/null | grep -qx "year $year" \
+      || fail "the installed qelmora-cal does not find the shipped schedule of $year"
+  fi
+done
 
 if [ "$with_desktop" = ON ]; then
   if [ -x "$usr/bin/qelmora" ]; then

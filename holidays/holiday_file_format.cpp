@@ -1,0 +1,181 @@
+#include "holidays/holiday_file_format.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "holidays/holiday_checks.hpp"
+
+namespace qelmora::holidays {
+namespace {
+
+constexpr std::string_view kOffWord = "off";
+constexpr std::string_view kWorkWord = "work";
+constexpr std::size_t kMaxNoticeBytes = 1000;
+constexpr std::size_t kMaxDays = 400;
+
+ScheduleRead Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+std::string LineProblem(int number, std::string_view problem) {
+    return "第 " + std::to_string(number) + " 行：" + std::string(problem);
+}
+
+std::optional<int> ParseYearWord(std::string_view text) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(std::string(text));
+}
+
+// A valid schedule, or the first problem of it; the year also against the expected one.
+ScheduleRead Checked(HolidayYear year, std::optional<int> expectedYear) {
+    if (expectedYear && year.year != *expectedYear) {
+        return Problem("数据是 " + std::to_string(year.year) + " 年的，不是 " + std::to_string(*expectedYear) + " 年的");
+    }
+    if (year.days.size() > kMaxDays) return Problem("日期过多");
+    if (auto problem = ScheduleProblem(year)) return Problem(std::move(*problem));
+    return {std::move(year), {}};
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
+std::optional<std::string> ParseTextLine(std::string_view line, HolidayYear& year, bool& yearSeen) {
+    const std::size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    if (word == "year") {
+        if (yearSeen) return std::string("year 只能出现一次");
+        const auto number = ParseYearWord(rest);
+        if (!number) return std::string("year 后应为四位数字的年份");
+        year.year = *number;
+        yearSeen = true;
+        return std::nullopt;
+    }
+    if (word == "notice") {
+        if (rest.empty() || rest.size() > kMaxNoticeBytes || HasControlCharacters(rest) || !IsUtf8Text(rest)) {
+            return std::string("notice 的文字无效");
+        }
+        year.notices.emplace_back(rest);
+        return std::nullopt;
+    }
+    const auto date = ParseIsoDate(word);
+    if (!date) return "无法识别的行：" + std::string(line.substr(0, 40));
+    if (!yearSeen) return std::string("日期出现在 year 行之前");
+    const std::size_t kindEnd = rest.find(' ');
+    const std::string_view kind = rest.substr(0, kindEnd);
+    if (kind != kOffWord && kind != kWorkWord) return std::string("日期之后应为 off 或 work");
+    if (kindEnd == std::string_view::npos) return std::string("缺少节日名称");
+    year.days.push_back({*date, kind == kOffWord ? DayKind::Off : DayKind::Work, std::string(rest.substr(kindEnd + 1))});
+    return std::nullopt;
+}
+
+std::string NoticeOfPaper(const nlohmann::json& paper) {
+    if (!paper.is_string()) throw std::invalid_argument("papers 的每一项应为文字");
+    const std::string text = paper.get<std::string>();
+    if (text.empty() || text.size() > kMaxNoticeBytes || HasControlCharacters(text)) {
+        throw std::invalid_argument("papers 中的文字无效");
+    }
+    return text;
+}
+
+HolidayDay DayOfJson(const nlohmann::json& entry, std::size_t index) {
+    const std::string where = "days 第 " + std::to_string(index + 1) + " 项";
+    if (!entry.is_object()) throw std::invalid_argument(where + "不是对象");
+    const auto name = entry.find("name");
+    const auto date = entry.find("date");
+    const auto off = entry.find("isOffDay");
+    if (name == entry.end() || !name->is_string()) throw std::invalid_argument(where + "缺少文字 name");
+    if (date == entry.end() || !date->is_string()) throw std::invalid_argument(where + "缺少文字 date");
+    if (off == entry.end() || !off->is_boolean()) throw std::invalid_argument(where + "缺少真假值 isOffDay");
+    const auto parsed = ParseIsoDate(date->get<std::string>());
+    if (!parsed) throw std::invalid_argument(where + "的日期无效");
+    return {*parsed, off->get<bool>() ? DayKind::Off : DayKind::Work, name->get<std::string>()};
+}
+
+}  // namespace
+
+ScheduleRead ParseHolidayText(std::string_view text, std::optional<int> expectedYear) {
+    if (text.size() > kMaxScheduleBytes) return Problem("文件过大");
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    HolidayYear year;
+    bool yearSeen = false;
+    int number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        if (HasControlCharacters(line)) return Problem(LineProblem(number, "含有控制字符"));
+        if (const auto problem = ParseTextLine(line, year, yearSeen)) return Problem(LineProblem(number, *problem));
+        if (year.days.size() > kMaxDays) return Problem("日期过多");
+    }
+    if (!yearSeen) return Problem("缺少 year 行");
+    return Checked(std::move(year), expectedYear);
+}
+
+ScheduleRead ParseHolidayJson(std::string_view text, std::optional<int> expectedYear) {
+    if (text.size() > kMaxScheduleBytes) return Problem("数据过大");
+    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded()) return Problem("不是有效的 JSON");
+    if (!document.is_object()) return Problem("JSON 的最外层应为对象");
+    HolidayYear year;
+    try {
+        const auto number = document.find("year");
+        if (number == document.end() || !number->is_number_integer()) return Problem("缺少整数 year");
+        const auto value = number->get<long long>();
+        if (!IsScheduleYear(value < 0 || value > 9999 ? 0 : static_cast<int>(value))) {
+            return Problem("年份 " + std::to_string(value) + " 不在 1901 至 2050 年之内");
+        }
+        year.year = static_cast<int>(value);
+        if (const auto papers = document.find("papers"); papers != document.end()) {
+            if (!papers->is_array()) return Problem("papers 应为数组");
+            for (const auto& paper : *papers) year.notices.push_back(NoticeOfPaper(paper));
+        }
+        const auto days = document.find("days");
+        if (days == document.end() || !days->is_array()) return Problem("缺少数组 days");
+        if (days->size() > kMaxDays) return Problem("日期过多");
+        for (std::size_t i = 0; i < days->size(); ++i) year.days.push_back(DayOfJson((*days)[i], i));
+    } catch (const std::exception& error) {
+        return Problem(error.what());
+    }
+    std::stable_sort(year.days.begin(), year.days.end(),
+                     [](const HolidayDay& a, const HolidayDay& b) { return a.date < b.date; });
+    return Checked(std::move(year), expectedYear);
+}
+
+ScheduleRead ParseHolidaySchedule(std::string_view text, std::optional<int> expectedYear) {
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && body[first] == '{') return ParseHolidayJson(body, expectedYear);
+    return ParseHolidayText(text, expectedYear);
+}
+
+std::string FormatHolidayText(const HolidayYear& year, std::string_view origin) {
+    std::string text = "# " + std::to_string(year.year) + "年节假日安排";
+    if (!origin.empty()) {
+        std::string from(origin);
+        std::replace_if(from.begin(), from.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+        text.append("，取自 ").append(from);
+    }
+    text.append("\nyear ").append(std::to_string(year.year)).append("\n");
+    for (const std::string& notice : year.notices) text.append("notice ").append(notice).append("\n");
+    for (const HolidayDay& day : year.days) {
+        text.append(IsoDate(day.date))
+            .append(" ")
+            .append(day.kind == DayKind::Off ? kOffWord : kWorkWord)
+            .append(" ")
+            .append(day.name)
+            .append("\n");
+    }
+    return text;
+}
+
+}  // namespace qelmora::holidays

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// One HTTP GET of a small document (a holiday schedule) with hard bounds: the body is never
+// longer than a cap and the whole request never takes longer than a time-out. Only http and
+// https URLs are fetched; https certificates are checked by the system's rules, never skipped.
+// Redirects are followed, but never from https to http. The call blocks its thread and may run
+// on any thread (off the user-interface thread in the desktop programs).
+namespace qelmora::platform {
+
+enum class FetchOutcome {
+    Fetched,      // status 200; body holds the whole body
+    HttpError,    // the server answered another status (404 …); status holds it
+    TooLarge,     // the body (or its announced length) is above the cap: not taken
+    TimedOut,     // the time-out passed first
+    Failed,       // no answer: name resolution, connection, TLS …; reason says why
+    UnsupportedUrl,  // not an absolute http or https URL: nothing was sent
+};
+
+struct FetchResult {
+    FetchOutcome outcome = FetchOutcome::Failed;
+    int status = 0;      // the HTTP status, when the server answered
+    std::string body;    // for Fetched
+    std::string reason;  // for Failed: the system's words
+};
+
+struct FetchLimits {
+    std::size_t maxBytes = 64 * 1024;
+    std::chrono::milliseconds timeout{std::chrono::seconds(20)};
+};
+
+// Whether the URL is an absolute http or https URL with a host, as HttpGet accepts it.
+[[nodiscard]] bool IsFetchableUrl(std::string_view url);
+
+[[nodiscard]] FetchResult HttpGet(const std::string& url, const FetchLimits& limits);
+
+}  // namespace qelmora::platform

@@ -1,0 +1,108 @@
+// The Linux fetch over Qt Network. It runs its own event loop, so it works in a program without
+// one (the terminal calendar, which then gets a Qt core application for the call's duration) and
+// on a worker thread of the desktop program.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+#include "platform/http_fetch.hpp"
+
+namespace qelmora::platform {
+namespace {
+
+// Qt's network classes need a core application object. A program that has none (the terminal
+// calendar) gets one while the request runs.
+std::unique_ptr<QCoreApplication> ApplicationIfNone() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    static int argc = 1;
+    static char name[] = "qelmora";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+struct Transfer {
+    QByteArray body;
+    bool tooLarge = false;
+    bool timedOut = false;
+};
+
+FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
+    FetchResult result;
+    result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (transfer.tooLarge) {
+        result.outcome = FetchOutcome::TooLarge;
+    } else if (transfer.timedOut) {
+        result.outcome = FetchOutcome::TimedOut;
+    } else if (result.status != 0 && result.status != 200) {
+        result.outcome = FetchOutcome::HttpError;
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result.outcome = FetchOutcome::Failed;
+        result.reason = reply.errorString().toStdString();
+    } else if (result.status != 200) {
+        result.outcome = FetchOutcome::Failed;
+        result.reason = "no HTTP status";
+    } else {
+        result.outcome = FetchOutcome::Fetched;
+        result.body = transfer.body.toStdString();
+    }
+    return result;
+}
+
+}  // namespace
+
+FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
+    if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
+    const std::unique_ptr<QCoreApplication> application = ApplicationIfNone();
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(limits.timeout.count()));
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+
+    Transfer transfer;
+    const auto cap = static_cast<qint64>(limits.maxBytes);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap) {
+            transfer.tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
+        transfer.body += reply->read(cap + 1 - transfer.body.size());
+        if (transfer.body.size() > cap) {
+            transfer.tooLarge = true;
+            reply->abort();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        transfer.timedOut = true;
+        reply->abort();
+    });
+    deadline.start(limits.timeout);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+    if (!transfer.tooLarge && !transfer.timedOut) {
+        transfer.body += reply->read(cap + 1 - transfer.body.size());
+        transfer.tooLarge = transfer.body.size() > cap;
+    }
+    // Qt's own transfer time-out ends a stalled transfer as an abort of its own.
+    const auto error = reply->error();
+    if ((error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) && !transfer.tooLarge) {
+        transfer.timedOut = true;
+    }
+    return ResultOf(*reply, transfer);
+}
+
+}  // namespace qelmora::platform

@@ -1,0 +1,205 @@
+"""qelmora-cal's holiday commands end to end, with a private user folder ($XDG_DATA_HOME).
+
+Usage: holidays_command_test.py QELMORA_CAL FIXTURES [ICS_VALIDATOR]
+- holidays import: good files are installed, refused ones exit 2 with the reason and write nothing;
+- holidays update: against a server on the loopback address that serves a good year, a year not
+  yet published, malformed JSON, oversized bodies, a 404 and an answer slower than the time-out;
+  only the good year changes the folder;
+- the grid's badges, and ics --holidays --festivals --terms read back by the icalendar library
+  and, when given, by libical.
+"""
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+from pathlib import Path
+
+import icalendar
+
+CAL = sys.argv[1]
+FIXTURES = Path(sys.argv[2])
+VALIDATOR = sys.argv[3] if len(sys.argv) > 3 else None
+
+NOT_PUBLISHED = b'{"year": 2027, "papers": [], "days": []}'
+OVERSIZED = b'{"year": 2029, "days": [' + b" " * 100_000 + b"]}"
+SLOW_SECONDS = 20  # the test's time-out is 1 second; the server gives up waiting at tear-down
+
+
+class ScheduleServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self):
+        super().__init__(("127.0.0.1", 0), ScheduleHandler)
+        self.released = threading.Event()
+
+
+class ScheduleHandler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def answer(self, body, length=True):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        if length:
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        try:
+            if self.path == "/2026.json":
+                self.answer((FIXTURES / "2026.json").read_bytes())
+            elif self.path == "/2027.json":
+                self.answer(NOT_PUBLISHED)
+            elif self.path == "/2028.json":
+                self.answer(b'{"year": 2028, "days": [')
+            elif self.path == "/2029.json":
+                self.answer(OVERSIZED)
+            elif self.path == "/2032.json":
+                self.close_connection = True
+                self.answer(OVERSIZED.replace(b"2029", b"2032"), length=False)
+            elif self.path == "/2031.json":
+                self.server.released.wait(SLOW_SECONDS)
+                self.answer(b'{"year": 2031, "days": []}')
+            else:
+                self.send_error(404)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+
+class HolidaysCommandTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = Path(self.folder.name)
+        self.env = dict(os.environ, XDG_DATA_HOME=str(self.root / "data"), HOME=str(self.root))
+        self.user = self.root / "data" / "Qelmora" / "holidays"
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_cal(self, *args):
+        return subprocess.run([CAL, *args], capture_output=True, text=True, env=self.env, timeout=60)
+
+    def user_files(self):
+        if not self.user.exists():
+            return {}
+        return {p.name: p.read_bytes() for p in sorted(self.user.iterdir())}
+
+    def test_import_installs_the_json_layout_and_the_own_format(self):
+        for name in ("2026.json", "2026.txt"):
+            result = self.run_cal("holidays", "import", str(FIXTURES / name))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("(39 days)", result.stdout)
+            listed = self.run_cal("holidays", "2026")
+            self.assertEqual(listed.returncode, 0, listed.stderr)
+            self.assertIn("2026-02-17 off 春节\n", listed.stdout)
+            self.assertIn("2026-02-14 work 春节\n", listed.stdout)
+            self.assertIn(str(self.user / "2026.txt"), listed.stdout)
+
+    def test_refused_imports_exit_2_with_the_reason_and_write_nothing(self):
+        bad = self.root / "bad"
+        bad.mkdir()
+        cases = {
+            "malformed.json": (b'{"year": 2026, "days": [', "JSON"),
+            "twice.json": (b'{"year": 2026, "days": [{"name": "a", "date": "2026-01-01", "isOffDay": true},'
+                           b'{"name": "b", "date": "2026-01-01", "isOffDay": false}]}', "2026-01-01"),
+            "blank-name.txt": (b"year 2026\n2026-01-01 off \n", "\u540d\u79f0"),
+            "outside.txt": (b"year 2026\n2025-06-01 off x\n", "2025-06-01"),
+            "empty.json": (NOT_PUBLISHED, "not yet published"),
+            "huge.json": (OVERSIZED, "larger than 64 KB"),
+        }
+        self.user.mkdir(parents=True)
+        (self.user / "2026.txt").write_bytes(b"year 2026\n2026-01-01 off \xe5\x85\x83\xe6\x97\xa6\n")
+        before = self.user_files()
+        for name, (content, reason) in cases.items():
+            (bad / name).write_bytes(content)
+            result = self.run_cal("holidays", "import", str(bad / name))
+            self.assertEqual(result.returncode, 2, name)
+            self.assertIn(reason, result.stderr, name)
+            self.assertEqual(self.user_files(), before, name)
+        missing = self.run_cal("holidays", "import", str(bad / "none.json"))
+        self.assertEqual(missing.returncode, 2)
+        self.assertIn("no such file", missing.stderr)
+
+    def test_update_installs_good_years_only_and_names_each_failed_year(self):
+        server = ScheduleServer()
+        thread = threading.Thread(target=server.serve_forever)
+        thread.start()
+        try:
+            self.user.mkdir(parents=True)
+            for year in (2028, 2029, 2030, 2031, 2032):
+                (self.user / f"{year}.txt").write_text(f"year {year}\n{year}-01-01 off 元旦\n", encoding="utf-8")
+            before = self.user_files()
+            source = "http://127.0.0.1:%d/{year}.json" % server.server_address[1]
+            result = self.run_cal("holidays", "update", "--source", source, "--timeout", "1",
+                                  "2026", "2027", "2028", "2029", "2030", "2031", "2032")
+        finally:
+            server.released.set()
+            server.shutdown()
+            thread.join()
+            server.server_close()
+        self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
+        self.assertIn("not updated: 2028, 2029, 2030, 2031, 2032", result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "2026年：已更新（39 天）")
+        self.assertEqual(lines[1], "2027年：尚未发布，未作改动")
+        for line, reason in zip(lines[2:], ("JSON", "64 KB", "HTTP 404", "超时", "64 KB")):
+            self.assertIn("未更新", line)
+            self.assertIn(reason, line)
+        after = self.user_files()
+        self.assertIn(b"2026-02-17 off \xe6\x98\xa5\xe8\x8a\x82\n", after.pop("2026.txt"))
+        self.assertEqual(after, before)  # 2027 not written, 2028 to 2032 as they were
+        self.assertEqual([p.name for p in self.user.iterdir() if p.name.startswith(".")], [])
+
+    def test_update_refuses_a_source_without_year_or_of_another_scheme(self):
+        for source in ("http://127.0.0.1:9/2026.json", "file:///etc/{year}", "ftp://127.0.0.1/{year}"):
+            result = self.run_cal("holidays", "update", "--source", source, "2026")
+            self.assertEqual(result.returncode, 2, source)
+            self.assertIn("cannot be used", result.stderr)
+        self.assertEqual(self.user_files(), {})
+
+    def test_grid_shows_badges_unless_told_not_to(self):
+        self.run_cal("holidays", "import", str(FIXTURES / "2026.txt"))
+        grid = self.run_cal("2026", "2").stdout
+        self.assertIn("17休", grid)
+        self.assertIn("14班", grid)
+        plain = self.run_cal("2026", "2", "--no-holidays").stdout
+        self.assertNotIn("休", plain)
+        self.assertNotIn("14班", plain)
+        tsv = self.run_cal("--tsv", "2026-02-14", "2026-02-14").stdout.splitlines()
+        self.assertTrue(tsv[0].endswith("\tholiday_name\tholiday_kind"))
+        self.assertTrue(tsv[1].endswith("\t春节\twork"), tsv[1])
+
+    def test_ics_with_holidays_festivals_and_terms(self):
+        self.run_cal("holidays", "import", str(FIXTURES / "2026.txt"))
+        store = self.root / "UserInfo.ini"
+        store.write_bytes(b"")
+        out = self.root / "calendar.ics"
+        args = ("ics", "--from", "2026", "--years", "1", "--holidays", "--festivals", "--terms", "--file", str(store))
+        self.assertEqual(self.run_cal(*args, "-o", str(out)).returncode, 0)
+        again = subprocess.run([CAL, *args], capture_output=True, env=self.env, check=True).stdout
+        events = [c for c in icalendar.Calendar.from_ical(out.read_bytes()).walk() if c.name == "VEVENT"]
+        by_day = {}
+        for event in events:
+            by_day.setdefault(event.decoded("DTSTART").isoformat(), set()).add(str(event.get("SUMMARY")))
+        self.assertTrue({"春节 · 休", "春节"} <= by_day["2026-02-17"], by_day["2026-02-17"])
+        self.assertTrue({"清明节 · 休", "清明节", "清明"} <= by_day["2026-04-05"], by_day["2026-04-05"])
+        self.assertEqual(by_day["2026-02-14"], {"春节 · 调休上班", "情人节"})
+        self.assertEqual(sum(1 for e in events if "UID" in e and "-term-" in str(e["UID"])), 24)
+        self.assertEqual(sum(1 for e in events if "-holiday@" in str(e["UID"])), 39)
+        uids = [str(e["UID"]) for e in events]
+        self.assertEqual(len(uids), len(set(uids)))
+        self.assertEqual(uids, [str(e["UID"]) for e in icalendar.Calendar.from_ical(again).walk()
+                                if e.name == "VEVENT"])
+        if VALIDATOR:
+            result = subprocess.run([VALIDATOR, str(out)], capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertIn("%d events" % len(events), result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
