@@ -158,23 +158,10 @@ LocalDateTime xDate::SystemClock() {
 }
 
 xDate::xDate(Clock clock)
-    : clock_(std::move(clock)),
-      presenter_(*this, PresenterHooks()),
+    : presenter_(*this, HooksOverHost(*this, std::move(clock), presenter_)),
       SelectedDay(presenter_.SelectedDay()),
       SelectedSolarKey(presenter_.SelectedSolarKey()),
       SelectedLunarKey(presenter_.SelectedLunarKey()) {}
-
-CalendarPresenter::Hooks xDate::PresenterHooks() {
-    return {[this] { return clock_(); },
-            [this](const SolarDate&) {
-                if (PauseReminderCheck) PauseReminderCheck();
-                if (OpenReminderEditor) OpenReminderEditor(presenter_.SelectedSolarKey(), presenter_.SelectedLunarKey());
-            },
-            [this] {
-                if (RequestHide) RequestHide();
-            },
-            [this] { return ReadReminders ? ReadReminders() : std::vector<reminders::StoredReminder>{}; }};
-}
 
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildPanels(host, top, left);
@@ -325,14 +312,9 @@ void xDate::FitLeapYearCell() {
 }
 
 void xDate::RenderDayDetail(const DayDetail& detail) {
-    SetCaption(CalendarCells[cell::DateLabel], detail.dateLine);
-    SetCaption(CalendarCells[cell::DayNumberShadowLabel], detail.dayNumber);
-    SetCaption(CalendarCells[cell::DayNumberLabel], detail.dayNumber);
-    SetCaption(CalendarCells[cell::LunarDateLabel], detail.lunarDateLine);
-    SetCaption(CalendarCells[cell::TermLabel], detail.termLine);
-    SetCaption(CalendarCells[cell::DayStemBranchLabel], detail.dayStemBranch);
-    SetCaption(CalendarCells[cell::MonthStemBranchLabel], detail.monthStemBranch);
-    SetCaption(CalendarCells[cell::OfficerLabel], detail.officerAdvice);
+    for (const layout::SlotCaption& label : layout::DetailCaptions(detail)) {
+        SetCaption(CalendarCells[static_cast<std::size_t>(label.slot)], *label.caption);
+    }
 }
 
 void xDate::HighlightDayCell(int cell) {

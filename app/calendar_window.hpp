@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendarview/window_layout.hpp"
+#include "presenter/calendar_host.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
@@ -34,13 +35,12 @@ inline constexpr int ClockTimer = 1;
 // The calendar window's Qt controls: built once on a host window from the layout table, they
 // show what the calendar presenter hands them and forward the user's clicks, steps and keys to
 // it. The program has one, TheCalendar.
-class xDate : private CalendarView {
+class xDate : public CalendarHost, private CalendarView {
 public:
     using Clock = std::function<LocalDateTime()>;
 
 private:
     // First: the presenter is made before the members that refer to its state.
-    Clock clock_;
     CalendarPresenter presenter_;
 
 public:
@@ -80,14 +80,8 @@ public:
     [[nodiscard]] bool TraditionalFestivals() const { return presenter_.TraditionalFestivals(); }
     void RefreshReminderMarks() { presenter_.RefreshReminderMarks(); }
 
-    // What the calendar asks of the window that hosts it. A double-click on a day (or Enter)
-    // pauses the periodic reminder check, then opens the reminder editor on the selected day's
-    // keys; the editor resumes the check when it closes. Escape hides the host. The grid marks
-    // the days of the stored reminders, none when unset.
-    std::function<void()> PauseReminderCheck;
-    std::function<void(const std::string& solarKey, const std::string& lunarKey)> OpenReminderEditor;
-    std::function<void()> RequestHide;
-    std::function<std::vector<reminders::StoredReminder>()> ReadReminders;
+    // What the calendar asks of the window that hosts it (CalendarHost): set by the host.
+
 
     std::array<QLabel*, 100> CalendarCells{};
     std::array<QLabel*, 43> CalendarControls{};
@@ -97,7 +91,6 @@ public:
     std::array<QTimer*, 10> CalendarTimers{};
 
 private:
-    CalendarPresenter::Hooks PresenterHooks();
     void BuildPanels(QWidget* host, int top, int left);
     void BuildUpDowns();
     void BuildYearAndMonthPanels();

@@ -30,6 +30,17 @@ const std::array<Slotted, 12> kDetailLabels{{
     {cell::DogDaysAnnouncementLabel, Detail({363, 195, 185, 20}, Face::SongTi, 12, kWhite, kRed, "今年三伏天")},
 }};
 
+std::array<SlotCaption, 8> DetailCaptions(const DayDetail& detail) {
+    return {{{cell::DateLabel, &detail.dateLine},
+             {cell::DayNumberShadowLabel, &detail.dayNumber},
+             {cell::DayNumberLabel, &detail.dayNumber},
+             {cell::LunarDateLabel, &detail.lunarDateLine},
+             {cell::TermLabel, &detail.termLine},
+             {cell::DayStemBranchLabel, &detail.dayStemBranch},
+             {cell::MonthStemBranchLabel, &detail.monthStemBranch},
+             {cell::OfficerLabel, &detail.officerAdvice}}};
+}
+
 Control WeekdayHeading(int column) {
     return {Kind::FlatButton, {10 + kCellPitchAcross * column, 48, 50, 30}, Face::HeiTi, 10, kWeekdayHeadingText, kNone,
             Align::Centre, kWeekdayHeadings[static_cast<std::size_t>(column)]};

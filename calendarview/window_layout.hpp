@@ -2,7 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "calendarview/day_detail_model.hpp"
 
 // The calendar window's controls: where each lies, its kind, face, colours and first caption.
 // Both front-ends build their controls from this table; positions are pixels at 96 DPI in the
@@ -151,6 +154,14 @@ inline constexpr Rgb kLeapYearText = kBlue;
 // the order they are created: where labels overlap, the later one is drawn over the earlier. The
 // red day number lies 2 pixels left of and above its black shadow.
 extern const std::array<Slotted, 12> kDetailLabels;
+
+// Which label of the detail panel shows which text of a day's detail (the day number twice, in
+// its shadow and over it).
+struct SlotCaption {
+    int slot = 0;
+    const std::string* caption = nullptr;
+};
+[[nodiscard]] std::array<SlotCaption, 8> DetailCaptions(const DayDetail& detail);
 
 // The main window that hosts the calendar: its client area, and the hidden button into whose
 // caption the periodic check writes today's keys, placed below the client area so that it is

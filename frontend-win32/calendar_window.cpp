@@ -67,23 +67,10 @@ LocalDateTime CalendarWindow::SystemClock() {
 }
 
 CalendarWindow::CalendarWindow(Clock clock)
-    : clock_(std::move(clock)),
-      presenter_(*this, PresenterHooks()),
+    : presenter_(*this, HooksOverHost(*this, std::move(clock), presenter_)),
       SelectedDay(presenter_.SelectedDay()),
       SelectedSolarKey(presenter_.SelectedSolarKey()),
       SelectedLunarKey(presenter_.SelectedLunarKey()) {}
-
-CalendarPresenter::Hooks CalendarWindow::PresenterHooks() {
-    return {[this] { return clock_(); },
-            [this](const SolarDate&) {
-                if (PauseReminderCheck) PauseReminderCheck();
-                if (OpenReminderEditor) OpenReminderEditor(presenter_.SelectedSolarKey(), presenter_.SelectedLunarKey());
-            },
-            [this] {
-                if (RequestHide) RequestHide();
-            },
-            [this] { return ReadReminders ? ReadReminders() : std::vector<reminders::StoredReminder>{}; }};
-}
 
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     static const bool controlsReady = [] {
@@ -335,14 +322,9 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
 }
 
 void CalendarWindow::RenderDayDetail(const DayDetail& detail) {
-    SetLabelCaption(CalendarCells[cell::DateLabel], Wide(detail.dateLine));
-    SetLabelCaption(CalendarCells[cell::DayNumberShadowLabel], Wide(detail.dayNumber));
-    SetLabelCaption(CalendarCells[cell::DayNumberLabel], Wide(detail.dayNumber));
-    SetLabelCaption(CalendarCells[cell::LunarDateLabel], Wide(detail.lunarDateLine));
-    SetLabelCaption(CalendarCells[cell::TermLabel], Wide(detail.termLine));
-    SetLabelCaption(CalendarCells[cell::DayStemBranchLabel], Wide(detail.dayStemBranch));
-    SetLabelCaption(CalendarCells[cell::MonthStemBranchLabel], Wide(detail.monthStemBranch));
-    SetLabelCaption(CalendarCells[cell::OfficerLabel], Wide(detail.officerAdvice));
+    for (const layout::SlotCaption& label : layout::DetailCaptions(detail)) {
+        SetLabelCaption(CalendarCells[static_cast<std::size_t>(label.slot)], Wide(*label.caption));
+    }
 }
 
 void CalendarWindow::HighlightDayCell(int cell) {

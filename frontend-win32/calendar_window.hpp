@@ -10,6 +10,7 @@
 
 #include "calendarview/window_layout.hpp"
 #include "frontend-win32/look.hpp"
+#include "presenter/calendar_host.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
@@ -32,13 +33,12 @@ inline constexpr UINT_PTR kClockTimerId = 1;
 // Windows key held, none either).
 [[nodiscard]] std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey);
 
-class CalendarWindow : private CalendarView {
+class CalendarWindow : public CalendarHost, private CalendarView {
 public:
     using Clock = std::function<LocalDateTime()>;
 
 private:
     // First: the presenter is made before the members that refer to its state.
-    Clock clock_;
     CalendarPresenter presenter_;
 
 public:
@@ -83,14 +83,8 @@ public:
     [[nodiscard]] bool TraditionalFestivals() const { return presenter_.TraditionalFestivals(); }
     void RefreshReminderMarks() { presenter_.RefreshReminderMarks(); }
 
-    // What the calendar asks of the window that hosts it. A double-click on a day (or Enter)
-    // pauses the periodic reminder check, then opens the reminder editor on the selected day's
-    // keys; the editor resumes the check when it closes. Escape hides the host. The grid marks
-    // the days of the stored reminders, none when unset.
-    std::function<void()> PauseReminderCheck;
-    std::function<void(const std::string& solarKey, const std::string& lunarKey)> OpenReminderEditor;
-    std::function<void()> RequestHide;
-    std::function<std::vector<reminders::StoredReminder>()> ReadReminders;
+    // What the calendar asks of the window that hosts it (CalendarHost): set by the host.
+
 
     std::array<HWND, 100> CalendarCells{};
     std::array<HWND, 43> CalendarControls{};
@@ -107,7 +101,6 @@ private:
         int points;  // 0: no font of its own
     };
 
-    CalendarPresenter::Hooks PresenterHooks();
     HWND Place(HWND window, const layout::Box& design, Face face, int points);
     HWND MakeLabel(HWND parent, int id, const layout::Control& control);
     void BuildPanels(HWND host, int top, int left);
