@@ -13,6 +13,7 @@
 
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/main_window.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 
 namespace qelmora::win32ui {
@@ -511,6 +512,34 @@ TEST(HiddenKeysButton, LiesOutsideTheClientAreaAtEveryDpi) {
         EXPECT_FALSE(IntersectRect(&overlap, &client, &button))
             << dpi << " DPI: client " << client.right << "x" << client.bottom << ", button at " << button.left << ","
             << button.top;
+    }
+}
+
+// The same on the main window itself, as it moves to a monitor of each DPI; and the main window
+// has the system menu and the close box only.
+TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    CalendarWindow calendar([&] { return now; });
+    MainWindow window(calendar, ShellEnvironment{{}, [&] { return now; }, "C:\\Qelmora Test\\qelmora.exe", {}});
+    window.EndProgram = [] {};
+    ASSERT_TRUE(window.Create());
+    HWND main = window.Handle();
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
+    EXPECT_EQ(style & WS_MINIMIZEBOX, 0u);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+    EXPECT_NE(style & WS_SYSMENU, 0u);
+    for (const UINT dpi : {96u, 120u, 144u}) {
+        RECT frame = Scaled(layout::kMainWindowClient, dpi);
+        AdjustWindowRectExForDpi(&frame, style, FALSE, static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE)), dpi);
+        SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        RECT client{};
+        GetClientRect(main, &client);
+        const RECT button = PlaceInParent(window.Button3());
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &client, &button))
+            << dpi << " DPI: client " << client.right << "x" << client.bottom << ", button at " << button.left << ","
+            << button.top;
+        EXPECT_GE(client.bottom, Scaled(layout::kMainWindowClient.height, dpi) - 1) << dpi << " DPI";
     }
 }
 
