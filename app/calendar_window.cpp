@@ -10,31 +10,36 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <optional>
-#include <string_view>
-
 #include "app/day_cell_label.hpp"
-#include "calendarview/query_parser.hpp"
-#include "calendarview/reminder_marks.hpp"
 #include "app/up_down_arrows.hpp"
+#include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
-#include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
 namespace {
 
-using namespace look;
+QColor ToQColor(const layout::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
 
-constexpr int kClockInterval = 999;  // not 1000, so that no second of the clock is skipped
-constexpr int kCalendarPanelWidth = 550;
-constexpr int kCalendarPanelHeight = 380;
-constexpr int kCellPitchAcross = 50;
-constexpr int kCellPitchDown = 41;
-constexpr int kCellWidth = 48;
-constexpr int kCellHeight = 39;
-constexpr std::string_view kWeekdayHeadings = "星期日星期一星期二星期三星期四星期五星期六";
-constexpr std::size_t kHeadingBytes = 9;  // three characters of three bytes
+std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
+    if (!colour) return std::nullopt;
+    return ToQColor(*colour);
+}
+
+QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
+
+QFont FontOf(layout::Face face, int points) {
+    switch (face) {
+    case layout::Face::SongTi: return look::DesignFont(look::kSongTi, points);
+    case layout::Face::HeiTi: return look::DesignFont(look::kHeiTi, points);
+    case layout::Face::LiShu: return look::DesignFont(look::kLiShu, points);
+    }
+    return look::DesignFont(look::kSongTi, points);
+}
+
+QString Caption(const layout::Control& control) {
+    return QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
+}
 
 void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
     QPalette palette = widget->palette();
@@ -63,51 +68,43 @@ void SetCaption(QLabel* label, const std::string& caption) {
     if (label->text() != text) label->setText(text);
 }
 
-// A panel: a raised container with a background colour and a centred caption.
-QLabel* MakePanel(QWidget* parent, QRect geometry, const QColor& background, std::optional<QFont> font,
-                  std::optional<QColor> textColour, const QString& caption) {
-    auto* panel = new QLabel(caption, parent);
-    panel->setGeometry(geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setTextFormat(Qt::PlainText);
-    if (font) panel->setFont(*font);
-    SetColours(panel, background, textColour);
-    panel->show();
-    return panel;
+// A panel or a label of the layout table: text that keeps its size, a panel with a raised edge.
+void SetUpLabel(QLabel* label, const layout::Control& control) {
+    label->setGeometry(ToQRect(control.place));
+    label->setText(Caption(control));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    if (control.kind == layout::Kind::Panel) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setLineWidth(1);
+    }
+    if (control.points > 0) label->setFont(FontOf(control.face, control.points));
+    SetColours(label, ToQColor(control.background), ToQColor(control.text));
+    label->show();
 }
 
-// A label: static text that keeps its size; no background when transparent.
-QLabel* MakeLabel(QWidget* parent, QRect geometry, const QFont& font, const QColor& textColour,
-                  std::optional<QColor> background, Qt::Alignment alignment, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    SetColours(label, background, textColour);
-    label->show();
+QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
+    auto* label = new QLabel(parent);
+    SetUpLabel(label, control);
     return label;
 }
 
 // A flat button in the design's face and text colour, shown at once.
-QToolButton* MakeDesignButton(QWidget* parent, QRect geometry, const QFont& font, std::optional<QColor> textColour,
-                              const QString& caption) {
-    QToolButton* button = MakeFlatButton(parent, geometry, caption);
-    button->setFont(font);
-    SetColours(button, std::nullopt, textColour);
+QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
+    QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
+    button->setFont(FontOf(control.face, control.points));
+    SetColours(button, std::nullopt, ToQColor(control.text));
     button->show();
     return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, QRect geometry) {
+QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     auto* edit = new QLineEdit(parent);
-    edit->setGeometry(geometry);
-    edit->setFont(DesignFont(kSongTi, 14));
+    edit->setGeometry(ToQRect(control.place));
+    edit->setFont(FontOf(control.face, control.points));
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, clBlack);
-    palette.setColor(QPalette::Text, clWhite);
+    palette.setColor(QPalette::Base, ToQColor(*control.background));
+    palette.setColor(QPalette::Text, ToQColor(*control.text));
     edit->setPalette(palette);
     edit->setTextMargins(0, 0, 0, 0);
     edit->show();
@@ -136,6 +133,23 @@ private:
 
 }  // namespace
 
+std::optional<CalendarKey> CalendarKeyOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return CalendarKey::Left;
+    case Qt::Key_Right: return CalendarKey::Right;
+    case Qt::Key_Up: return CalendarKey::Up;
+    case Qt::Key_Down: return CalendarKey::Down;
+    case Qt::Key_PageUp: return CalendarKey::PageUp;
+    case Qt::Key_PageDown: return CalendarKey::PageDown;
+    case Qt::Key_Home: return CalendarKey::Home;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return CalendarKey::Enter;
+    case Qt::Key_Escape: return CalendarKey::Escape;
+    default: return std::nullopt;
+    }
+}
+
 LocalDateTime xDate::SystemClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
@@ -143,17 +157,11 @@ LocalDateTime xDate::SystemClock() {
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-xDate::xDate(Clock clock) : clock_(std::move(clock)) { CaptureToday(); }
-
-void xDate::CaptureToday() { SetToday(clock_()); }
-
-void xDate::SetToday(const LocalDateTime& now) {
-    today_ = DayOf(now);
-    const TodayTexts today = TodayTextsOf(now);
-    TodayYear = today.year;
-    TodayMonth = today.month;
-    TodayDay = today.day;
-}
+xDate::xDate(Clock clock)
+    : presenter_(*this, HooksOverHost(*this, std::move(clock), presenter_)),
+      SelectedDay(presenter_.SelectedDay()),
+      SelectedSolarKey(presenter_.SelectedSolarKey()),
+      SelectedLunarKey(presenter_.SelectedLunarKey()) {}
 
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildPanels(host, top, left);
@@ -164,28 +172,28 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDayCells();
     BuildDetailLabels();
     BuildQueryBox();
-    SelectedDay = today_.day;
-    shown_ = ShownMonthOfToday(today_.year, today_.month);
-    RefreshMonthView();
+    presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
 
 void xDate::BuildPanels(QWidget* host, int top, int left) {
-    CalendarControls[control::CalendarPanel] =
-        MakePanel(host, {left, top, kCalendarPanelWidth, kCalendarPanelHeight}, clGreen, std::nullopt, std::nullopt, {});
+    layout::Control panel = layout::kCalendarPanel;
+    panel.place.left = left;
+    panel.place.top = top;
+    CalendarControls[control::CalendarPanel] = MakeLabel(host, panel);
     CalendarControls[control::CalendarPanel]->setFocusPolicy(Qt::StrongFocus);
     new CalendarKeys(CalendarControls[control::CalendarPanel],
                      [this](const QKeyEvent& event) { return CalendarKeyPress(event); });
-    CalendarControls[control::YearNamePanel] = MakePanel(CalendarControls[control::CalendarPanel], {10, 10, 120, 30},
-                                                         clWhite, DesignFont(kLiShu, 18), clBlue, {});
+    CalendarControls[control::YearNamePanel] = MakeLabel(CalendarControls[control::CalendarPanel], layout::kYearNamePanel);
 }
 
 void xDate::BuildUpDowns() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
-    const std::array<std::pair<int, int>, 2> places{{{YearUpDown, 200}, {MonthUpDown, 250}}};
-    for (const auto& [slot, left] : places) {
+    const std::array<std::pair<int, layout::Control>, 2> places{
+        {{YearUpDown, layout::kYearUpDown}, {MonthUpDown, layout::kMonthUpDown}}};
+    for (const auto& [slot, control] : places) {
         auto* arrows = new UpDownArrows(panel);
-        arrows->setGeometry(left, 10, UpDownArrows::kDefaultWidth, 30);
+        arrows->setGeometry(ToQRect(control.place));
         arrows->show();
         CalendarUpDowns[static_cast<std::size_t>(slot)] = arrows;
     }
@@ -195,28 +203,23 @@ void xDate::BuildUpDowns() {
 
 void xDate::BuildYearAndMonthPanels() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
-    CalendarControls[control::YearPanel] =
-        MakePanel(panel, {147, 10, 50, 30}, clBlack, DesignFont(kLiShu, 16), clWhite, QString::fromStdString(TodayYear));
-    CalendarControls[control::MonthPanel] =
-        MakePanel(panel, {220, 10, 27, 30}, clBlack, DesignFont(kLiShu, 16), clWhite, QString::fromStdString(TodayMonth));
+    CalendarControls[control::YearPanel] = MakeLabel(panel, layout::kYearPanel);
+    CalendarControls[control::MonthPanel] = MakeLabel(panel, layout::kMonthPanel);
 }
 
 void xDate::BuildClockTimer(QWidget* host) {
     auto* timer = new QTimer(host);
-    timer->setInterval(kClockInterval);
     QObject::connect(timer, &QTimer::timeout, host, [this] { ClockTick(); });
-    timer->start();
     CalendarTimers[ClockTimer] = timer;
 }
 
 void xDate::BuildButtons() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
     for (int column = 0; column < 7; ++column) {
-        const auto heading = kWeekdayHeadings.substr(static_cast<std::size_t>(column) * kHeadingBytes, kHeadingBytes);
-        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] = MakeDesignButton(
-            panel, {10 + kCellPitchAcross * column, 48, 50, 30}, DesignFont(kHeiTi, 10), kWeekdayHeadingText, Text(heading));
+        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] =
+            MakeDesignButton(panel, layout::WeekdayHeading(column));
     }
-    QToolButton* today = MakeDesignButton(panel, {290, 10, 70, 30}, DesignFont(kLiShu, 18), std::nullopt, QStringLiteral("今天"));
+    QToolButton* today = MakeDesignButton(panel, layout::kTodayButton);
     QObject::connect(today, &QToolButton::clicked, today, [this] { GoToToday(); });
     CalendarButtons[button::TodayButton] = today;
 }
@@ -225,53 +228,26 @@ void xDate::BuildDayCells() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
     for (int index = 0; index < kDayCellCount; ++index) {
         auto* cell = new DayCellLabel(panel, index);
-        cell->setGeometry(10 + kCellPitchAcross * (index % 7), 80 + kCellPitchDown * (index / 7), kCellWidth, kCellHeight);
-        cell->setFont(DesignFont(kSongTi, 10));
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setTextFormat(Qt::PlainText);
-        SetColours(cell, clActiveBorder, std::nullopt);
+        SetUpLabel(cell, layout::DayCell(index));
         cell->OnClick = [this](int tag) { DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { DayCellDoubleClick(tag); };
-        cell->show();
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }
 
 void xDate::BuildDetailLabels() {
     QWidget* panel = CalendarControls[control::CalendarPanel];
-    const auto centred = Qt::AlignCenter;
-    const auto place = [&](int index, QRect geometry, const QString& face, int points, const QColor& text,
-                           std::optional<QColor> background, Qt::Alignment alignment, const QString& caption) {
-        CalendarCells[static_cast<std::size_t>(index)] =
-            MakeLabel(panel, geometry, DesignFont(face, points), text, background, alignment, caption);
-    };
-    // Created in this order: where labels overlap, the later one is drawn over the earlier.
-    place(cell::DateLabel, {363, 55, 185, 20}, kHeiTi, 15, clYellow, clGreen, centred, QStringLiteral("8888-88-88 星期日"));
-    place(cell::DayNumberShadowLabel, {363, 80, 185, 55}, kHeiTi, 45, clBlack, clGreen, centred, QStringLiteral("00"));
-    place(cell::DayNumberLabel, {361, 78, 185, 55}, kHeiTi, 45, clRed, std::nullopt, centred, QStringLiteral("00"));
-    place(cell::LunarDateLabel, {363, 135, 185, 25}, kHeiTi, 12, clYellow, clGreen, centred,
-          QStringLiteral("农历某年 某月 某日"));
-    place(cell::TermLabel, {363, 160, 185, 25}, kHeiTi, 12, clYellow, clGreen, centred, QStringLiteral("节气 数九"));
-    place(cell::DayStemBranchLabel, {485, 105, 50, 25}, kHeiTi, 12, clWhite, clGreen, centred, QStringLiteral("天干日"));
-    place(cell::MonthStemBranchLabel, {375, 105, 50, 25}, kHeiTi, 12, clWhite, clGreen, centred, QStringLiteral("天干月"));
-    place(cell::OfficerLabel, {30, 330, 310, 40}, kHeiTi, 12, clBlue, clWhite, Qt::AlignLeft | Qt::AlignVCenter,
-          QStringLiteral("12建星"));
-    place(cell::NineNinesAnnouncementLabel, {363, 225, 185, 20}, kSongTi, 12, clBlue, clWhite, centred,
-          QStringLiteral("冬至开始，数九了"));
-    place(cell::ClockLabel, {363, 13, 185, 25}, kLiShu, 12, clWhite, clBlack, centred, QStringLiteral("现在时刻     "));
-    place(cell::SecondsLabel, {519, 13, 23, 25}, kLiShu, 12, clWhite, clBlack, centred, {});
-    place(cell::DogDaysAnnouncementLabel, {363, 195, 185, 20}, kSongTi, 12, clWhite, clRed, centred,
-          QStringLiteral("今年三伏天"));
+    for (const layout::Slotted& label : layout::kDetailLabels) {
+        CalendarCells[static_cast<std::size_t>(label.slot)] = MakeLabel(panel, label.control);
+    }
 }
 
 void xDate::BuildQueryBox() {
-    QLabel* queryPanel = MakePanel(CalendarControls[control::CalendarPanel], {370, 270, 170, 100}, clActiveBorder,
-                                   DesignFont(kLiShu, 16), clWhite, {});
+    QLabel* queryPanel = MakeLabel(CalendarControls[control::CalendarPanel], layout::kQueryPanel);
     CalendarControls[control::QueryPanel] = queryPanel;
-    CalendarEdits[YearEdit] = MakeEdit(queryPanel, {30, 20, 55, 25});
-    CalendarEdits[MonthEdit] = MakeEdit(queryPanel, {110, 20, 29, 25});
-    QToolButton* apply = MakeDesignButton(queryPanel, {20, 60, 130, 25}, DesignFont(kSongTi, 11), kApplyButtonText,
-                                          QStringLiteral("设定查询年月"));
+    CalendarEdits[YearEdit] = MakeEdit(queryPanel, layout::kYearEdit);
+    CalendarEdits[MonthEdit] = MakeEdit(queryPanel, layout::kMonthEdit);
+    QToolButton* apply = MakeDesignButton(queryPanel, layout::kApplyButton);
     QObject::connect(apply, &QToolButton::clicked, apply, [this] { ApplyQuery(); });
     // Enter in either box applies the query as the button does.
     for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
@@ -280,115 +256,18 @@ void xDate::BuildQueryBox() {
     CalendarButtons[button::ApplyButton] = apply;
 }
 
-void xDate::ClockTick() {
-    const LocalDateTime now = clock_();
-    if (DayOf(now) != today_) TakeNewToday(now);
-    const ClockTexts texts = FormatClock(now);
-    SetCaption(CalendarCells[cell::SecondsLabel], texts.seconds);
-    SetCaption(CalendarCells[cell::ClockLabel], texts.clock);
-}
-
-void xDate::TakeNewToday(const LocalDateTime& now) {
-    const DaySelection next = SelectionForNewToday({shown_, SelectedDay}, today_, now);
-    SetToday(now);
-    SelectedDay = next.day;
-    ShowMonth(next.shown);
-}
-
-void xDate::SetTraditionalFestivals(bool on) {
-    if (traditionalFestivals_ == on) return;
-    traditionalFestivals_ = on;
-    if (IsBuilt()) RefreshMonthView();
-}
-
-void xDate::GoToToday() {
-    const LocalDateTime now = clock_();
-    SelectedDay = now.day;
-    ShowMonth(ShownMonthOfToday(now.year, now.month));
-}
-
 void xDate::ApplyQuery() {
-    const QString yearText = CalendarEdits[YearEdit]->text();
-    const QString monthText = CalendarEdits[MonthEdit]->text();
-    const std::optional<ShownMonth> query = ParseQuery(yearText.toStdString(), monthText.toStdString());
-    if (!query) {
-        // The panels show what was typed while the message is up, then today's month.
-        CalendarControls[control::YearPanel]->setText(yearText);
-        CalendarControls[control::MonthPanel]->setText(monthText);
-        QMessageBox::information(CalendarControls[control::CalendarPanel]->window(), QString(),
-                                 QString::fromStdString(BadQueryMessageText()));
-        GoToToday();
-        return;
-    }
-    SelectedDay = today_.day;
-    ShowMonth(*query);
-}
-
-void xDate::YearStep(StepDirection direction) { ShowMonth(StepYear(shown_, direction)); }
-
-void xDate::MonthStep(StepDirection direction) { ShowMonth(StepMonth(shown_, direction)); }
-
-void xDate::DayCellClick(int tag) {
-    const std::optional<int> day = DayAtCell(shown_.year, shown_.month, tag);
-    if (!day) return;
-    for (int index = 0; index < kSelectableCellCount; ++index) SetDayCellHighlight(index, index == tag);
-    // The highlight shows before the detail panel is filled.
-    CalendarCells[static_cast<std::size_t>(tag)]->repaint();
-    SelectedDay = *day;
-    FillDayDetail();
-}
-
-void xDate::DayCellDoubleClick(int tag) {
-    if (!DayAtCell(shown_.year, shown_.month, tag)) return;
-    if (PauseReminderCheck) PauseReminderCheck();
-    if (OpenReminderEditor) OpenReminderEditor(SelectedSolarKey, SelectedLunarKey);
+    presenter_.ApplyQuery(CalendarEdits[YearEdit]->text().toStdString(), CalendarEdits[MonthEdit]->text().toStdString());
 }
 
 bool xDate::CalendarKeyPress(const QKeyEvent& event) {
-    // With Ctrl, Alt, Shift or Meta held the keys are not the calendar's.
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    switch (event.key()) {
-    case Qt::Key_Left: MoveSelectedDay(DayMove::PreviousDay); return true;
-    case Qt::Key_Right: MoveSelectedDay(DayMove::NextDay); return true;
-    case Qt::Key_Up: MoveSelectedDay(DayMove::PreviousWeek); return true;
-    case Qt::Key_Down: MoveSelectedDay(DayMove::NextWeek); return true;
-    case Qt::Key_PageUp: MoveSelectedDay(DayMove::PreviousMonth); return true;
-    case Qt::Key_PageDown: MoveSelectedDay(DayMove::NextMonth); return true;
-    case Qt::Key_Home: MoveSelectedDay(DayMove::Today); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: DayCellDoubleClick(FirstDayCell(shown_.year, shown_.month) + SelectedDay - 1); return true;
-    case Qt::Key_Escape:
-        if (RequestHide) RequestHide();
-        return true;
-    default: return false;
-    }
+    const std::optional<CalendarKey> key = CalendarKeyOf(event);
+    return key && presenter_.KeyPress(*key);
 }
 
-void xDate::MoveSelectedDay(DayMove move) {
-    const DaySelection moved = MoveSelection({shown_, SelectedDay}, move, clock_());
-    SelectedDay = moved.day;
-    ShowMonth(moved.shown);
-}
-
-void xDate::RefreshMonthView() {
-    MonthView view = ComputeMonthView(shown_, SelectedDay, traditionalFestivals_, today_);
-    if (ReadReminders) MarkReminderDays(view, shown_, ReadReminders());
-    SelectedDay = view.selectedDay;
-    RenderMonthView(view);
-}
-
-void xDate::RefreshReminderMarks() {
-    if (CalendarControls[control::CalendarPanel] == nullptr) return;
-    RefreshMonthView();
-}
-
-void xDate::FillDayDetail() { RenderDayDetail(ComputeDayDetail(shown_, SelectedDay)); }
-
-void xDate::ShowMonth(ShownMonth shown) {
-    shown_ = std::move(shown);
-    SetCaption(CalendarControls[control::YearPanel], shown_.yearCaption);
-    SetCaption(CalendarControls[control::MonthPanel], shown_.monthCaption);
-    RefreshMonthView();
+void xDate::ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) {
+    SetCaption(CalendarControls[control::YearPanel], yearCaption);
+    SetCaption(CalendarControls[control::MonthPanel], monthCaption);
 }
 
 void xDate::RenderMonthView(const MonthView& view) {
@@ -406,48 +285,60 @@ void xDate::RenderMonthView(const MonthView& view) {
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
     SetCaption(CalendarCells[cell::DogDaysAnnouncementLabel], view.dogDaysAnnouncement);
     SetCaption(CalendarCells[cell::NineNinesAnnouncementLabel], view.nineNinesAnnouncement);
-    RenderDayDetail(view.detail);
 }
 
-// The leap-year text in 黑体, blue, as large as 15 points while its two lines (" 闰 " over "4月")
-// fit the cell whole; the installed face decides how much smaller it must be.
+// The leap-year text in its face and colour, as large as the table allows while its two lines
+// (" 闰 " over "4月") fit the cell whole; the installed face decides how much smaller it must be.
 void xDate::FitLeapYearCell() {
     QLabel* cell = CalendarCells[kLeapYearCell];
     // The fit depends on the text alone, of which there are few: a month step seldom changes it.
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
-    constexpr int kLargestPoints = 15;
     constexpr int kSmallestPoints = 8;
-    QFont font = DesignFont(kHeiTi, kLargestPoints);
+    QFont font = FontOf(layout::kLeapYearFace, layout::kLeapYearPoints);
     const QSize room = cell->contentsRect().size();
-    for (int points = kLargestPoints; points > kSmallestPoints; --points) {
+    for (int points = layout::kLeapYearPoints; points > kSmallestPoints; --points) {
         font.setPointSize(points);
         const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), Qt::AlignCenter, cell->text());
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
     }
     if (cell->font() != font) cell->setFont(font);
-    if (cell->palette().color(QPalette::WindowText) != clBlue) {
+    const QColor text = ToQColor(layout::kLeapYearText);
+    if (cell->palette().color(QPalette::WindowText) != text) {
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, clBlue);
+        palette.setColor(QPalette::WindowText, text);
         cell->setPalette(palette);
     }
 }
 
 void xDate::RenderDayDetail(const DayDetail& detail) {
-    SetCaption(CalendarCells[cell::DateLabel], detail.dateLine);
-    SetCaption(CalendarCells[cell::DayNumberShadowLabel], detail.dayNumber);
-    SetCaption(CalendarCells[cell::DayNumberLabel], detail.dayNumber);
-    SetCaption(CalendarCells[cell::LunarDateLabel], detail.lunarDateLine);
-    SetCaption(CalendarCells[cell::TermLabel], detail.termLine);
-    SetCaption(CalendarCells[cell::DayStemBranchLabel], detail.dayStemBranch);
-    SetCaption(CalendarCells[cell::MonthStemBranchLabel], detail.monthStemBranch);
-    SetCaption(CalendarCells[cell::OfficerLabel], detail.officerAdvice);
-    SelectedSolarKey = detail.solarKey;
-    SelectedLunarKey = detail.lunarKey;
+    for (const layout::SlotCaption& label : layout::DetailCaptions(detail)) {
+        SetCaption(CalendarCells[static_cast<std::size_t>(label.slot)], *label.caption);
+    }
+}
+
+void xDate::HighlightDayCell(int cell) {
+    for (int index = 0; index < kSelectableCellCount; ++index) SetDayCellHighlight(index, index == cell);
+    CalendarCells[static_cast<std::size_t>(cell)]->repaint();
+}
+
+void xDate::SetClockTexts(const ClockTexts& texts) {
+    SetCaption(CalendarCells[cell::SecondsLabel], texts.seconds);
+    SetCaption(CalendarCells[cell::ClockLabel], texts.clock);
+}
+
+void xDate::ShowMessage(const std::string& text) {
+    QMessageBox::information(CalendarControls[control::CalendarPanel]->window(), QString(), QString::fromStdString(text));
+}
+
+void xDate::StartClockTimer(int intervalMilliseconds) {
+    CalendarTimers[ClockTimer]->setInterval(intervalMilliseconds);
+    CalendarTimers[ClockTimer]->start();
 }
 
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {
-    SetBackground(CalendarCells[static_cast<std::size_t>(cell)], highlighted ? clInactiveCaptionText : clSilver);
+    SetBackground(CalendarCells[static_cast<std::size_t>(cell)],
+                  ToQColor(highlighted ? layout::kSelectedDay : layout::kSilver));
 }
 
 }  // namespace qelmora

@@ -8,54 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "calendarview/clock_texts.hpp"
-#include "calendarview/month_view_model.hpp"
-#include "calendarview/navigation.hpp"
-#include "calendarview/shown_month.hpp"
-#include "calendarview/today.hpp"
+#include "calendarview/window_layout.hpp"
 #include "frontend-win32/look.hpp"
+#include "presenter/calendar_host.hpp"
+#include "presenter/calendar_presenter.hpp"
+#include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
 
-// The perpetual-calendar view of the Windows program: the same controls at the same places as
-// the Linux program's, drawn from the same view model. It holds today's date from start-up,
-// builds its controls on a host window, and its handlers change the shown month and the selected
-// day and render the view model into the controls.
+// The calendar window of the Windows program: the controls of the layout table, built on a host
+// window and scaled by its DPI. They show what the calendar presenter hands them and forward the
+// user's clicks, steps and keys to it.
 namespace qelmora::win32ui {
-
-// Slots of the control tables; other parts of the program address the controls by them.
-namespace cell {
-inline constexpr int DateLabel = 44;
-inline constexpr int DayNumberShadowLabel = 45;
-inline constexpr int LunarDateLabel = 46;
-inline constexpr int TermLabel = 47;
-inline constexpr int DayStemBranchLabel = 48;
-inline constexpr int MonthStemBranchLabel = 49;
-inline constexpr int DayNumberLabel = 55;
-inline constexpr int OfficerLabel = 95;
-inline constexpr int NineNinesAnnouncementLabel = 96;
-inline constexpr int ClockLabel = 97;
-inline constexpr int SecondsLabel = 98;
-inline constexpr int DogDaysAnnouncementLabel = 99;
-}  // namespace cell
-
-namespace control {
-inline constexpr int CalendarPanel = 0;
-inline constexpr int YearNamePanel = 1;
-inline constexpr int YearPanel = 2;
-inline constexpr int MonthPanel = 3;
-inline constexpr int QueryPanel = 4;
-}  // namespace control
-
-namespace button {
-inline constexpr int FirstWeekdayHeading = 0;
-inline constexpr int TodayButton = 8;
-inline constexpr int ApplyButton = 9;
-}  // namespace button
-
-inline constexpr int YearUpDown = 0;
-inline constexpr int MonthUpDown = 1;
-inline constexpr int YearEdit = 0;
-inline constexpr int MonthEdit = 1;
 
 // Control identifiers: a table's slot plus the table's base.
 inline constexpr int kCellIdBase = 1000;
@@ -66,10 +29,19 @@ inline constexpr int kEditIdBase = 1500;
 
 inline constexpr UINT_PTR kClockTimerId = 1;
 
-class CalendarWindow {
+// The key of the calendar's keyboard map a virtual key is, or none (with Ctrl, Alt, Shift or the
+// Windows key held, none either).
+[[nodiscard]] std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey);
+
+class CalendarWindow : public CalendarHost, private CalendarView {
 public:
     using Clock = std::function<LocalDateTime()>;
 
+private:
+    // First: the presenter is made before the members that refer to its state.
+    CalendarPresenter presenter_;
+
+public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
@@ -77,12 +49,12 @@ public:
     CalendarWindow(const CalendarWindow&) = delete;
     CalendarWindow& operator=(const CalendarWindow&) = delete;
 
-    // Today's date: 2012, 3, 08. Captured at construction and again whenever the clock's date
-    // changes (at midnight, after the computer wakes, when the clock is set).
-    std::string TodayYear;
-    std::string TodayMonth;
-    std::string TodayDay;
-    void CaptureToday();
+    [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
+    [[nodiscard]] const SolarDate& Today() const { return presenter_.Today(); }
+    [[nodiscard]] const ShownMonth& Shown() const { return presenter_.Shown(); }
+    const int& SelectedDay;
+    const std::string& SelectedSolarKey;
+    const std::string& SelectedLunarKey;
 
     // Builds every control once on host, the calendar panel at (left, top) in 96-DPI pixels
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The
@@ -90,47 +62,29 @@ public:
     void BuildCalendarWindow(HWND host, int top, int left);
     // Places and sizes every control and font again for a new DPI.
     void ApplyDpi(UINT dpi);
+    [[nodiscard]] UINT Dpi() const { return dpi_; }
 
-    // Writes the clock; when the clock's date is no longer today, takes it as the new today.
-    void ClockTick();
-    void GoToToday();
+    // The user's events, as the controls forward them to the presenter.
+    void ClockTick() { presenter_.ClockTick(); }
+    void GoToToday() { presenter_.GoToToday(); }
+    // The query with the texts of the two query edits.
     void ApplyQuery();
-    void YearStep(StepDirection direction);
-    void MonthStep(StepDirection direction);
-    void DayCellClick(int tag);
-    void DayCellDoubleClick(int tag);
-    // A key pressed while the calendar panel has the focus: the arrows move the selected day by a
-    // day or a week, Page Up and Page Down step the month, Home goes to today, Enter opens the
-    // reminder editor as a double-click on the selected day's cell does, and Escape asks for the
-    // window to be hidden. Answers whether the key was one of these.
+    void YearStep(StepDirection direction) { presenter_.YearStep(direction); }
+    void MonthStep(StepDirection direction) { presenter_.MonthStep(direction); }
+    void DayCellClick(int tag) { presenter_.DayCellClick(tag); }
+    void DayCellDoubleClick(int tag) { presenter_.DayCellDoubleClick(tag); }
+    // A key pressed while the calendar panel has the focus. Answers whether it was the calendar's.
     bool CalendarKeyPress(UINT virtualKey);
-    void RefreshMonthView();
-    void FillDayDetail();
-    // The traditional-festival layer of the grid, on unless switched off. The front-end keeps the
-    // user's choice and passes it here; a built window redraws at once.
-    void SetTraditionalFestivals(bool on);
-    [[nodiscard]] bool TraditionalFestivals() const { return traditionalFestivals_; }
-    // The stored reminders, whose days the grid marks; none when unset.
-    std::function<std::vector<reminders::StoredReminder>()> ReadReminders;
-    // Shows the marks of the stored reminders as they are now (after a change in the editor or
-    // in the file); nothing before the window is built.
-    void RefreshReminderMarks();
     // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
 
-    // The double-click on a day pauses the periodic reminder check, then opens the reminder
-    // editor on the selected day's keys; the editor resumes the check when it closes.
-    std::function<void()> PauseReminderCheck;
-    std::function<void(const std::string& solarKey, const std::string& lunarKey)> OpenReminderEditor;
-    // Escape: the window that hosts the calendar hides.
-    std::function<void()> RequestHide;
+    void SetTraditionalFestivals(bool on) { presenter_.SetTraditionalFestivals(on); }
+    [[nodiscard]] bool TraditionalFestivals() const { return presenter_.TraditionalFestivals(); }
+    void RefreshReminderMarks() { presenter_.RefreshReminderMarks(); }
 
-    int SelectedDay = 0;
-    std::string SelectedSolarKey;
-    std::string SelectedLunarKey;
-    [[nodiscard]] const ShownMonth& Shown() const { return shown_; }
-    [[nodiscard]] UINT Dpi() const { return dpi_; }
+    // What the calendar asks of the window that hosts it (CalendarHost): set by the host.
+
 
     std::array<HWND, 100> CalendarCells{};
     std::array<HWND, 43> CalendarControls{};
@@ -142,16 +96,16 @@ public:
 private:
     struct Placed {
         HWND window;
-        RECT design;   // in 96-DPI pixels, in the parent's client area
+        layout::Box design;  // in 96-DPI pixels, in the parent's client area
         Face face;
-        int points;    // 0: no font of its own
+        int points;  // 0: no font of its own
     };
 
-    HWND Place(HWND window, const RECT& design, Face face, int points);
+    HWND Place(HWND window, const layout::Box& design, Face face, int points);
+    HWND MakeLabel(HWND parent, int id, const layout::Control& control);
     void BuildPanels(HWND host, int top, int left);
     void BuildUpDowns();
     void BuildYearAndMonthPanels();
-    void BuildClockTimer();
     void BuildButtons();
     void BuildDayCells();
     void BuildDetailLabels();
@@ -159,18 +113,17 @@ private:
     void BuildTooltips();
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
-    void ShowMonth(ShownMonth shown);
-    void RenderMonthView(const MonthView& view);
-    void RenderDayDetail(const DayDetail& detail);
     void SetDayCellHighlight(int cell, bool highlighted);
-    void MoveSelectedDay(DayMove move);
-    void TakeNewToday(const LocalDateTime& now);
-    [[nodiscard]] bool IsBuilt() const { return CalendarControls[control::CalendarPanel] != nullptr; }
 
-    Clock clock_;
-    ShownMonth shown_;
-    CalendarDay today_;
-    bool traditionalFestivals_ = true;
+    // CalendarView
+    void ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) override;
+    void RenderMonthView(const MonthView& view) override;
+    void RenderDayDetail(const DayDetail& detail) override;
+    void HighlightDayCell(int cell) override;
+    void SetClockTexts(const ClockTexts& texts) override;
+    void ShowMessage(const std::string& text) override;
+    void StartClockTimer(int intervalMilliseconds) override;
+
     UINT dpi_ = 96;
     FontCache fonts_;
     std::vector<Placed> placed_;

@@ -28,19 +28,10 @@ bool IsLabel(HWND window) {
 
 void PaintLabel(HWND label, HDC dc);
 
-// A transparent label shows what lies below it: the label it was put over, else its parent's
-// background.
+// A transparent label shows what lies below it: its parent's background, and over that the label
+// it was put over where that one reaches (the red day number lies 2 pixels beside its shadow, so
+// a strip of it shows the panel).
 void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client) {
-    if (state.underlay != nullptr) {
-        RECT below{};
-        GetWindowRect(state.underlay, &below);
-        MapWindowPoints(HWND_DESKTOP, label, reinterpret_cast<POINT*>(&below), 2);
-        POINT origin{};
-        SetViewportOrgEx(dc, below.left, below.top, &origin);
-        PaintLabel(state.underlay, dc);
-        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-        return;
-    }
     HWND parent = GetParent(label);
     const LabelState* parentState = IsLabel(parent) ? StateOf(parent) : nullptr;
     const COLORREF colour = parentState != nullptr && parentState->look.background
@@ -49,6 +40,14 @@ void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client)
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &client, brush);
     DeleteObject(brush);
+    if (state.underlay == nullptr) return;
+    RECT below{};
+    GetWindowRect(state.underlay, &below);
+    MapWindowPoints(HWND_DESKTOP, label, reinterpret_cast<POINT*>(&below), 2);
+    POINT origin{};
+    SetViewportOrgEx(dc, below.left, below.top, &origin);
+    PaintLabel(state.underlay, dc);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 // The mark takes about a fifth of the label's width, so it stays clear of the centred texts.
@@ -78,6 +77,39 @@ void PaintFrame(HWND label, const LabelState& state, HDC dc, const RECT& client)
     DeleteObject(brush);
 }
 
+// The caption's lines, centred as a block. Where the face's line height would make the block
+// taller than the label (the Chinese faces that stand in for 黑体 under Wine have a generous line
+// gap), the lines share the label's height evenly instead, each with the middle of its
+// characters in the middle of its share, so that none is cut.
+void DrawCaption(HDC dc, const std::wstring& caption, const RECT& client, UINT horizontal) {
+    RECT measured = client;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX | horizontal);
+    const int textHeight = measured.bottom - measured.top;
+    const int clientHeight = client.bottom - client.top;
+    const auto lines = static_cast<int>(std::count(caption.begin(), caption.end(), L'\n')) + 1;
+    if (textHeight <= clientHeight || lines == 1) {
+        RECT place = client;
+        place.top = client.top + (clientHeight - textHeight) / 2;
+        place.bottom = place.top + textHeight;
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place, DT_NOPREFIX | DT_NOCLIP | horizontal);
+        return;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // A Chinese character's middle lies about 0.38 em above the base line.
+    const int em = metrics.tmHeight - metrics.tmInternalLeading;
+    const int middleFromTop = metrics.tmAscent - em * 38 / 100;
+    std::size_t start = 0;
+    for (int line = 0; line < lines; ++line) {
+        const std::size_t end = std::min(caption.find(L'\n', start), caption.size());
+        const int middle = client.top + clientHeight * (2 * line + 1) / (2 * lines);
+        RECT place{client.left, middle - middleFromTop, client.right, middle - middleFromTop + metrics.tmHeight};
+        DrawTextW(dc, caption.c_str() + start, static_cast<int>(end - start), &place,
+                  DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | horizontal);
+        start = end + 1;
+    }
+}
+
 void PaintLabel(HWND label, HDC dc) {
     const LabelState* state = StateOf(label);
     if (state == nullptr) return;
@@ -100,13 +132,7 @@ void PaintLabel(HWND label, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, state->look.text);
     const UINT horizontal = state->look.leftAligned ? DT_LEFT : DT_CENTER;
-    RECT measured = client;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX | horizontal);
-    const int textHeight = measured.bottom - measured.top;
-    RECT place = client;
-    place.top = client.top + (client.bottom - client.top - textHeight) / 2;
-    place.bottom = place.top + textHeight;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place, DT_NOPREFIX | DT_NOCLIP | horizontal);
+    DrawCaption(dc, caption, client, horizontal);
     SelectObject(dc, oldFont);
 }
 
@@ -153,6 +179,9 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         EndPaint(label, &paint);
         return 0;
     }
+    case WM_PRINTCLIENT:
+        PaintLabel(label, reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
         Repaint(label);

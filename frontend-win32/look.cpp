@@ -65,6 +65,10 @@ RECT Scaled(const RECT& pixels, UINT dpi) {
     return {Scaled(pixels.left, dpi), Scaled(pixels.top, dpi), Scaled(pixels.right, dpi), Scaled(pixels.bottom, dpi)};
 }
 
+RECT Scaled(const layout::Box& box, UINT dpi) {
+    return Scaled(RECT{box.left, box.top, box.Right(), box.Bottom()}, dpi);
+}
+
 UINT WindowDpi(HWND window) {
     const UINT dpi = window != nullptr ? GetDpiForWindow(window) : 0;
     if (dpi != 0) return dpi;

@@ -21,13 +21,13 @@
 namespace qelmora::win32ui {
 namespace {
 
-constexpr int kClientWidth = 572;
-constexpr int kClientHeight = 412;
+constexpr int kClientWidth = layout::kMainWindowClient.width;
+constexpr int kClientHeight = layout::kMainWindowClient.height;
 constexpr int kCalendarLeft = 10;
 constexpr int kCalendarTop = 10;
 constexpr UINT kReminderCheckInterval = 300;
 constexpr UINT kHideDelay = 10;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
 
 HICON LoadIconSized(int id, int size) {
@@ -130,9 +130,11 @@ bool MainWindow::Create() {
     const RECT placed = CentredFrame(WindowDpi(window_));
     SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // Below the client area, so never seen: the periodic reminder check writes today's keys into
-    // its caption.
-    button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 320, 424, 169, 25, window_, nullptr,
+    // Below the client area at every DPI, so never seen: the periodic reminder check writes
+    // today's keys into its caption.
+    const RECT hidden = Scaled(layout::kHiddenKeysButton, WindowDpi(window_));
+    button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, hidden.left, hidden.top,
+                               hidden.right - hidden.left, hidden.bottom - hidden.top, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     editor_ = std::make_unique<ReminderEditor>(reminders::ReminderStore(environment_.reminderFile));
     if (!editor_->Create(window_)) return false;
@@ -460,6 +462,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT hidden = Scaled(layout::kHiddenKeysButton, HIWORD(wParam));
+        SetWindowPos(button3_, nullptr, hidden.left, hidden.top, hidden.right - hidden.left, hidden.bottom - hidden.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         if (StartupDone == 1) calendar_.ApplyDpi(HIWORD(wParam));
         return 0;
     }

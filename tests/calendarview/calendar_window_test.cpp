@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ protected:
     }
 };
 
-TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
+// The table's first captions and the presenter's start-up month reach the controls.
+TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
     struct Row {
         QString actual;
         const char* expected;
@@ -84,15 +86,14 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
     const std::vector<Row> rows{
         {CaptionOf(cell::ClockLabel), "现在时刻     "},
         {CaptionOf(cell::SecondsLabel), ""},
-        {Panel(control::YearPanel)->text(), "2012"},
-        {Panel(control::MonthPanel)->text(), "3"},
-        {Panel(control::YearNamePanel)->text(), "壬辰龙年"},
         {calendar.CalendarEdits[YearEdit]->text(), ""},
-        {calendar.CalendarEdits[MonthEdit]->text(), ""},
         {calendar.CalendarButtons[0]->text(), "星期日"},
         {calendar.CalendarButtons[6]->text(), "星期六"},
         {calendar.CalendarButtons[button::TodayButton]->text(), "今天"},
         {calendar.CalendarButtons[button::ApplyButton]->text(), "设定查询年月"},
+        {Panel(control::YearPanel)->text(), "2012"},
+        {Panel(control::MonthPanel)->text(), "3"},
+        {Panel(control::YearNamePanel)->text(), "壬辰龙年"},
         {CaptionOf(cell::DateLabel), "2012年3月 星期四"},
         {CaptionOf(cell::DayNumberShadowLabel), "8"},
         {CaptionOf(cell::DayNumberLabel), "8"},
@@ -102,8 +103,6 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
         {CaptionOf(cell::DayStemBranchLabel), "戊辰日"},
         {CaptionOf(cell::DogDaysAnnouncementLabel), "7月18日入伏，30天伏"},
         {CaptionOf(cell::NineNinesAnnouncementLabel), "12月22日，开始数九"},
-        {CaptionOf(3), ""},
-        {CaptionOf(4), "1\n初九"},
         {CaptionOf(11), "8\n妇女节"},
         {CaptionOf(kLeapYearCell), " 闰 \n4月"},
         {Cell(11)->toolTip(), "妇女节\n九九第五天"},
@@ -111,10 +110,9 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row].actual, Q(rows[row].expected)) << "row " << row;
     }
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{11});
     EXPECT_EQ(calendar.SelectedDay, 8);
     EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
-    EXPECT_EQ(calendar.SelectedLunarKey, "二月十六");
 }
 
 TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOut) {
@@ -205,57 +203,34 @@ TEST_F(CalendarWindowTest, LaterLabelsAreDrawnOverEarlierOnes) {
     EXPECT_FALSE(Cell(cell::DayNumberLabel)->autoFillBackground());  // transparent over the shadow
 }
 
-TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
+TEST_F(CalendarWindowTest, TheClockTimerTicksTheClockLabels) {
     QTimer* clockTimer = calendar.CalendarTimers[ClockTimer];
     EXPECT_EQ(clockTimer->interval(), 999);
     EXPECT_TRUE(clockTimer->isActive());
-    calendar.ClockTick();
-    EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-03-08 09:05: "));
-    EXPECT_EQ(CaptionOf(cell::SecondsLabel), Q("07"));
-    now = {2012, 12, 31, 23, 59, 9};
-    calendar.ClockTick();
-    EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-12-31 23:59: "));
-    EXPECT_EQ(CaptionOf(cell::SecondsLabel), Q("09"));
-    EXPECT_EQ(calendar.TodayDay, "31");  // a new date on the clock is taken up as today
+    now = {2012, 3, 8, 9, 6, 9};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CaptionOf(cell::SecondsLabel) == Q("09"); }, 5000));
+    EXPECT_EQ(CaptionOf(cell::ClockLabel), Q("2012-03-08 09:06: "));
 }
 
-TEST_F(CalendarWindowTest, ClickSelectsTheDayAndFillsTheDetailPanel) {
-    Click(28);  // 25 March 2012
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{28});
-    EXPECT_EQ(calendar.SelectedDay, 25);
-    const DayDetail expected = ComputeDayDetail(ShownMonth::Of(2012, 3), 25);
-    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期日"));
-    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), Q("25"));
-    EXPECT_EQ(CaptionOf(cell::LunarDateLabel).toStdString(), expected.lunarDateLine);
-    EXPECT_EQ(CaptionOf(cell::TermLabel).toStdString(), expected.termLine);
-    EXPECT_EQ(CaptionOf(cell::OfficerLabel).toStdString(), expected.officerAdvice);
-    EXPECT_EQ(calendar.SelectedSolarKey, "03月25日");
-    EXPECT_EQ(calendar.SelectedLunarKey, expected.lunarKey);
-}
-
-TEST_F(CalendarWindowTest, ClickOnACellWithoutADayChangesNothing) {
-    const std::vector<QString> before = Snapshot();
-    for (int cellIndex : {0, 3, 35, 40, kLeapYearCell}) {  // March 2012 fills cells 4 to 34
-        Click(cellIndex);
-        EXPECT_EQ(Snapshot(), before) << "cell " << cellIndex;
-    }
-}
-
-TEST_F(CalendarWindowTest, DoubleClickPausesTheCheckThenOpensTheEditorOnTheDaysKeys) {
+TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
     std::vector<std::string> calls;
     calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
     calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
         calls.push_back(solarKey + " " + lunarKey);
     };
-    for (int cellIndex : {0, kLeapYearCell}) QTest::mouseDClick(Cell(cellIndex), Qt::LeftButton);
-    EXPECT_TRUE(calls.empty());
-
+    Click(28);  // 25 March 2012
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{28});
+    EXPECT_EQ(calendar.SelectedDay, 25);
+    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期日"));
+    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), Q("25"));
+    QTest::mouseDClick(Cell(0), Qt::LeftButton);
+    EXPECT_TRUE(calls.empty()) << "a cell without a day opens nothing";
     Click(11);
     QTest::mouseDClick(Cell(11), Qt::LeftButton);
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "03月08日 二月十六"}));
 }
 
-TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
+TEST_F(CalendarWindowTest, ArrowButtonsStepTheYearAndTheMonth) {
     UpDownArrows* years = calendar.CalendarUpDowns[YearUpDown];
     UpDownArrows* months = calendar.CalendarUpDowns[MonthUpDown];
     struct Row {
@@ -274,94 +249,34 @@ TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
     }
 }
 
-TEST_F(CalendarWindowTest, StepsWrapAtTheEndsOfTheRange) {
-    Query("2050", "12");
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("1901"));
-    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("1"));
-    EXPECT_EQ(Panel(control::YearNamePanel)->text(), Q("庚子鼠年"));
-    calendar.YearStep(StepDirection::Down);
-    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2050"));
-    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("1"));
-}
-
-TEST_F(CalendarWindowTest, SelectedDayIsLoweredToTheMonthAndStaysLowered) {
-    Query("2012", "1");
-    Click(FirstDayCell(2012, 1) + 30);
-    ASSERT_EQ(calendar.SelectedDay, 31);
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(calendar.SelectedDay, 29);
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{31});
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(calendar.SelectedDay, 29);
-    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期四"));
-}
-
-TEST_F(CalendarWindowTest, TodayReadsTheClockAfreshAndLeavesTheEdits) {
-    calendar.YearStep(StepDirection::Up);
-    calendar.CalendarEdits[YearEdit]->setText(Q("1999"));
-    now = {2013, 2, 10, 0, 0, 1};
-    QTest::mouseClick(calendar.CalendarButtons[button::TodayButton], Qt::LeftButton);
-    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
-    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("2"));
-    EXPECT_EQ(calendar.SelectedDay, 10);
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 2) + 9});
-    EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q("1999"));
-}
-
-TEST_F(CalendarWindowTest, QueryShowsTheTypedMonthWithTheStartUpDaySelected) {
-    now = {2013, 7, 20, 0, 0, 0};  // the query uses the day held as today (8) until a tick takes up the clock's
+TEST_F(CalendarWindowTest, TheTodayAndQueryButtonsReachTheCalendarAndLeaveTheEdits) {
     Query(" 2013 ", "02");
     EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
     EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("02"));
     EXPECT_EQ(calendar.SelectedDay, 8);
-    EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2013年02月 星期五"));
-    EXPECT_EQ(calendar.SelectedSolarKey, "02月08日");
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("3"));
+    now = {2013, 5, 10, 0, 0, 1};
+    QTest::mouseClick(calendar.CalendarButtons[button::TodayButton], Qt::LeftButton);
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
+    EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("5"));
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 5) + 9});
+    EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q(" 2013 "));
     EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q("02"));
 }
 
-TEST(CalendarWindowStartedOnThe30th, QueryLowersTheStartUpDayToTheMonthsLength) {
-    LocalDateTime now{2012, 3, 30, 12, 0, 0};
-    QWidget host;
-    xDate calendar([&] { return now; });
-    calendar.BuildCalendarWindow(&host, 10, 10);
-    calendar.CalendarEdits[YearEdit]->setText(Q("2013"));
-    calendar.CalendarEdits[MonthEdit]->setText(Q("2"));
-    calendar.ApplyQuery();
-    EXPECT_EQ(calendar.SelectedDay, 28);
-    EXPECT_EQ(calendar.SelectedSolarKey, "02月28日");
-}
-
-TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
-    struct Row {
-        const char* year;
-        const char* month;
-    };
-    const std::vector<Row> rows{{"", ""}, {"abcd", "3"}, {"2051", "1"}, {"1900", "12"}, {"2012", "13"}, {"2012", "0"}};
-    now = {2013, 5, 20, 8, 0, 0};
-    // The new date is taken up now, not by a tick while a message is up.
-    calendar.ClockTick();
-    for (const Row& row : rows) {
-        QString message;
-        QString yearDuringMessage;
-        testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
-            message = box.text();
-            yearDuringMessage = Panel(control::YearPanel)->text();
-            box.accept();
-        });
-        Query(row.year, row.month);
-        const std::string name = std::string("[") + row.year + "][" + row.month + "]";
-        ASSERT_EQ(closer.Handled(), 1) << name;
-        EXPECT_EQ(message, Q("数据输入错误\n年份 1901–2050，月份 1–12")) << name;
-        EXPECT_EQ(yearDuringMessage, Q(row.year)) << name;
-        EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013")) << name;
-        EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("5")) << name;
-        EXPECT_EQ(calendar.SelectedDay, 20) << name;
-        EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q(row.year)) << name;
-        EXPECT_EQ(calendar.CalendarEdits[MonthEdit]->text(), Q(row.month)) << name;
-    }
+TEST_F(CalendarWindowTest, ABadQueryIsToldInAMessageBox) {
+    QString message;
+    QString yearDuringMessage;
+    testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
+        message = box.text();
+        yearDuringMessage = Panel(control::YearPanel)->text();
+        box.accept();
+    });
+    Query("abcd", "3");
+    ASSERT_EQ(closer.Handled(), 1);
+    EXPECT_EQ(message, Q("数据输入错误\n年份 1901–2050，月份 1–12"));
+    EXPECT_EQ(yearDuringMessage, Q("abcd"));
+    EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2012"));
+    EXPECT_EQ(calendar.CalendarEdits[YearEdit]->text(), Q("abcd"));
 }
 
 TEST_F(CalendarWindowTest, EnterInAQueryBoxAppliesTheQuery) {
@@ -409,104 +324,27 @@ TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreReadableOnAnyDesktop) {
     check("dark palette");
 }
 
-TEST_F(CalendarWindowTest, TodaysCellIsFramedApartFromTheSelection) {
-    const auto framed = [&] {
+TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells) {
+    const auto marked = [&](bool today) {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
-            if (static_cast<DayCellLabel*>(Cell(index))->HasTodayMark()) cells.push_back(index);
+            auto* label = static_cast<DayCellLabel*>(Cell(index));
+            if (today ? label->HasTodayMark() : label->HasReminderMark()) cells.push_back(index);
         }
         return cells;
     };
-    EXPECT_EQ(framed(), std::vector<int>{11});  // 8 March 2012, also selected
-    Click(12);
-    EXPECT_EQ(framed(), std::vector<int>{11});
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_TRUE(framed().empty());
-    calendar.MonthStep(StepDirection::Down);
-    EXPECT_EQ(framed(), std::vector<int>{11});
-}
-
-TEST_F(CalendarWindowTest, TheTraditionalLayerSwitchesTheGridAtOnce) {
-    Query("2026", "2");
-    const int eve = FirstDayCell(2026, 2) + 16 - 1;
-    const int newYear = eve + 1;
-    EXPECT_TRUE(calendar.TraditionalFestivals());
-    EXPECT_EQ(CaptionOf(eve), Q("16\n除夕"));
-    EXPECT_EQ(CaptionOf(newYear), Q("17\n春节"));
-    EXPECT_EQ(Cell(newYear)->toolTip(), Q("春节\n七九第四天"));
+    EXPECT_EQ(marked(true), std::vector<int>{11});  // 8 March 2012
+    EXPECT_TRUE(marked(false).empty());
+    calendar.ReadReminders = [] { return std::vector<reminders::StoredReminder>{{"03月09日", "10,开会"}}; };
+    calendar.RefreshReminderMarks();
+    EXPECT_EQ(marked(false), std::vector<int>{12});
+    EXPECT_TRUE(Cell(12)->toolTip().contains(Q("开会")));
     calendar.SetTraditionalFestivals(false);
-    EXPECT_EQ(CaptionOf(eve), Q("16\n廿九"));
-    EXPECT_EQ(CaptionOf(newYear), Q("17\n正月"));
-    EXPECT_EQ(Cell(newYear)->toolTip(), Q("七九第四天"));
+    EXPECT_FALSE(calendar.TraditionalFestivals());
+    Query("2026", "2");
+    EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), Q("17\n正月"));
     calendar.SetTraditionalFestivals(true);
-    EXPECT_EQ(CaptionOf(newYear), Q("17\n春节"));
-}
-
-// Left open over midnight, the window takes the new date as today: the clock is injected, so
-// the test crosses midnight at once and lets the window's own timer notice.
-class CalendarOverMidnightTest : public ::testing::Test {
-protected:
-    LocalDateTime now{2026, 1, 31, 23, 59, 58};
-    QWidget host;
-    xDate calendar{[this] { return now; }};
-
-    void SetUp() override {
-        host.resize(572, 412);
-        calendar.BuildCalendarWindow(&host, 10, 10);
-        host.show();
-    }
-
-    QLabel* Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
-    std::vector<int> Framed() {
-        std::vector<int> cells;
-        for (int index = 0; index < kDayCellCount; ++index) {
-            if (static_cast<DayCellLabel*>(Cell(index))->HasTodayMark()) cells.push_back(index);
-        }
-        return cells;
-    }
-    std::string Shown() {
-        return calendar.CalendarControls[control::YearPanel]->text().toStdString() + "-" +
-               calendar.CalendarControls[control::MonthPanel]->text().toStdString() + "-" +
-               std::to_string(calendar.SelectedDay);
-    }
-    // The clock timer ticks within a second; waits at most five for it to take the date up.
-    bool TodayBecomes(const char* day) {
-        return QTest::qWaitFor([&] { return calendar.TodayDay == day; }, 5000);
-    }
-};
-
-TEST_F(CalendarOverMidnightTest, TheSelectedTodayFollowsIntoTheNewDayAndMonth) {
-    ASSERT_EQ(Shown(), "2026-1-31");
-    now = {2026, 2, 1, 0, 0, 0};
-    ASSERT_TRUE(TodayBecomes("01"));
-    EXPECT_EQ(Shown(), "2026-2-1");
-    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2)});
-    EXPECT_EQ(calendar.TodayYear, "2026");
-    EXPECT_EQ(calendar.TodayMonth, "2");
-    // The query box now selects the new today's day.
-    calendar.CalendarEdits[YearEdit]->setText(Q("2030"));
-    calendar.CalendarEdits[MonthEdit]->setText(Q("5"));
-    calendar.ApplyQuery();
-    EXPECT_EQ(Shown(), "2030-5-1");
-}
-
-TEST_F(CalendarOverMidnightTest, WhatTheUserWentToStaysAndOnlyTheFrameMoves) {
-    calendar.DayCellClick(FirstDayCell(2026, 1) + 20 - 1);  // another day of today's month
-    now = {2026, 1, 31, 23, 59, 59};
-    calendar.ClockTick();
-    EXPECT_EQ(calendar.TodayDay, "31");
-    now = {2026, 2, 1, 0, 0, 1};
-    ASSERT_TRUE(TodayBecomes("01"));
-    EXPECT_EQ(Shown(), "2026-1-20");
-    EXPECT_TRUE(Framed().empty());  // today lies in the next month now
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2)});
-    // A clock set forward by days (a wake from sleep) is taken up the same way.
-    now = {2026, 2, 9, 7, 30, 0};
-    ASSERT_TRUE(TodayBecomes("09"));
-    EXPECT_EQ(Framed(), std::vector<int>{FirstDayCell(2026, 2) + 8});
-    EXPECT_EQ(Shown(), "2026-2-20");
+    EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), Q("17\n春节"));
 }
 
 // The calendar window in the active window, as a person meets it: the calendar panel has the
@@ -538,97 +376,53 @@ TEST_F(CalendarKeysTest, TheCalendarPanelHasTheFocusWhenTheWindowOpens) {
     EXPECT_EQ(QApplication::focusWidget(), Panel(control::CalendarPanel));
 }
 
-TEST_F(CalendarKeysTest, KeysMoveTheSelectedDayAndRedrawItsMonth) {
-    now = {2013, 2, 10, 9, 5, 7};
+TEST(CalendarKeyMap, QtKeysAreTheCalendarsKeysOnlyWithoutModifiers) {
     struct Row {
-        const char* name;
-        int year, month, day;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int toYear, toMonth, toDay;
+        std::optional<CalendarKey> expected;
     };
     const std::vector<Row> rows{
-        {"Right in the month", 2012, 3, 8, Qt::Key_Right, Qt::NoModifier, 2012, 3, 9},
-        {"Right after 31 January", 2012, 1, 31, Qt::Key_Right, Qt::NoModifier, 2012, 2, 1},
-        {"Left before 1 March", 2012, 3, 1, Qt::Key_Left, Qt::NoModifier, 2012, 2, 29},
-        {"Right after 31 December", 2012, 12, 31, Qt::Key_Right, Qt::NoModifier, 2013, 1, 1},
-        {"Right after 31 December 2050", 2050, 12, 31, Qt::Key_Right, Qt::NoModifier, 1901, 1, 1},
-        {"Left before 1 January 1901", 1901, 1, 1, Qt::Key_Left, Qt::NoModifier, 2050, 12, 31},
-        {"Down across a month's end", 2012, 3, 29, Qt::Key_Down, Qt::NoModifier, 2012, 4, 5},
-        {"Up across a month's start", 2012, 3, 3, Qt::Key_Up, Qt::NoModifier, 2012, 2, 25},
-        {"Down across the range's end", 2050, 12, 28, Qt::Key_Down, Qt::NoModifier, 1901, 1, 4},
-        {"Page Down lowers the day", 2012, 1, 31, Qt::Key_PageDown, Qt::NoModifier, 2012, 2, 29},
-        {"Page Up lowers the day", 2012, 3, 31, Qt::Key_PageUp, Qt::NoModifier, 2012, 2, 29},
-        {"Page Down wraps the range", 2050, 12, 15, Qt::Key_PageDown, Qt::NoModifier, 1901, 1, 15},
-        {"Home goes to today", 1901, 1, 1, Qt::Key_Home, Qt::NoModifier, 2013, 2, 10},
-        {"keypad arrow", 2012, 3, 8, Qt::Key_Left, Qt::KeypadModifier, 2012, 3, 7},
+        {Qt::Key_Left, Qt::NoModifier, CalendarKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, CalendarKey::Right},
+        {Qt::Key_Up, Qt::NoModifier, CalendarKey::Up},
+        {Qt::Key_Down, Qt::NoModifier, CalendarKey::Down},
+        {Qt::Key_PageUp, Qt::NoModifier, CalendarKey::PageUp},
+        {Qt::Key_PageDown, Qt::NoModifier, CalendarKey::PageDown},
+        {Qt::Key_Home, Qt::NoModifier, CalendarKey::Home},
+        {Qt::Key_Return, Qt::NoModifier, CalendarKey::Enter},
+        {Qt::Key_Enter, Qt::KeypadModifier, CalendarKey::Enter},
+        {Qt::Key_Left, Qt::KeypadModifier, CalendarKey::Left},
+        {Qt::Key_Escape, Qt::NoModifier, CalendarKey::Escape},
+        {Qt::Key_Right, Qt::ShiftModifier, std::nullopt},
+        {Qt::Key_Right, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_Escape, Qt::AltModifier, std::nullopt},
+        {Qt::Key_Home, Qt::MetaModifier, std::nullopt},
+        {Qt::Key_End, Qt::NoModifier, std::nullopt},
+        {Qt::Key_A, Qt::NoModifier, std::nullopt},
     };
-    for (const Row& row : rows) {
-        Select(row.year, row.month, row.day);
-        ASSERT_EQ(calendar.SelectedDay, row.day) << row.name;
-        Press(row.key, row.modifiers);
-        EXPECT_EQ(SelectedDate(), std::to_string(row.toYear) + "-" + std::to_string(row.toMonth) + "-" +
-                                      std::to_string(row.toDay))
-            << row.name;
-        EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(row.toYear, row.toMonth) + row.toDay - 1})
-            << row.name;
-        const DayDetail expected = ComputeDayDetail(ShownMonth::Of(row.toYear, row.toMonth), row.toDay);
-        EXPECT_EQ(CaptionOf(cell::DateLabel).toStdString(), expected.dateLine) << row.name;
-        EXPECT_EQ(CaptionOf(cell::LunarDateLabel).toStdString(), expected.lunarDateLine) << row.name;
-        EXPECT_EQ(calendar.SelectedSolarKey, expected.solarKey) << row.name;
-        EXPECT_EQ(calendar.SelectedLunarKey, expected.lunarKey) << row.name;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const QKeyEvent event(QEvent::KeyPress, rows[row].key, rows[row].modifiers);
+        EXPECT_EQ(CalendarKeyOf(event), rows[row].expected) << "row " << row;
     }
 }
 
-TEST_F(CalendarKeysTest, PageStepsKeepTheLoweredDayAsTheMonthStepDoes) {
-    Select(2012, 1, 31);
-    Press(Qt::Key_PageDown);
-    Press(Qt::Key_PageDown);
-    EXPECT_EQ(SelectedDate(), "2012-3-29");
-    Press(Qt::Key_PageUp);
-    Press(Qt::Key_PageUp);
-    EXPECT_EQ(SelectedDate(), "2012-1-29");
-}
-
-TEST_F(CalendarKeysTest, EnterPausesTheCheckThenOpensTheEditorOnTheSelectedDay) {
+TEST_F(CalendarKeysTest, KeysPressedOnTheCalendarReachIt) {
     std::vector<std::string> calls;
     calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
-    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
-        calls.push_back(solarKey + " " + lunarKey);
-    };
-    Select(2012, 3, 25);
+    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string&) { calls.push_back(solarKey); };
+    calendar.RequestHide = [&] { calls.push_back("hide"); };
     Press(Qt::Key_Right);
-    Press(Qt::Key_Return);
-    const std::string march26 = "03月26日 " + ComputeDayDetail(ShownMonth::Of(2012, 3), 26).lunarKey;
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", march26}));
-
-    calls.clear();
+    EXPECT_EQ(SelectedDate(), "2012-3-9");
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
     Press(Qt::Key_PageDown);
-    Press(Qt::Key_Enter, Qt::KeypadModifier);
-    const std::string april26 = "04月26日 " + ComputeDayDetail(ShownMonth::Of(2012, 4), 26).lunarKey;
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", april26}));
-}
-
-TEST_F(CalendarKeysTest, EscapeAsksForTheWindowToHideAndChangesNothingElse) {
-    int hideRequests = 0;
-    calendar.RequestHide = [&] { ++hideRequests; };
-    const std::vector<QString> before = Snapshot();
-    Press(Qt::Key_Escape);
-    EXPECT_EQ(hideRequests, 1);
-    EXPECT_EQ(Snapshot(), before);
-}
-
-TEST_F(CalendarKeysTest, KeysWithModifiersAndOtherKeysAreNotTheCalendars) {
-    int hideRequests = 0;
-    calendar.RequestHide = [&] { ++hideRequests; };
+    EXPECT_EQ(SelectedDate(), "2012-4-9");
+    Press(Qt::Key_Return);
     const std::vector<QString> before = Snapshot();
     Press(Qt::Key_Right, Qt::ShiftModifier);
-    Press(Qt::Key_Right, Qt::ControlModifier);
-    Press(Qt::Key_Escape, Qt::AltModifier);
-    Press(Qt::Key_End);
-    Press(Qt::Key_A);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "04月09日", "hide"}));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(hideRequests, 0);
 }
 
 // A query edit with the focus keeps every key, also those it passes on to its parents (Up,

@@ -1,5 +1,7 @@
 // The Windows calendar window, built on a real host window and driven with window messages as
-// the user's clicks, keys and typing arrive.
+// the user's clicks, keys and typing arrive: its controls, their looks, and that each event
+// reaches the calendar presenter and each render reaches the controls. What the calendar does
+// with the events is tested once for both programs, in tests/presenter.
 #include "frontend-win32/calendar_window.hpp"
 
 #include <commctrl.h>
@@ -11,6 +13,7 @@
 
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/main_window.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 
 namespace qelmora::win32ui {
@@ -112,7 +115,7 @@ protected:
     }
 };
 
-TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
+TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
     struct Row {
         std::wstring actual;
         const wchar_t* expected;
@@ -120,15 +123,14 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
     const std::vector<Row> rows{
         {CaptionOf(cell::ClockLabel), L"现在时刻     "},
         {CaptionOf(cell::SecondsLabel), L""},
-        {Year(), L"2012"},
-        {Month(), L"3"},
-        {CaptionOf(Panel(control::YearNamePanel)), L"壬辰龙年"},
         {CaptionOf(calendar.CalendarEdits[YearEdit]), L""},
-        {CaptionOf(calendar.CalendarEdits[MonthEdit]), L""},
         {CaptionOf(calendar.CalendarButtons[0]), L"星期日"},
         {CaptionOf(calendar.CalendarButtons[6]), L"星期六"},
         {CaptionOf(calendar.CalendarButtons[button::TodayButton]), L"今天"},
         {CaptionOf(calendar.CalendarButtons[button::ApplyButton]), L"设定查询年月"},
+        {Year(), L"2012"},
+        {Month(), L"3"},
+        {CaptionOf(Panel(control::YearNamePanel)), L"壬辰龙年"},
         {CaptionOf(cell::DateLabel), L"2012年3月 星期四"},
         {CaptionOf(cell::DayNumberShadowLabel), L"8"},
         {CaptionOf(cell::DayNumberLabel), L"8"},
@@ -138,10 +140,9 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
         {CaptionOf(cell::DayStemBranchLabel), L"戊辰日"},
         {CaptionOf(cell::DogDaysAnnouncementLabel), L"7月18日入伏，30天伏"},
         {CaptionOf(cell::NineNinesAnnouncementLabel), L"12月22日，开始数九"},
-        {CaptionOf(3), L""},
-        {CaptionOf(4), L"1\n初九"},
         {CaptionOf(11), L"8\n妇女节"},
         {CaptionOf(kLeapYearCell), L" 闰 \n4月"},
+        {LabelHint(Cell(11)), L"妇女节\n九九第五天"},
     };
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row].actual, rows[row].expected) << "row " << row;
@@ -149,7 +150,6 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpDay) {
     EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
     EXPECT_EQ(calendar.SelectedDay, 8);
     EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
-    EXPECT_EQ(calendar.SelectedLunarKey, "二月十六");
     EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), clBlue);
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
 }
@@ -245,7 +245,7 @@ TEST_F(CalendarWindowTest, LaterLabelsLieOverEarlierOnes) {
     EXPECT_FALSE(LabelBackground(Cell(cell::DayNumberLabel)).has_value()) << "the shadow shows through";
 }
 
-TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
+TEST_F(CalendarWindowTest, TheClockTimerTicksTheClockLabels) {
     // The clock timer runs on the panel: its tick arrives as a timer message.
     SendMessageW(Panel(control::CalendarPanel), WM_TIMER, kClockTimerId, 0);
     EXPECT_EQ(CaptionOf(cell::ClockLabel), L"2012-03-08 09:05: ");
@@ -255,37 +255,27 @@ TEST_F(CalendarWindowTest, ClockTickWritesDateTimeAndSeconds) {
         << "the clock timer ticks by itself";
 }
 
-TEST_F(CalendarWindowTest, ClickSelectsTheDayAndFillsTheDetailPanel) {
-    Click(Cell(11 + 7));  // 15 March
-    EXPECT_EQ(calendar.SelectedDay, 15);
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{18});
-    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), L"15");
-    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2012年3月 星期四");
-    EXPECT_EQ(calendar.SelectedSolarKey, "03月15日");
-    EXPECT_EQ(calendar.SelectedLunarKey, "二月廿三");
-}
-
-TEST_F(CalendarWindowTest, ClickOnACellWithoutADayChangesNothing) {
-    const std::vector<std::wstring> before = Snapshot();
-    for (int index : {0, 3, 35, 40, kLeapYearCell}) {
-        Click(Cell(index));
-        DoubleClick(Cell(index));
-        EXPECT_EQ(Snapshot(), before) << "cell " << index;
-    }
-}
-
-TEST_F(CalendarWindowTest, DoubleClickPausesTheCheckThenOpensTheEditorOnTheDaysKeys) {
+TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
     std::vector<std::string> calls;
     calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
     calendar.OpenReminderEditor = [&](const std::string& solar, const std::string& lunar) {
         calls.push_back("open " + solar + " " + lunar);
     };
+    Click(Cell(11 + 7));  // 15 March
+    EXPECT_EQ(calendar.SelectedDay, 15);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{18});
+    EXPECT_EQ(CaptionOf(cell::DayNumberLabel), L"15");
+    EXPECT_EQ(CaptionOf(cell::LunarDateLabel), L"壬辰龙年 二月 廿三");
+    const std::vector<std::wstring> before = Snapshot();
+    DoubleClick(Cell(kLeapYearCell));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(calls.empty()) << "a cell without a day opens nothing";
     DoubleClick(Cell(11 + 14));  // 22 March
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 03月22日 三月初一"}));
     EXPECT_EQ(HighlightedCells(), std::vector<int>{25});
 }
 
-TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
+TEST_F(CalendarWindowTest, UpDownArrowsStepTheYearAndTheMonth) {
     HWND years = calendar.CalendarUpDowns[YearUpDown];
     HWND months = calendar.CalendarUpDowns[MonthUpDown];
     struct Row {
@@ -305,97 +295,37 @@ TEST_F(CalendarWindowTest, ArrowsStepTheYearAndTheMonth) {
     }
 }
 
-TEST_F(CalendarWindowTest, StepsWrapAtTheEndsOfTheRange) {
-    Query(L"2050", L"12");
-    PressArrow(calendar.CalendarUpDowns[MonthUpDown], true);
-    EXPECT_EQ(Year(), L"1901");
-    EXPECT_EQ(Month(), L"1");
-    EXPECT_EQ(CaptionOf(Panel(control::YearNamePanel)), L"庚子鼠年");
-    PressArrow(calendar.CalendarUpDowns[YearUpDown], false);
-    EXPECT_EQ(Year(), L"2050");
-    EXPECT_EQ(Month(), L"1");
-    PressArrow(calendar.CalendarUpDowns[YearUpDown], true);
-    EXPECT_EQ(Year(), L"1901");
-}
-
-TEST_F(CalendarWindowTest, SelectedDayIsLoweredToTheMonthAndStaysLowered) {
-    Query(L"2012", L"1");
-    Click(Cell(FirstDayCell(2012, 1) + 30));
-    ASSERT_EQ(calendar.SelectedDay, 31);
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(calendar.SelectedDay, 29);
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{31});
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(calendar.SelectedDay, 29);
-    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2012年3月 星期四");
-}
-
-TEST_F(CalendarWindowTest, TodayReadsTheClockAfreshAndLeavesTheEdits) {
-    calendar.YearStep(StepDirection::Up);
-    Type(YearEdit, L"1999");
-    now = {2013, 2, 10, 0, 0, 1};
-    Click(calendar.CalendarButtons[button::TodayButton]);
-    EXPECT_EQ(Year(), L"2013");
-    EXPECT_EQ(Month(), L"2");
-    EXPECT_EQ(calendar.SelectedDay, 10);
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 2) + 9});
-    EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), L"1999");
-}
-
-TEST_F(CalendarWindowTest, QueryShowsTheTypedMonthWithTheStartUpDaySelected) {
-    now = {2013, 7, 20, 0, 0, 0};  // the query uses the start-up day (8), not today's
+TEST_F(CalendarWindowTest, TheTodayAndQueryButtonsReachTheCalendarAndLeaveTheEdits) {
     Query(L" 2013 ", L"02");
     EXPECT_EQ(Year(), L"2013");
     EXPECT_EQ(Month(), L"02");
     EXPECT_EQ(calendar.SelectedDay, 8);
-    EXPECT_EQ(CaptionOf(cell::DateLabel), L"2013年02月 星期五");
-    EXPECT_EQ(calendar.SelectedSolarKey, "02月08日");
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(Month(), L"3");
+    now = {2013, 5, 10, 0, 0, 1};
+    Click(calendar.CalendarButtons[button::TodayButton]);
+    EXPECT_EQ(Year(), L"2013");
+    EXPECT_EQ(Month(), L"5");
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2013, 5) + 9});
+    EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), L" 2013 ");
     EXPECT_EQ(CaptionOf(calendar.CalendarEdits[MonthEdit]), L"02");
 }
 
-TEST(CalendarWindowStartedOnThe30th, QueryLowersTheStartUpDayToTheMonthsLength) {
-    LocalDateTime now{2012, 3, 30, 12, 0, 0};
-    HWND host = MakeHost();
-    {
-        CalendarWindow calendar([&] { return now; });
-        calendar.BuildCalendarWindow(host, 10, 10);
-        SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2013");
-        SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"2");
-        calendar.ApplyQuery();
-        EXPECT_EQ(calendar.SelectedDay, 28);
-        EXPECT_EQ(calendar.SelectedSolarKey, "02月28日");
-        DestroyWindow(host);
-    }
-}
-
-TEST_F(CalendarWindowTest, BadQueryTellsTheUserThenShowsToday) {
-    struct Row {
-        const wchar_t* year;
-        const wchar_t* month;
-    };
-    const std::vector<Row> rows{{L"", L""},         {L"abcd", L"3"}, {L"2051", L"1"},     {L"1900", L"12"},
-                                {L"2012", L"13"},   {L"2012", L"0"}, {L"２０１２", L"3"}, {L"20 12", L"3"}};
-    now = {2013, 5, 20, 8, 0, 0};
-    for (const Row& row : rows) {
+// The typed texts reach the calendar as they were typed, full-width digits included.
+TEST_F(CalendarWindowTest, ABadQueryIsToldInAMessageBox) {
+    for (const wchar_t* year : {L"abcd", L"２０１２"}) {
         std::wstring yearDuringMessage;
         {
             ModalAnswerer answerer([&](HWND box) {
                 yearDuringMessage = testing::WindowText(Panel(control::YearPanel));
                 ModalAnswerer::PressOk(box);
             });
-            Query(row.year, row.month);
+            Query(year, L"3");
             const std::vector<testing::SeenModal> seen = answerer.Seen();
-            ASSERT_EQ(seen.size(), 1u) << "year " << row.year;
-            EXPECT_EQ(seen[0].text, L"数据输入错误\n年份 1901–2050，月份 1–12") << "the second line gives the range";
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].text, L"数据输入错误\n年份 1901–2050，月份 1–12");
         }
-        EXPECT_EQ(yearDuringMessage, row.year) << "the panel shows what was typed while the message is up";
-        EXPECT_EQ(Year(), L"2013");
-        EXPECT_EQ(Month(), L"5");
-        EXPECT_EQ(calendar.SelectedDay, 20);
-        EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), row.year) << "the edits keep what was typed";
-        EXPECT_EQ(CaptionOf(calendar.CalendarEdits[MonthEdit]), row.month);
+        EXPECT_EQ(yearDuringMessage, year);
+        EXPECT_EQ(Year(), L"2012");
+        EXPECT_EQ(CaptionOf(calendar.CalendarEdits[YearEdit]), year);
     }
 }
 
@@ -417,39 +347,35 @@ TEST_F(CalendarWindowTest, DayCellsCarryTheSeasonalHintsAsTooltips) {
     EXPECT_STREQ(info.lpszText, L"头伏第七天");
 }
 
-TEST_F(CalendarWindowTest, KeysMoveTheSelectedDayAndRedrawItsMonth) {
+TEST(CalendarKeyMap, VirtualKeysAreTheCalendarsKeys) {
     struct Row {
         UINT key;
-        const wchar_t* month;
-        int day;
+        std::optional<CalendarKey> expected;
     };
     const std::vector<Row> rows{
-        {VK_RIGHT, L"3", 9},  {VK_LEFT, L"3", 8},   {VK_UP, L"3", 1},    {VK_UP, L"2", 23}, {VK_DOWN, L"3", 1},
-        {VK_LEFT, L"2", 29},  {VK_NEXT, L"3", 29},  {VK_PRIOR, L"2", 29}, {VK_PRIOR, L"1", 29},
+        {VK_LEFT, CalendarKey::Left},       {VK_RIGHT, CalendarKey::Right},   {VK_UP, CalendarKey::Up},
+        {VK_DOWN, CalendarKey::Down},       {VK_PRIOR, CalendarKey::PageUp},  {VK_NEXT, CalendarKey::PageDown},
+        {VK_HOME, CalendarKey::Home},       {VK_RETURN, CalendarKey::Enter},  {VK_ESCAPE, CalendarKey::Escape},
+        {VK_END, std::nullopt},             {'A', std::nullopt},
     };
-    for (const Row& row : rows) {
-        Key(row.key);
-        EXPECT_EQ(Month(), row.month) << "key " << row.key;
-        EXPECT_EQ(calendar.SelectedDay, row.day) << "key " << row.key;
-        EXPECT_EQ(HighlightedCells(), std::vector<int>{FirstDayCell(2012, std::stoi(row.month)) + row.day - 1});
-    }
-    now = {2013, 6, 2, 0, 0, 0};
-    Key(VK_HOME);
-    EXPECT_EQ(Year(), L"2013");
-    EXPECT_EQ(Month(), L"6");
-    EXPECT_EQ(calendar.SelectedDay, 2);
+    for (const Row& row : rows) EXPECT_EQ(CalendarKeyOf(row.key), row.expected) << "key " << row.key;
 }
 
-TEST_F(CalendarWindowTest, EnterOpensTheEditorOnTheSelectedDayAndEscapeAsksToHide) {
+TEST_F(CalendarWindowTest, KeysPressedOnTheCalendarReachIt) {
     std::vector<std::string> calls;
     calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
     calendar.OpenReminderEditor = [&](const std::string& solar, const std::string&) { calls.push_back("open " + solar); };
     calendar.RequestHide = [&] { calls.push_back("hide"); };
     Key(VK_RIGHT);
+    EXPECT_EQ(calendar.SelectedDay, 9);
+    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
+    Key(VK_NEXT);
+    EXPECT_EQ(Month(), L"4");
     Key(VK_RETURN);
     const std::vector<std::wstring> before = Snapshot();
+    Key(VK_END);
     Key(VK_ESCAPE);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 03月09日", "hide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 04月09日", "hide"}));
     EXPECT_EQ(Snapshot(), before);
 }
 
@@ -495,120 +421,128 @@ TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreDrawnInTheirReadableColou
     EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[button::ApplyButton]), kApplyButtonText);
 }
 
-std::vector<int> FramedCells(CalendarWindow& calendar) {
-    std::vector<int> cells;
-    for (int index = 0; index < kDayCellCount; ++index) {
-        const std::optional<LabelFrame> frame = LabelFrameOf(calendar.CalendarCells[static_cast<std::size_t>(index)]);
-        if (frame) {
-            EXPECT_EQ(frame->colour, kTodayFrame);
-            cells.push_back(index);
-        }
-    }
-    return cells;
-}
-
-TEST_F(CalendarWindowTest, TodaysCellIsFramedApartFromTheSelection) {
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});  // 8 March 2012, also selected
-    Click(Cell(12));
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});
-    EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_TRUE(FramedCells(calendar).empty());
-    calendar.MonthStep(StepDirection::Down);
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{11});
-}
-
-TEST_F(CalendarWindowTest, TheTraditionalLayerSwitchesTheGridAndItsTooltipsAtOnce) {
-    Query(L"2026", L"2");
-    const int eve = FirstDayCell(2026, 2) + 16 - 1;
-    const int newYear = eve + 1;
-    EXPECT_TRUE(calendar.TraditionalFestivals());
-    EXPECT_EQ(CaptionOf(eve), L"16\n除夕");
-    EXPECT_EQ(CaptionOf(newYear), L"17\n春节");
-    EXPECT_EQ(LabelHint(Cell(newYear)), L"春节\n七九第四天");
-    calendar.SetTraditionalFestivals(false);
-    EXPECT_EQ(CaptionOf(eve), L"16\n廿九");
-    EXPECT_EQ(CaptionOf(newYear), L"17\n正月");
-    EXPECT_EQ(LabelHint(Cell(newYear)), L"七九第四天");
-    calendar.SetTraditionalFestivals(true);
-    EXPECT_EQ(CaptionOf(newYear), L"17\n春节");
-}
-
-TEST_F(CalendarWindowTest, DaysWithRemindersAreMarkedAndTheirTooltipsListThem) {
-    std::vector<reminders::StoredReminder> stored{{"03月09日", "10,开会"}, {"二月十六", "00,农历的"}};
-    calendar.ReadReminders = [&] { return stored; };
-    calendar.RefreshReminderMarks();
-    const auto marked = [&] {
+TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells) {
+    const auto marked = [&](bool today) {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
-            if (LabelCornerMark(Cell(index)) == clReminderMark) cells.push_back(index);
+            if (today ? LabelFrameOf(Cell(index)) == LabelFrame{kTodayFrame, kTodayFrameWidth}
+                      : LabelCornerMark(Cell(index)) == clReminderMark) {
+                cells.push_back(index);
+            }
         }
         return cells;
     };
-    // 二月十六 is 8 March 2012 (cell 11); 9 March is cell 12.
-    EXPECT_EQ(marked(), (std::vector<int>{11, 12}));
-    EXPECT_NE(LabelHint(Cell(12)).find(L"开会"), std::wstring::npos);
-    EXPECT_NE(LabelHint(Cell(11)).find(L"农历的"), std::wstring::npos);
-    EXPECT_EQ(LabelHint(Cell(13)).find(L"开会"), std::wstring::npos);
-    stored.erase(stored.begin());
+    EXPECT_EQ(marked(true), std::vector<int>{11});  // 8 March 2012
+    EXPECT_TRUE(marked(false).empty());
+    calendar.ReadReminders = [] { return std::vector<reminders::StoredReminder>{{"03月09日", "10,开会"}}; };
     calendar.RefreshReminderMarks();
-    EXPECT_EQ(marked(), std::vector<int>{11}) << "a deleted reminder's mark goes";
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_TRUE(marked().empty()) << "二月十六 of 2012 lies in March";
+    EXPECT_EQ(marked(false), std::vector<int>{12});
+    EXPECT_NE(LabelHint(Cell(12)).find(L"开会"), std::wstring::npos);
+    calendar.SetTraditionalFestivals(false);
+    EXPECT_FALSE(calendar.TraditionalFestivals());
+    Query(L"2026", L"2");
+    EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), L"17\n正月");
+    calendar.SetTraditionalFestivals(true);
+    EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), L"17\n春节");
 }
 
-// Left open over midnight, the window takes the new date as today: the clock is injected, so
-// the test crosses midnight at once and lets the window's own timer notice.
-class CalendarOverMidnightTest : public ::testing::Test {
-protected:
-    LocalDateTime now{2026, 1, 31, 23, 59, 58};
-    HWND host = MakeHost();
-    CalendarWindow calendar{[this] { return now; }};
+// The label drawn into a bitmap as the screen would show it.
+struct Drawn {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
 
-    void SetUp() override {
-        calendar.BuildCalendarWindow(host, 10, 10);
-        ShowWindow(host, SW_SHOWNOACTIVATE);
+    explicit Drawn(HWND label) {
+        RECT client{};
+        GetClientRect(label, &client);
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     }
-    void TearDown() override { DestroyWindow(host); }
-
-    std::wstring Shown() {
-        return LabelCaption(calendar.CalendarControls[control::YearPanel]) + L"-" +
-               LabelCaption(calendar.CalendarControls[control::MonthPanel]) + L"-" + std::to_wstring(calendar.SelectedDay);
+    ~Drawn() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
     }
-    // The clock timer ticks within a second; waits a bounded time for it to take the date up.
-    bool TodayBecomes(const char* day) {
-        return PumpUntil([&] { return calendar.TodayDay == day; });
-    }
+    [[nodiscard]] COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
 };
 
-TEST_F(CalendarOverMidnightTest, TheSelectedTodayFollowsIntoTheNewDayAndMonth) {
-    ASSERT_EQ(Shown(), L"2026-1-31");
-    now = {2026, 2, 1, 0, 0, 0};
-    ASSERT_TRUE(TodayBecomes("01"));
-    EXPECT_EQ(Shown(), L"2026-2-1");
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2)});
-    EXPECT_EQ(calendar.TodayMonth, "2");
-    // The query box now selects the new today's day.
-    SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2030");
-    SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"5");
-    calendar.ApplyQuery();
-    EXPECT_EQ(Shown(), L"2030-5-1");
+// The red day number lies 2 pixels left of and above its shadow: along its top and left edge the
+// green panel shows, not a black L.
+TEST_F(CalendarWindowTest, TheDayNumbersEdgeShowsThePanel) {
+    const Drawn number(Cell(cell::DayNumberLabel));
+    const int edge = Scaled(2, calendar.Dpi());
+    for (const POINT point : {POINT{0, 0}, POINT{edge - 1, 20}, POINT{60, edge - 1}, POINT{0, 40}}) {
+        EXPECT_EQ(number.At(point.x, point.y), clGreen) << point.x << "," << point.y;
+    }
+    EXPECT_EQ(number.At(edge + 1, edge + 1), clGreen) << "the shadow's own green";
 }
 
-TEST_F(CalendarOverMidnightTest, WhatTheUserWentToStaysAndOnlyTheFrameMoves) {
-    calendar.DayCellClick(FirstDayCell(2026, 1) + 20 - 1);
-    now = {2026, 2, 1, 0, 0, 1};
-    ASSERT_TRUE(TodayBecomes("01"));
-    EXPECT_EQ(Shown(), L"2026-1-20");
-    EXPECT_TRUE(FramedCells(calendar).empty());
-    calendar.MonthStep(StepDirection::Up);
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2)});
-    // A clock set forward by days (a wake from sleep) is taken up the same way.
-    now = {2026, 2, 9, 7, 30, 0};
-    ASSERT_TRUE(TodayBecomes("09"));
-    EXPECT_EQ(FramedCells(calendar), std::vector<int>{FirstDayCell(2026, 2) + 8});
-    EXPECT_EQ(Shown(), L"2026-2-20");
+// The officer line's two lines lie whole inside its label whatever the face's line height.
+TEST_F(CalendarWindowTest, TheOfficerLinesTwoLinesFitTheLabel) {
+    HWND officer = Cell(cell::OfficerLabel);
+    ASSERT_NE(CaptionOf(officer).find(L'\n'), std::wstring::npos);
+    const Drawn drawn(officer);
+    RECT client{};
+    GetClientRect(officer, &client);
+    // Ink on the white label in its bottom quarter, none in its bottom row and its top row.
+    const auto inkInRow = [&](int y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (drawn.At(x, y) != clWhite) return true;
+        }
+        return false;
+    };
+    bool inkLow = false;
+    for (int y = client.bottom * 3 / 4; y < client.bottom - 1; ++y) inkLow = inkLow || inkInRow(y);
+    EXPECT_TRUE(inkLow) << "the second line is drawn";
+    EXPECT_FALSE(inkInRow(client.bottom - 1)) << "the second line is not cut at the bottom";
+    EXPECT_FALSE(inkInRow(0)) << "the first line is not cut at the top";
+}
+
+// The hidden button of the main window, into whose caption the periodic check writes today's
+// keys, lies below the client area at every DPI, scaled as the client area is.
+TEST(HiddenKeysButton, LiesOutsideTheClientAreaAtEveryDpi) {
+    for (const UINT dpi : {96u, 120u, 144u}) {
+        const RECT client = Scaled(layout::kMainWindowClient, dpi);
+        const RECT button = Scaled(layout::kHiddenKeysButton, dpi);
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &client, &button))
+            << dpi << " DPI: client " << client.right << "x" << client.bottom << ", button at " << button.left << ","
+            << button.top;
+    }
+}
+
+// The same on the main window itself, as it moves to a monitor of each DPI; and the main window
+// has the system menu and the close box only.
+TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    CalendarWindow calendar([&] { return now; });
+    MainWindow window(calendar, ShellEnvironment{{}, [&] { return now; }, "C:\\Qelmora Test\\qelmora.exe", {}});
+    window.EndProgram = [] {};
+    ASSERT_TRUE(window.Create());
+    HWND main = window.Handle();
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
+    EXPECT_EQ(style & WS_MINIMIZEBOX, 0u);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+    EXPECT_NE(style & WS_SYSMENU, 0u);
+    for (const UINT dpi : {96u, 120u, 144u}) {
+        RECT frame = Scaled(layout::kMainWindowClient, dpi);
+        AdjustWindowRectExForDpi(&frame, style, FALSE, static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE)), dpi);
+        SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        RECT client{};
+        GetClientRect(main, &client);
+        const RECT button = PlaceInParent(window.Button3());
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &client, &button))
+            << dpi << " DPI: client " << client.right << "x" << client.bottom << ", button at " << button.left << ","
+            << button.top;
+        EXPECT_GE(client.bottom, Scaled(layout::kMainWindowClient.height, dpi) - 1) << dpi << " DPI";
+    }
 }
 
 }  // namespace
 }  // namespace qelmora::win32ui
+
