@@ -177,7 +177,7 @@ protected:
     std::vector<std::string> told;
 
     void SetUp() override {
-        form.EndProgram = [] {};
+        form.EndProgramNow = [] {};
         form.ShowMessage = [this](const UserMessage& message) { told.push_back(message.text.toStdString()); };
     }
 
