@@ -2,6 +2,7 @@
 
 #include "shell/window_texts.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 
@@ -41,9 +42,7 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-void TellWithMessageBox(const AutoStartMessage& message) {
-    MessageBoxW(nullptr, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
-}
+void TellWithMessageBox(const AutoStartMessage& message) { ShowMessageBox(nullptr, message); }
 
 struct MenuCommandId {
     presenter::MenuCommand command;
@@ -154,19 +153,6 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 }
 
 }  // namespace
-
-AutoStartMessage ToWindowsMessage(const presenter::UserMessage& message) {
-    UINT icon = 0;
-    switch (message.tone) {
-    case presenter::Tone::Plain: icon = 0; break;
-    case presenter::Tone::Information: icon = MB_ICONINFORMATION; break;
-    case presenter::Tone::Warning: icon = MB_ICONWARNING; break;
-    case presenter::Tone::Error: icon = MB_ICONERROR; break;
-    }
-    std::wstring text = Wide(message.text);
-    if (!message.detail.empty()) text += L"\n\n" + Wide(message.detail);
-    return {icon, Wide(message.caption), text};
-}
 
 MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     : calendar_(calendar), environment_(std::move(environment)), editor_(std::make_unique<ReminderEditor>()) {

@@ -132,7 +132,4 @@ private:
     bool timers_[5] = {};
 };
 
-// A presenter's message as the Windows program shows it: the detail as a second paragraph.
-[[nodiscard]] AutoStartMessage ToWindowsMessage(const presenter::UserMessage& message);
-
 }  // namespace qelmora::win32ui

@@ -6,6 +6,7 @@
 
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 
@@ -57,23 +58,7 @@ std::string NoteOf(const std::wstring& memo) {
     return Narrow(note);
 }
 
-UINT IconOf(presenter::Tone tone) {
-    switch (tone) {
-    case presenter::Tone::Plain: return 0;
-    case presenter::Tone::Information: return MB_ICONINFORMATION;
-    case presenter::Tone::Warning: return MB_ICONWARNING;
-    case presenter::Tone::Error: return MB_ICONERROR;
-    }
-    return 0;
-}
-
 }  // namespace
-
-void ShowMessageBox(HWND owner, const presenter::UserMessage& message) {
-    std::wstring text = Wide(message.text);
-    if (!message.detail.empty()) text += L"\n\n" + Wide(message.detail);
-    MessageBoxW(owner, text.c_str(), Wide(message.caption).c_str(), MB_OK | MB_TOPMOST | IconOf(message.tone));
-}
 
 ReminderEditor::~ReminderEditor() {
     // The dialog goes with its owner when that is destroyed first.
@@ -229,7 +214,7 @@ void ReminderEditor::StopLoadTimer() { KillTimer(dialog_, kLoadTimer); }
 
 void ReminderEditor::ClearNote() { SetWindowTextW(Item(editor::Memo1), L""); }
 
-void ReminderEditor::Tell(const presenter::UserMessage& message) { ShowMessageBox(dialog_, message); }
+void ReminderEditor::Tell(const presenter::UserMessage& message) { ShowMessageBox(dialog_, ToWindowsMessage(message)); }
 
 void ReminderEditor::CloseRequested() {
     if (presenter_ != nullptr && presenter_->IsOpen()) {

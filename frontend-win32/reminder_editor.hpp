@@ -91,7 +91,4 @@ private:
     HFONT memoFont_ = nullptr;
 };
 
-// A presenter's message in a message box over owner, waited for.
-void ShowMessageBox(HWND owner, const presenter::UserMessage& message);
-
 }  // namespace qelmora::win32ui
