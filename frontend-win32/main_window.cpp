@@ -254,8 +254,19 @@ void MainWindow::SetMenuPicture(UINT id, presenter::MenuPicture picture) {
     MENUITEMINFOW item{};
     item.cbSize = sizeof(item);
     item.fMask = MIIM_BITMAP;
-    item.hbmpItem = iconId == 0 ? nullptr : menuPictures_.Get(iconId, WindowDpi(window_));
+    // An item without a picture keeps the same room as one with: Wine measures the widest caption
+    // without that room but draws it after it, and cut the ellipsis of 导出提醒到日历….
+    item.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
     SetMenuItemInfoW(menu_, id, FALSE, &item);
+}
+
+// The room of an item without a picture, as wide as a picture; nothing is drawn in it.
+bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
+    if (item.CtlType != ODT_MENU) return false;
+    const int size = Scaled(16, WindowDpi(window_));
+    item.itemWidth = static_cast<UINT>(size);
+    item.itemHeight = static_cast<UINT>(size);
+    return true;
 }
 
 HBITMAP MainWindow::MenuItemPicture(UINT id) const {
@@ -399,6 +410,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == setting.id) presenter_->TimerFired(setting.timer);
         }
         return 0;
+    case WM_MEASUREITEM:
+        if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_DRAWITEM:
+        if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU) return TRUE;
+        break;
     case WM_ERASEBKGND: {
         RECT client{};
         GetClientRect(window_, &client);

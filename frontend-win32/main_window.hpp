@@ -115,6 +115,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void SetMenuPicture(UINT id, presenter::MenuPicture picture);
+    bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
     void RaiseOwnedDialogs();
 
     CalendarWindow& calendar_;

@@ -124,6 +124,16 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
         EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
         EXPECT_EQ(bitmap.bmBitsPixel, 32) << "with its alpha";
     }
+    // The items without a picture keep a picture's room, drawn empty by the window, so that the
+    // widest caption, 导出提醒到日历…, is measured with that room and keeps its ellipsis.
+    for (UINT id : {menu::N2, menu::N10, menu::N11}) {
+        EXPECT_EQ(window->MenuItemPicture(id), HBMMENU_CALLBACK) << "item " << id;
+        MEASUREITEMSTRUCT room{};
+        room.CtlType = ODT_MENU;
+        room.itemID = id;
+        EXPECT_EQ(SendMessageW(Main(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&room)), TRUE);
+        EXPECT_EQ(room.itemWidth, static_cast<UINT>(GetSystemMetrics(SM_CXSMICON))) << "item " << id;
+    }
 }
 
 TEST_F(MainWindowTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoiceLasts) {
