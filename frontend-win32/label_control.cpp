@@ -32,6 +32,12 @@ void PaintLabel(HWND label, HDC dc);
 // background.
 void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client) {
     if (state.underlay != nullptr) {
+        // The underlay lies a pixel off: the strip it leaves uncovered takes its background.
+        if (const LabelState* underlay = StateOf(state.underlay); underlay != nullptr && underlay->look.background) {
+            HBRUSH brush = CreateSolidBrush(*underlay->look.background);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+        }
         RECT below{};
         GetWindowRect(state.underlay, &below);
         MapWindowPoints(HWND_DESKTOP, label, reinterpret_cast<POINT*>(&below), 2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend-win32/label_control.hpp"
+#include "frontend-win32/look.hpp"
 #include "frontend-win32/wide.hpp"
 #include "reminders/note_escape.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
@@ -76,6 +77,27 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     }
     EXPECT_FALSE(IsWindowEnabled(Item(editor::SpeedButton3)));
     EXPECT_EQ(LabelTextColour(Item(editor::Label2)), RGB(255, 0, 0));
+}
+
+// The group box is one fill: its inside, the strip a red key label's shadow leaves uncovered and
+// the room beside the kind's buttons are all in the group's colour, read back from the screen.
+TEST_F(ReminderEditorTest, TheGroupBoxAndItsKeyLabelsHaveOneFill) {
+    SetWindowPos(editor.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(editor.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const auto screenPixel = [](HWND control, int x, int y) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, place.left + x, place.top + y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    };
+    EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(Item(editor::Label2), 0, 0) == clActiveBorder; }))
+        << "the red solar key's top left pixel";
+    EXPECT_EQ(screenPixel(Item(editor::Label4), 0, 5), clActiveBorder) << "the red lunar key's left edge";
+    EXPECT_EQ(screenPixel(Item(editor::Label4), 20, 0), clActiveBorder) << "the red lunar key's top edge";
+    EXPECT_EQ(screenPixel(Item(editor::GroupBox1), 8, 80), clActiveBorder) << "the group box's inside";
+    EXPECT_EQ(screenPixel(Item(editor::RadioButton2), 22, 8), clActiveBorder) << "beside the lunar kind's button";
 }
 
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
