@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace qelmora {
 namespace {
@@ -55,8 +54,7 @@ void MonthRemindersDialog::Reload() {
 }
 
 void MonthRemindersDialog::Show(const std::vector<reminders::MonthReminderRow>& rows) {
-    // After the editor changed a row, the selection stays where it was, as far as rows remain.
-    const int current = std::max(Rows->currentIndex().row(), 0);
+    const int selectedBefore = Rows->currentIndex().row();
     Rows->clear();
     for (const reminders::MonthReminderRow& row : rows) {
         auto* item = new QTreeWidgetItem(Rows, {Text(row.dateText), Text(row.kindText), Text(row.hourText),
@@ -68,7 +66,7 @@ void MonthRemindersDialog::Show(const std::vector<reminders::MonthReminderRow>& 
     Rows->setVisible(!empty);
     EmptyLabel->setVisible(empty);
     if (!empty) {
-        Rows->setCurrentItem(Rows->topLevelItem(std::min(current, Rows->topLevelItemCount() - 1)));
+        Rows->setCurrentItem(Rows->topLevelItem(list_.RowToSelect(selectedBefore)));
         Rows->setFocus(Qt::OtherFocusReason);
     } else {
         CloseButton->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <array>
 
 #include "frontend-win32/look.hpp"
@@ -98,8 +97,7 @@ void MonthRemindersList::Reload() { Show(list_.Reload()); }
 
 void MonthRemindersList::Show(const std::vector<reminders::MonthReminderRow>& shown) {
     HWND rows = Rows();
-    // After the editor changed a row, the selection stays where it was, as far as rows remain.
-    const int current = std::max(ListView_GetNextItem(rows, -1, LVNI_SELECTED), 0);
+    const int selectedBefore = ListView_GetNextItem(rows, -1, LVNI_SELECTED);
     ListView_DeleteAllItems(rows);
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const reminders::MonthReminderRow& row = shown[index];
@@ -118,7 +116,7 @@ void MonthRemindersList::Show(const std::vector<reminders::MonthReminderRow>& sh
     ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
     ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
     if (!empty) {
-        const int selected = std::min(current, static_cast<int>(shown.size()) - 1);
+        const int selected = list_.RowToSelect(selectedBefore);
         ListView_SetItemState(rows, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         SetFocus(rows);
     } else {

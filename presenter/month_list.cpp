@@ -1,5 +1,6 @@
 #include "presenter/month_list.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace qelmora::presenter {
@@ -21,6 +22,11 @@ bool MonthList::OpenRow(int row) {
     openEditor_(rows_[static_cast<std::size_t>(row)].date);
     Reload();
     return true;
+}
+
+int MonthList::RowToSelect(int selectedBefore) const {
+    if (rows_.empty()) return -1;
+    return std::min(std::max(selectedBefore, 0), static_cast<int>(rows_.size()) - 1);
 }
 
 }  // namespace qelmora::presenter

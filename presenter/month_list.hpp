@@ -25,6 +25,9 @@ public:
     [[nodiscard]] const std::vector<reminders::MonthReminderRow>& Rows() const { return rows_; }
     // Opens the editor on the row's date and reads the rows again; false for no such row.
     bool OpenRow(int row);
+    // The row to select once the rows were read again: where the selection was (none: the first),
+    // as far as rows remain; -1 when there are none.
+    [[nodiscard]] int RowToSelect(int selectedBefore) const;
 
 private:
     int year_;

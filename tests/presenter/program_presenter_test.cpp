@@ -558,6 +558,19 @@ TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnA
     EXPECT_EQ(MonthList::EmptyText(), "本月没有提醒");
 }
 
+// After the editor changed the rows, the selection stays where it was, as far as rows remain.
+TEST(MonthListSelection, StaysWhereItWasAsFarAsRowsRemain) {
+    std::vector<reminders::StoredReminder> stored{{"03月08日", "10,a"}, {"03月09日", "10,b"}, {"03月10日", "10,c"}};
+    MonthList list(2012, 3, [&stored] { return stored; }, {});
+    list.Reload();
+    EXPECT_EQ(list.RowToSelect(-1), 0);
+    EXPECT_EQ(list.RowToSelect(1), 1);
+    EXPECT_EQ(list.RowToSelect(7), 2);
+    stored.clear();
+    list.Reload();
+    EXPECT_EQ(list.RowToSelect(1), -1);
+}
+
 TEST_F(ProgramPresenterTest, TheExportStartsInTheHomeFolderWritesTheChosenFileAndSaysSo) {
     Store("03月08日", "10,阳历的");
     const std::filesystem::path target = folder.Path() / "日历.ics";
