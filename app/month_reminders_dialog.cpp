@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace qelmora {
 namespace {
@@ -16,13 +15,11 @@ constexpr QSize kInitialSize{520, 320};
 
 }  // namespace
 
-MonthRemindersDialog::MonthRemindersDialog(int year, int month, ListReminders listReminders, QWidget* parent)
+MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      year_(year),
-      month_(month),
-      listReminders_(std::move(listReminders)) {
-    setWindowTitle(Text(reminders::MonthReminderCaption(year, month)));
+      list_(list) {
+    setWindowTitle(Text(list_.Caption()));
     resize(kInitialSize);
 
     Rows = new QTreeWidget(this);
@@ -35,7 +32,7 @@ MonthRemindersDialog::MonthRemindersDialog(int year, int month, ListReminders li
     // Enter on a row and a double-click both activate it.
     connect(Rows, &QTreeWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
 
-    EmptyLabel = new QLabel(Text(reminders::kNoRemindersThisMonth), this);
+    EmptyLabel = new QLabel(Text(presenter::MonthList::EmptyText()), this);
     EmptyLabel->setAlignment(Qt::AlignCenter);
     EmptyLabel->setTextFormat(Qt::PlainText);
 
@@ -52,23 +49,24 @@ MonthRemindersDialog::MonthRemindersDialog(int year, int month, ListReminders li
 }
 
 void MonthRemindersDialog::Reload() {
-    std::vector<reminders::StoredReminder> stored;
-    if (listReminders_) stored = listReminders_();
-    rows_ = reminders::MonthReminderRows(year_, month_, stored);
-    // After the editor changed a row, the selection stays where it was, as far as rows remain.
-    const int current = std::max(Rows->currentIndex().row(), 0);
+    const std::vector<reminders::MonthReminderRow>& rows = list_.Reload();
+    Show(rows);
+}
+
+void MonthRemindersDialog::Show(const std::vector<reminders::MonthReminderRow>& rows) {
+    const int selectedBefore = Rows->currentIndex().row();
     Rows->clear();
-    for (const reminders::MonthReminderRow& row : rows_) {
+    for (const reminders::MonthReminderRow& row : rows) {
         auto* item = new QTreeWidgetItem(Rows, {Text(row.dateText), Text(row.kindText), Text(row.hourText),
                                                 Text(row.noteText)});
         item->setToolTip(3, Text(row.note));
     }
     for (int column = 0; column < 3; ++column) Rows->resizeColumnToContents(column);
-    const bool empty = rows_.empty();
+    const bool empty = rows.empty();
     Rows->setVisible(!empty);
     EmptyLabel->setVisible(empty);
     if (!empty) {
-        Rows->setCurrentItem(Rows->topLevelItem(std::min(current, Rows->topLevelItemCount() - 1)));
+        Rows->setCurrentItem(Rows->topLevelItem(list_.RowToSelect(selectedBefore)));
         Rows->setFocus(Qt::OtherFocusReason);
     } else {
         CloseButton->setFocus(Qt::OtherFocusReason);
@@ -76,10 +74,7 @@ void MonthRemindersDialog::Reload() {
 }
 
 void MonthRemindersDialog::OpenRow(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || !OpenEditorOn) return;
-    const reminders::CalendarDate date = rows_[static_cast<std::size_t>(row)].date;
-    OpenEditorOn(date);
-    Reload();
+    if (list_.OpenRow(row)) Show(list_.Rows());
 }
 
 }  // namespace qelmora

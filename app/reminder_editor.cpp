@@ -16,7 +16,6 @@
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
-#include "reminders/reminder_changes.hpp"
 
 namespace qelmora {
 namespace {
@@ -31,8 +30,6 @@ const QColor kBackground{192, 220, 192};
 // The light colour under the red key text: the system colour of button highlights.
 const QColor kKeyShadow{255, 255, 255};
 constexpr int kLoadDelay = 10;
-// The caption of the plain message boxes, as the application's other boxes have it.
-constexpr std::string_view kMessageCaption = "Qelmora";
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -75,10 +72,20 @@ void SetKeyText(QLabel* label, const std::string& key) {
 
 }  // namespace
 
-TForm4::TForm4(reminders::ReminderStore store, QWidget* parent)
+UserMessage ToQtMessage(const presenter::UserMessage& message) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (message.tone) {
+    case presenter::Tone::Plain: icon = QMessageBox::NoIcon; break;
+    case presenter::Tone::Information: icon = QMessageBox::Information; break;
+    case presenter::Tone::Warning: icon = QMessageBox::Warning; break;
+    case presenter::Tone::Error: icon = QMessageBox::Critical; break;
+    }
+    return {icon, Text(message.caption), Text(message.text), Text(message.detail)};
+}
+
+TForm4::TForm4(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      store_(std::move(store)) {
+                          Qt::WindowCloseButtonHint) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(kCaption));
     resize(kClientSize);
@@ -88,9 +95,9 @@ TForm4::TForm4(reminders::ReminderStore store, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(kLoadDelay);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    // Every way of closing the dialog ends in finished: the buttons, the close box and Escape.
-    connect(this, &QDialog::finished, this, [this] { FormClose(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (presenter_ != nullptr) presenter_->LoadTimer();
+    });
 
     CentreOnScreen(*this);
 }
@@ -138,9 +145,13 @@ void TForm4::BuildControls() {
     SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, Text("保 存"));
     SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, Text("删 除"));
     SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, Text("关 闭"));
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (presenter_ != nullptr) presenter_->Save();
+    });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] {
+        if (presenter_ != nullptr) presenter_->Delete();
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { reject(); });
     SpeedButton3->setEnabled(false);
 
     // The kind, the note, then the hours with 早 10 点 first.
@@ -193,75 +204,28 @@ reminders::EditorEntries TForm4::Entries() const {
     return entries;
 }
 
+void TForm4::ClearNote() { Memo1->clear(); }
+
+void TForm4::Tell(const presenter::UserMessage& message) {
+    if (ShowMessage) ShowMessage(ToQtMessage(message));
+}
+
+void TForm4::StartLoadTimer() { Timer1->start(); }
+
+void TForm4::StopLoadTimer() { Timer1->stop(); }
+
 void TForm4::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    if (presenter_ != nullptr) presenter_->Shown();
 }
 
-void TForm4::FormShow() {
-    if (FromCalendar == 1) Timer1->start();
-}
-
-void TForm4::Timer1Timer() {
-    if (PauseReminderCheck) PauseReminderCheck();
-    Timer1->stop();
-    ShowReminder({});
-    const reminders::DateReminderKeys keys = DateKeys();
-    try {
-        const std::string solar = store_.ReadReminderOrThrow(keys.solar);
-        const std::string lunar = store_.ReadReminderOrThrow(keys.lunar);
-        ShowReminder(reminders::ChooseReminderToLoad(solar, lunar));
-    } catch (const reminders::ReminderStoreError& error) {
-        // The editor stays empty; a save would not touch the unreadable file either.
-        ReportStoreError(error);
+void TForm4::reject() {
+    // The presenter ends the dialog; one that is open without it (only in tests) just closes.
+    if (presenter_ != nullptr && presenter_->IsOpen()) {
+        presenter_->Close();
+    } else {
+        QDialog::reject();
     }
-}
-
-void TForm4::SpeedButton1Click() {
-    ChangeStoreAndClose([this] { return reminders::SaveEntries(store_, DateKeys(), Entries()); });
-}
-
-void TForm4::SpeedButton3Click() {
-    ChangeStoreAndClose([this] {
-        reminders::DeleteKind(store_, DateKeys(), Entries().kind);
-        return std::optional<reminders::SaveRefusal>();
-    });
-}
-
-void TForm4::ChangeStoreAndClose(const std::function<std::optional<reminders::SaveRefusal>()>& changeStore) {
-    try {
-        if (const auto refusal = changeStore()) {
-            ShowMessage({QMessageBox::NoIcon, Text(kMessageCaption), Text(reminders::RefusalMessage(*refusal)), {}});
-            return;
-        }
-    } catch (const reminders::ReminderStoreError& error) {
-        // The editor stays open with the entries, so nothing typed is lost.
-        ReportStoreError(error);
-        return;
-    }
-    Memo1->clear();
-    ResumeCheck();
-    accept();
-}
-
-void TForm4::SpeedButton2Click() {
-    ResumeCheck();
-    reject();
-}
-
-void TForm4::FormClose() {
-    // A close before the load has run must not let the load pause the check afterwards.
-    Timer1->stop();
-    ResumeCheck();
-}
-
-void TForm4::ResumeCheck() {
-    if (ResumeReminderCheck) ResumeReminderCheck();
-}
-
-void TForm4::ReportStoreError(const reminders::ReminderStoreError& error) {
-    ShowMessage({QMessageBox::Critical, Text(kMessageCaption), QString::fromStdString(error.what()),
-                 QString::fromStdString(error.Reason())});
 }
 
 }  // namespace qelmora

@@ -11,19 +11,19 @@
 namespace qelmora::win32ui {
 namespace {
 
-constexpr std::wstring_view kCaption = L"自动启动注册";
-constexpr std::wstring_view kMachineEntry =
-    L"旧版本在本机的自动启动项中登记了本程序，登录时它已自动启动，因此不再重复注册。\n\n"
-    L"该项只能由管理员修改：如需取消，请以管理员身份打开注册表编辑器，删除\n"
-    L"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run 下的值 Qelmora。\n";
+constexpr std::string_view kCaption = "自动启动注册";
+constexpr std::string_view kMachineEntry =
+    "旧版本在本机的自动启动项中登记了本程序，登录时它已自动启动，因此不再重复注册。\n\n"
+    "该项只能由管理员修改：如需取消，请以管理员身份打开注册表编辑器，删除\n"
+    "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run 下的值 Qelmora。\n";
 
 constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 // Where the program remembers that it told the user about the machine-wide value.
 constexpr wchar_t kSettingsKeyPath[] = L"Software\\Qelmora";
 constexpr wchar_t kMachineNoticeValue[] = L"MachineEntryNoticeShown";
 
-void Tell(const TellUser& tell, UINT icon, std::wstring_view text) {
-    if (tell) tell({icon, std::wstring(kCaption), std::wstring(text)});
+void TellMachineEntry(const TellShellMessage& tell) {
+    if (tell) tell({MessageTone::Information, std::string(kCaption), std::string(kMachineEntry), {}});
 }
 
 // The path a Run value starts: the text up to the end of its quotes, or up to the first blank.
@@ -59,19 +59,6 @@ void RememberMachineNotice() {
     RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKeyPath, kMachineNoticeValue, REG_DWORD, &shown, sizeof(shown));
 }
 
-// The shell's message as a Windows message box shows it: the detail as a second paragraph.
-AutoStartMessage ToWindowsMessage(const ShellMessage& message) {
-    std::string text = message.text;
-    if (!message.detail.empty()) text += "\n" + message.detail;
-    return {message.tone == MessageTone::Warning ? UINT{MB_ICONWARNING} : UINT{MB_ICONINFORMATION}, Wide(message.caption),
-            Wide(text)};
-}
-
-TellShellMessage Through(const TellUser& tell) {
-    if (!tell) return {};
-    return [&tell](const ShellMessage& message) { tell(ToWindowsMessage(message)); };
-}
-
 }  // namespace
 
 bool MachineEntryStartsThis(std::string_view executablePath) {
@@ -85,25 +72,24 @@ bool MachineEntryStartsThis(std::string_view executablePath) {
     return false;
 }
 
-void RegisterAutoStart(std::string_view executablePath, const TellUser& tell) {
+void RegisterAutoStart(std::string_view executablePath, const TellShellMessage& tell) {
     if (MachineEntryStartsThis(executablePath)) {
         if (!MachineNoticeShown()) {
-            Tell(tell, MB_ICONINFORMATION, kMachineEntry);
+            TellMachineEntry(tell);
             RememberMachineNotice();
         }
         return;
     }
-    qelmora::RegisterAutoStart(kAutoStartEntryName, executablePath, Through(tell));
+    qelmora::RegisterAutoStart(kAutoStartEntryName, executablePath, tell);
 }
 
-std::wstring ToggleAutoStart(std::wstring_view caption, std::string_view executablePath, const TellUser& tell) {
-    const std::string captionText = Narrow(caption);
-    if (captionText.starts_with(kCancelAutoStartCaption) && MachineEntryStartsThis(executablePath)) {
+std::string ToggleAutoStart(std::string_view caption, std::string_view executablePath, const TellShellMessage& tell) {
+    if (caption.starts_with(kCancelAutoStartCaption) && MachineEntryStartsThis(executablePath)) {
         // Only an administrator can cancel the old machine-wide value: say how, change nothing.
-        Tell(tell, MB_ICONINFORMATION, kMachineEntry);
-        return std::wstring(caption);
+        TellMachineEntry(tell);
+        return std::string(caption);
     }
-    return Wide(qelmora::ToggleAutoStart(captionText, kAutoStartEntryName, executablePath, Through(tell)));
+    return qelmora::ToggleAutoStart(caption, kAutoStartEntryName, executablePath, tell);
 }
 
 bool AutoStartInForce(std::string_view executablePath) {

@@ -32,11 +32,17 @@ void PaintLabel(HWND label, HDC dc);
 // it was put over where that one reaches (the red day number lies 2 pixels beside its shadow, so
 // a strip of it shows the panel).
 void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client) {
+    // The strip the underlay leaves uncovered takes the underlay's own fill where it has one (the
+    // editor's key labels over the group box), else the parent's.
+    const LabelState* underlayState = state.underlay != nullptr ? StateOf(state.underlay) : nullptr;
     HWND parent = GetParent(label);
     const LabelState* parentState = IsLabel(parent) ? StateOf(parent) : nullptr;
-    const COLORREF colour = parentState != nullptr && parentState->look.background
-                                ? *parentState->look.background
-                                : GetSysColor(COLOR_BTNFACE);
+    COLORREF colour = GetSysColor(COLOR_BTNFACE);
+    if (underlayState != nullptr && underlayState->look.background) {
+        colour = *underlayState->look.background;
+    } else if (parentState != nullptr && parentState->look.background) {
+        colour = *parentState->look.background;
+    }
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &client, brush);
     DeleteObject(brush);

@@ -2,6 +2,7 @@
 
 #include "shell/window_texts.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 
@@ -11,12 +12,6 @@
 
 #include "frontend-win32/user_settings.hpp"
 #include "platform/session_end.hpp"
-#include "reminders/ics_file.hpp"
-#include "reminders/read_problem_text.hpp"
-#include "reminders/reminder_file.hpp"
-#include "reminders/reminder_keys.hpp"
-#include "reminders/reminder_store.hpp"
-#include "reminders/store_error.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -47,21 +42,95 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-void TellWithMessageBox(const AutoStartMessage& message) {
-    MessageBoxW(nullptr, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
+void TellWithMessageBox(const AutoStartMessage& message) { ShowMessageBox(nullptr, message); }
+
+struct MenuCommandId {
+    presenter::MenuCommand command;
+    UINT id;
+};
+
+constexpr MenuCommandId kMenuIds[] = {
+    {presenter::MenuCommand::AutoStart, menu::N6},       {presenter::MenuCommand::ShowCalendar, menu::N1},
+    {presenter::MenuCommand::MonthReminders, menu::N2},  {presenter::MenuCommand::ExportReminders, menu::N10},
+    {presenter::MenuCommand::TraditionalFestivals, menu::N11}, {presenter::MenuCommand::About, menu::N9},
+    {presenter::MenuCommand::Quit, menu::N3},
+};
+
+UINT IdOf(presenter::MenuCommand command) {
+    for (const MenuCommandId& entry : kMenuIds) {
+        if (entry.command == command) return entry.id;
+    }
+    return 0;
 }
 
-// The text with %1, %2, %3 replaced by the numbers, in this order.
-std::wstring Filled(std::string_view text, std::initializer_list<long long> numbers) {
-    std::wstring filled = Wide(text);
-    int place = 1;
-    for (long long number : numbers) {
-        const std::wstring marker = L"%" + std::to_wstring(place++);
-        if (const std::size_t at = filled.find(marker); at != std::wstring::npos) {
-            filled.replace(at, marker.size(), std::to_wstring(number));
-        }
+presenter::MenuCommand CommandOf(UINT id) {
+    for (const MenuCommandId& entry : kMenuIds) {
+        if (entry.id == id) return entry.command;
     }
-    return filled;
+    return presenter::MenuCommand::None;
+}
+
+int IconIdOf(presenter::MenuPicture picture) {
+    switch (picture) {
+    case presenter::MenuPicture::AutoStartEnabled: return IDI_MENU_AUTOSTART_ENABLED;
+    case presenter::MenuPicture::AutoStartDisabled: return IDI_MENU_AUTOSTART_DISABLED;
+    case presenter::MenuPicture::ShowWindow: return IDI_MENU_SHOW_WINDOW;
+    case presenter::MenuPicture::About: return IDI_MENU_ABOUT;
+    case presenter::MenuPicture::Exit: return IDI_MENU_EXIT;
+    case presenter::MenuPicture::Reminders:
+    case presenter::MenuPicture::None: return 0;
+    }
+    return 0;
+}
+
+struct TimerSetting {
+    presenter::ProgramTimer timer;
+    UINT_PTR id;
+    UINT interval;
+};
+
+constexpr UINT_PTR kTrayWatchTimer = 4;
+constexpr UINT kTrayWatchInterval = 1000;
+constexpr TimerSetting kTimers[] = {
+    {presenter::ProgramTimer::PeriodicCheck, kTimer1, kReminderCheckInterval},
+    {presenter::ProgramTimer::StartUpCheck, kTimer2, kReminderCheckInterval},
+    {presenter::ProgramTimer::Hide, kTimer3, kHideDelay},
+    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer, kTrayWatchInterval},
+};
+
+const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
+    for (const TimerSetting& setting : kTimers) {
+        if (setting.timer == timer) return setting;
+    }
+    return kTimers[0];
+}
+
+// The user's home folder, where the export's save dialog starts.
+std::filesystem::path HomeFolder() {
+    wchar_t home[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", home, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::filesystem::path(home);
+}
+
+presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
+    presenter::ProgramServices services;
+    services.reminderFile = environment.reminderFile;
+    services.clock = environment.clock;
+    const std::string executable = environment.executablePath;
+    services.registerAutoStart = [executable](const TellShellMessage& tell) { RegisterAutoStart(executable, tell); };
+    services.toggleAutoStart = [executable](const std::string& caption, const TellShellMessage& tell) {
+        return ToggleAutoStart(caption, executable, tell);
+    };
+    services.autoStartInForce = [executable] { return AutoStartInForce(executable); };
+    if (!environment.settingsKey.empty()) {
+        const std::wstring key = environment.settingsKey;
+        services.readFestivalsSetting = [key] { return ReadTraditionalFestivalsSetting(key); };
+        services.writeFestivalsSetting = [key](bool on) { return WriteTraditionalFestivalsSetting(key, on); };
+        services.settingsPlace = Narrow(L"HKEY_CURRENT_USER\\" + key);
+    }
+    services.homeFolder = HomeFolder();
+    return services;
 }
 
 std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
@@ -86,20 +155,25 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 }  // namespace
 
 MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
-    : calendar_(calendar), environment_(std::move(environment)) {
-    EndProgram = [] { PostQuitMessage(0); };
+    : calendar_(calendar), environment_(std::move(environment)), editor_(std::make_unique<ReminderEditor>()) {
+    EndProgramNow = [] { PostQuitMessage(0); };
     ShowMessage = TellWithMessageBox;
-    ShowStartupWarning = [this](const AutoStartMessage& message) {
-        if (tray_ && tray_->ShowWarningBalloon(message.caption, message.text)) return;
-        TellWithMessageBox(message);
+    ShowTrayWarning = [this](const AutoStartMessage& message) {
+        return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };
-    ChooseExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
+    AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
+    presenter_ = std::make_unique<presenter::ProgramPresenter>(
+        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_),
+        presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
+                                 [this](bool on) { calendar_.SetTraditionalFestivals(on); },
+                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+    editor_->Attach(presenter_->Editor());
 }
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) {
-        ExitRequested = 1;
+        presenter_->ExitRequested = 1;
         DestroyWindow(window_);
     }
     if (menu_ != nullptr) DestroyMenu(menu_);
@@ -120,7 +194,6 @@ bool MainWindow::Create() {
     }();
     if (!registered) return false;
     background_ = CreateSolidBrush(clActiveBorder);
-    BuildMenu();
     const RECT frame = CentredFrame(WindowDpi(nullptr));
     window_ = CreateWindowExW(kExStyle, kMainWindowClassName, Wide(kMainWindowCaption).c_str(), kStyle, frame.left, frame.top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
@@ -136,49 +209,66 @@ bool MainWindow::Create() {
     button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, hidden.left, hidden.top,
                                hidden.right - hidden.left, hidden.bottom - hidden.top, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    editor_ = std::make_unique<ReminderEditor>(reminders::ReminderStore(environment_.reminderFile));
     if (!editor_->Create(window_)) return false;
-    editor_->PausePeriodicCheck = [this] { StopTimer(kTimer1); };
-    editor_->ResumePeriodicCheck = [this] { StartTimer(kTimer1, kReminderCheckInterval); };
-    trayIconPicture_ = LoadIconSized(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
-    tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, L"Qelmora");
-    tray_->Add();
+    presenter_->Attach();
     return true;
 }
 
 void MainWindow::Show() {
     ShowWindow(window_, SW_SHOW);
-    FormShow();
+    presenter_->FormShow();
 }
 
-void MainWindow::BuildMenu() {
+void MainWindow::ShowTrayIcon() {
+    if (tray_ != nullptr) return;
+    trayIconPicture_ = LoadIconSized(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
+    tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, L"Qelmora");
+    tray_->Add();
+}
+
+void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
+    if (menu_ != nullptr) DestroyMenu(menu_);
     menu_ = CreatePopupMenu();
-    AppendMenuW(menu_, MF_STRING, menu::N6, Wide(kCancelAutoStartCaption).c_str());
-    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu_, MF_STRING, menu::N1, Wide(kShowCalendarCaption).c_str());
-    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu_, MF_STRING, menu::N2, Wide(kMonthRemindersCaption).c_str());
-    AppendMenuW(menu_, MF_STRING, menu::N10, Wide(kExportRemindersCaption).c_str());
-    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    const bool festivals = environment_.settingsKey.empty() || ReadTraditionalFestivalsSetting(environment_.settingsKey);
-    AppendMenuW(menu_, MF_STRING | (festivals ? MF_CHECKED : MF_UNCHECKED), menu::N11,
-                Wide(kTraditionalFestivalsCaption).c_str());
-    calendar_.SetTraditionalFestivals(festivals);
-    AppendMenuW(menu_, MF_STRING, menu::N9, Wide(kAboutMenuCaption).c_str());
-    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu_, MF_STRING, menu::N3, Wide(kExitCaption).c_str());
-    SetMenuPicture(menu::N6, IDI_MENU_AUTOSTART_ENABLED);
-    SetMenuPicture(menu::N1, IDI_MENU_SHOW_WINDOW);
-    SetMenuPicture(menu::N9, IDI_MENU_ABOUT);
-    SetMenuPicture(menu::N3, IDI_MENU_EXIT);
+    for (const presenter::MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        AppendMenuW(menu_, MF_STRING, IdOf(item.command), Wide(item.caption).c_str());
+        UpdateMenuItem(item);
+    }
 }
 
-void MainWindow::SetMenuPicture(UINT id, int iconId) {
+void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
+    const UINT id = IdOf(item.command);
+    const std::wstring caption = Wide(item.caption);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING | MIIM_STATE;
+    info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+    info.fState = (item.checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.enabled ? MFS_ENABLED : MFS_DISABLED);
+    SetMenuItemInfoW(menu_, id, FALSE, &info);
+    SetMenuPicture(id, item.picture);
+}
+
+void MainWindow::SetMenuPicture(UINT id, presenter::MenuPicture picture) {
+    const int iconId = IconIdOf(picture);
     MENUITEMINFOW item{};
     item.cbSize = sizeof(item);
     item.fMask = MIIM_BITMAP;
-    item.hbmpItem = menuPictures_.Get(iconId, WindowDpi(window_));
+    // An item without a picture keeps the same room as one with: Wine measures the widest caption
+    // without that room but draws it after it, and cut the ellipsis of 导出提醒到日历….
+    item.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
     SetMenuItemInfoW(menu_, id, FALSE, &item);
+}
+
+// The room of an item without a picture, as wide as a picture; nothing is drawn in it.
+bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
+    if (item.CtlType != ODT_MENU) return false;
+    const int size = Scaled(16, WindowDpi(window_));
+    item.itemWidth = static_cast<UINT>(size);
+    item.itemHeight = static_cast<UINT>(size);
+    return true;
 }
 
 HBITMAP MainWindow::MenuItemPicture(UINT id) const {
@@ -199,205 +289,81 @@ bool MainWindow::IsMenuItemChecked(UINT id) const {
     return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 4 && timers_[timer]; }
+bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && timers_[timer]; }
 
-void MainWindow::StartTimer(UINT_PTR timer, UINT interval) {
-    SetTimer(window_, timer, interval, nullptr);
-    timers_[timer] = true;
+void MainWindow::StartTimer(presenter::ProgramTimer timer) {
+    const TimerSetting& setting = SettingOf(timer);
+    SetTimer(window_, setting.id, setting.interval, nullptr);
+    timers_[setting.id] = true;
 }
 
-void MainWindow::StopTimer(UINT_PTR timer) {
-    KillTimer(window_, timer);
-    timers_[timer] = false;
+void MainWindow::StopTimer(presenter::ProgramTimer timer) {
+    const TimerSetting& setting = SettingOf(timer);
+    KillTimer(window_, setting.id);
+    timers_[setting.id] = false;
 }
 
-void MainWindow::FormShow() {
-    if (StartupDone == 1) return;
-    StartupDone = 1;
-    // On the very first start this tells the user, and the start-up waits for the message.
-    RegisterAutoStart(environment_.executablePath, ShowMessage);
-    ShowAutoStartState(AutoStartInForce(environment_.executablePath));
-    calendar_.ReadReminders = [this] { return editor_->Store().ListRemindersOrNone(); };
+void MainWindow::BuildCalendar() {
+    calendar_.ReadReminders = [this] { return presenter_->ReadReminders(); };
     calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
     // Escape in the calendar does what the close box does: it hides the window.
-    calendar_.RequestHide = [this] { SendMessageW(window_, WM_CLOSE, 0, 0); };
-    calendar_.PauseReminderCheck = [this] { StopTimer(kTimer1); };
+    calendar_.RequestHide = [this] { presenter_->RequestHide(); };
     calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
-        OpenEditorFromCalendar(solarKey, lunarKey);
+        presenter_->OpenEditorOnKeys({solarKey, lunarKey});
     };
-    StartTimer(kTimer1, kReminderCheckInterval);
-    StartTimer(kTimer2, kReminderCheckInterval);
-    StartTimer(kTimer3, kHideDelay);
 }
 
-void MainWindow::Timer1Timer() { Button3Click(); }
-
-void MainWindow::Timer2Timer() {
-    // The periodic check may have opened the editor already: the start-up check then waits for
-    // it to close and runs on a later tick, so the editor is never shown twice at once.
-    if (editor_->IsOpen()) return;
-    StopTimer(kTimer2);
-    tixing();
-}
-
-void MainWindow::OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey) {
-    if (editor_->IsOpen()) return;
-    editor_->SetDateKeys({solarKey, lunarKey});
-    editor_->FromCalendar = 1;
-    editor_->ShowModal();
-    calendar_.RefreshReminderMarks();
-}
-
-
-void MainWindow::Button3Click() {
-    RunCheck(reminders::CheckKind::Periodic);
-    if (window_ == nullptr) return;
-    // A change of the file by another program shows in the marks at the next check; an unchanged
-    // file costs no redraw.
-    const std::uint64_t revision = editor_->Store().Revision();
-    if (revision == marksRevision_) return;
-    marksRevision_ = revision;
-    calendar_.RefreshReminderMarks();
-}
-
-void MainWindow::tixing() {
-    ReportUnreadableStore();
-    RunCheck(reminders::CheckKind::StartUp);
-    calendar_.RefreshReminderMarks();
-}
-
-void MainWindow::ReportUnreadableStore() {
-    const reminders::ReminderStore& store = editor_->Store();
-    const reminders::ReadProblemText problem =
-        reminders::DescribeReadProblems(reminders::DisplayPath(store.FilePath()), store.CheckReadable());
-    if (problem.text.empty()) return;
-    std::wstring text = Wide(problem.text);
-    if (!problem.detail.empty()) text += L"\n\n" + Wide(problem.detail);
-    if (ShowStartupWarning) ShowStartupWarning({MB_ICONWARNING, Wide(kReminderFileCaption), text});
-}
-
-void MainWindow::RunCheck(reminders::CheckKind check) {
-    const LocalDateTime now = environment_.clock();
-    // No lunar key outside the calendar's years: there solar reminders still come up.
-    const reminders::DateReminderKeys today = reminders::ReminderKeysOf(now.year, now.month, now.day);
-    SetWindowTextW(button3_, Wide(today.solar + today.lunar).c_str());
-    // Both values are read before any editor opens, so what the user does in the first editor
-    // does not change what this check shows next.
-    const reminders::ReminderStore& store = editor_->Store();
-    const std::string solar = store.ReadReminder(today.solar);
-    const std::string lunar = store.ReadReminder(today.lunar);
-    const std::vector<reminders::ShownReminder> due =
-        reminders::RemindersToShow(check, solar, lunar, {now.hour, now.minute, now.second});
-    const reminders::DueSecond second{now.year, now.month, now.day, {now.hour, now.minute, now.second}};
-    for (const reminders::ShownReminder& reminder : due) {
-        if (editor_->IsOpen() || window_ == nullptr) return;
-        // The check runs several times in a second: each occurrence comes up once.
-        if (check == reminders::CheckKind::Periodic && !dueOccurrences_.FirstTime(second, reminder.kind)) continue;
-        editor_->SetDateKeys(today);
-        editor_->ShowReminder(reminder);
-        ShowDueReminder();
-    }
-}
-
-bool MainWindow::ShowDueReminder() {
-    if (editor_->IsOpen()) return false;
-    StopTimer(kTimer1);
-    editor_->FromCalendar = 0;
-    editor_->ShowModal();
-    return true;
-}
-
-void MainWindow::Timer3Timer() {
-    StopTimer(kTimer3);
-    ShowWindow(window_, SW_HIDE);
-}
-
-void MainWindow::CloseQuery() {
-    if (ExitRequested == 1) {
-        DestroyWindow(window_);
-        return;
-    }
-    ExitRequested = 1;
-    ShowWindow(window_, SW_HIDE);
-}
-
-void MainWindow::N1Click() {
-    ExitRequested = 0;
+void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
+    RaiseOwnedDialogs();
 }
 
-void MainWindow::N3Click() {
-    ExitRequested = 1;
-    SendMessageW(window_, WM_CLOSE, 0, 0);
+// A modal dialog open over the main window (the reminder editor, the about box, the month's list)
+// stays above the window it disables, also when that window is shown and comes to the top.
+void MainWindow::RaiseOwnedDialogs() {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM owner) -> BOOL {
+            if (GetWindow(candidate, GW_OWNER) == reinterpret_cast<HWND>(owner) && IsWindowVisible(candidate) &&
+                IsWindowEnabled(candidate)) {
+                SetWindowPos(candidate, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                SetForegroundWindow(candidate);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(window_));
 }
 
-void MainWindow::N6Click() {
-    const std::wstring caption = ToggleAutoStart(MenuItemCaption(menu::N6), environment_.executablePath, ShowMessage);
-    ShowAutoStartState(caption == Wide(kCancelAutoStartCaption));
+void MainWindow::CloseMainWindow() {
+    if (window_ != nullptr) SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-// The item offers the change: cancelling while the entry is in force, restoring while it is not.
-void MainWindow::ShowAutoStartState(bool inForce) {
-    const std::wstring caption = Wide(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption);
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_STRING;
-    item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
-    SetMenuItemInfoW(menu_, menu::N6, FALSE, &item);
-    SetMenuPicture(menu::N6, inForce ? IDI_MENU_AUTOSTART_ENABLED : IDI_MENU_AUTOSTART_DISABLED);
+void MainWindow::EndProgram() {
+    if (EndProgramNow) EndProgramNow();
 }
 
-void MainWindow::N9Click() { about_.ShowModal(window_); }
+void MainWindow::SetHiddenButtonCaption(const std::string& caption) { SetWindowTextW(button3_, Wide(caption).c_str()); }
 
-void MainWindow::N2Click() {
-    const LocalDateTime now = environment_.clock();
-    const bool shown = calendar_.Shown().year != 0;
-    MonthRemindersList list(shown ? calendar_.Shown().year : now.year, shown ? calendar_.Shown().month : now.month,
-                            [this] { return editor_->Store().ListRemindersOrNone(); });
-    list.OpenEditorOn = [this](const reminders::CalendarDate& date) {
-        StopTimer(kTimer1);
-        const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(date.year, date.month, date.day);
-        // The editor resumes the periodic check when it closes (an editor already open does).
-        OpenEditorFromCalendar(keys.solar, keys.lunar);
-    };
-    if (ShowMonthList) ShowMonthList(list);
+void MainWindow::Tell(const presenter::UserMessage& message) {
+    if (ShowMessage) ShowMessage(ToWindowsMessage(message));
 }
 
-void MainWindow::N10Click() {
-    const std::wstring path = ChooseExportFile ? ChooseExportFile(Wide(reminders::kIcsFileName)) : std::wstring();
-    if (path.empty()) return;
-    const LocalDateTime now = environment_.clock();
-    SYSTEMTIME utc{};
-    GetSystemTime(&utc);
-    const reminders::UtcTimestamp made{utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, utc.wSecond};
-    std::size_t events = 0;
-    try {
-        events = reminders::ExportIcsFile(editor_->Store(), now.year, reminders::kDefaultExportYears, made,
-                                          std::filesystem::path(path));
-    } catch (const reminders::ReminderStoreError& error) {
-        ShowMessage({MB_ICONERROR, L"Qelmora", Wide(error.what()) + L"\n\n" + Wide(error.Reason())});
-        return;
-    }
-    ShowMessage({MB_ICONINFORMATION, L"Qelmora",
-                 Wide(kExportDoneMessage) + path + L"\n\n" +
-                     Filled(kExportedEvents, {static_cast<long long>(events), now.year, now.year + reminders::kDefaultExportYears - 1})});
+bool MainWindow::TellAtTray(const presenter::UserMessage& message) {
+    return ShowTrayWarning && ShowTrayWarning(ToWindowsMessage(message));
 }
 
-void MainWindow::N11Click() {
-    const bool on = !IsMenuItemChecked(menu::N11);
-    CheckMenuItem(menu_, menu::N11, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
-    calendar_.SetTraditionalFestivals(on);
-    if (environment_.settingsKey.empty()) return;
-    if (!WriteTraditionalFestivalsSetting(environment_.settingsKey, on)) {
-        ShowMessage({MB_ICONWARNING, Wide(kSettingsCaption),
-                     Wide(kSettingsNotSaved) + L"HKEY_CURRENT_USER\\" + environment_.settingsKey});
-    }
+void MainWindow::RunAboutBox() { about_.ShowModal(window_); }
+
+void MainWindow::RunMonthList(presenter::MonthList& list) {
+    MonthRemindersList dialog(list);
+    if (ShowMonthList) ShowMonthList(dialog);
 }
 
-void MainWindow::EndSession() {
-    ExitRequested = 1;
-    if (window_ != nullptr) DestroyWindow(window_);
+std::optional<std::string> MainWindow::ChooseExportFile(const std::string& proposedPath) {
+    const std::wstring path = AskExportFile ? AskExportFile(Wide(proposedPath)) : std::wstring();
+    if (path.empty()) return std::nullopt;
+    return Narrow(path);
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -413,18 +379,18 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == TrayIcon::TaskbarCreatedMessage()) {
-        tray_->Add();
+        if (tray_) tray_->Add();
         return 0;
     }
     const platform::SessionEndStep sessionEnd = platform::ClassifySessionEndMessage(message, wParam, lParam);
     if (sessionEnd == platform::SessionEndStep::MayEnd) {
         // Answered yes at once; the window closes after the answer, so the shutdown never waits.
-        ExitRequested = 1;
+        presenter_->ExitRequested = 1;
         PostMessageW(window_, WM_CLOSE, 0, 0);
         return TRUE;
     }
     if (sessionEnd == platform::SessionEndStep::EndNow) {
-        EndSession();
+        presenter_->EndSession();
         return 0;
     }
     switch (message) {
@@ -436,22 +402,22 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OpenPopupMenu(window_, menu_);
         return 0;
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case menu::N1: N1Click(); return 0;
-        case menu::N3: N3Click(); return 0;
-        case menu::N6: N6Click(); return 0;
-        case menu::N9: N9Click(); return 0;
-        case menu::N2: N2Click(); return 0;
-        case menu::N10: N10Click(); return 0;
-        case menu::N11: N11Click(); return 0;
-        default: break;
+        if (const presenter::MenuCommand command = CommandOf(LOWORD(wParam)); command != presenter::MenuCommand::None) {
+            presenter_->MenuChosen(command);
+            return 0;
         }
         break;
     case WM_TIMER:
-        if (wParam == kTimer1) Timer1Timer();
-        if (wParam == kTimer2) Timer2Timer();
-        if (wParam == kTimer3) Timer3Timer();
+        for (const TimerSetting& setting : kTimers) {
+            if (wParam == setting.id) presenter_->TimerFired(setting.timer);
+        }
         return 0;
+    case WM_MEASUREITEM:
+        if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_DRAWITEM:
+        if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU) return TRUE;
+        break;
     case WM_ERASEBKGND: {
         RECT client{};
         GetClientRect(window_, &client);
@@ -465,19 +431,22 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const RECT hidden = Scaled(layout::kHiddenKeysButton, HIWORD(wParam));
         SetWindowPos(button3_, nullptr, hidden.left, hidden.top, hidden.right - hidden.left, hidden.bottom - hidden.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (StartupDone == 1) calendar_.ApplyDpi(HIWORD(wParam));
+        if (presenter_->StartupDone == 1) calendar_.ApplyDpi(HIWORD(wParam));
         return 0;
     }
     case WM_CLOSE:
-        CloseQuery();
+        if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        for (UINT_PTR timer : {kTimer1, kTimer2, kTimer3}) StopTimer(timer);
+        for (const TimerSetting& setting : kTimers) {
+            KillTimer(window_, setting.id);
+            timers_[setting.id] = false;
+        }
         if (tray_) tray_->Remove();
         return 0;
     case WM_NCDESTROY:
         window_ = nullptr;
-        if (EndProgram) EndProgram();
+        EndProgram();
         return 0;
     default:
         break;

@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "calendarview/clock_texts.hpp"
-#include "reminders/reminder_rules.hpp"
+#include "engine/dates.hpp"
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/autostart_menu.hpp"
 #include "frontend-win32/calendar_window.hpp"
@@ -18,10 +17,12 @@
 #include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
+#include "presenter/program_presenter.hpp"
+#include "presenter/program_view.hpp"
 
 // The main window of the Windows program: it hosts the calendar window, the tray icon with its
-// menu and the timers of the reminder checks. Its close box hides it; only the menu or the end of
-// the session ends the program.
+// menu and the timers of the program's presenter, which decides what each of them does. Its close
+// box hides it; only the menu or the end of the session ends the program.
 namespace qelmora::win32ui {
 
 inline constexpr wchar_t kMainWindowClassName[] = L"QelmoraMainWindow";
@@ -54,10 +55,10 @@ struct ShellEnvironment {
     std::wstring settingsKey;
 };
 
-class MainWindow {
+class MainWindow : public presenter::ProgramView {
 public:
     MainWindow(CalendarWindow& calendar, ShellEnvironment environment);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -65,10 +66,12 @@ public:
     bool Create();
     void Show();
 
+    [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
     [[nodiscard]] std::wstring MenuItemCaption(UINT id) const;
     [[nodiscard]] HBITMAP MenuItemPicture(UINT id) const;
+    [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
@@ -77,75 +80,57 @@ public:
     // The hidden button whose caption the checks set to today's keys.
     [[nodiscard]] HWND Button3() const { return button3_; }
 
-    // Set to 1, the next close request really closes the window and ends the program; at 0 a
-    // close request hides the window.
-    int ExitRequested = 0;
-    // Set by the first show: the start-up work runs once.
-    int StartupDone = 0;
-
-    void FormShow();
-    void N1Click();
-    void N3Click();
-    void N6Click();
-    void N9Click();
-    void N2Click();
-    void N10Click();
-    void N11Click();
-    [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
-    void Timer1Timer();
-    void Timer2Timer();
-    // The periodic reminder check (every 300 ms) and the start-up check (once): today's
-    // reminders, the solar one first; the periodic one shows a reminder in its due second, the
-    // start-up one shows every reminder of today.
-    void Button3Click();
-    void tixing();
-    // Pauses the periodic check and shows the editor, which a check has filled, modally. False,
-    // and nothing shown, when the editor is open already.
-    bool ShowDueReminder();
-    // The desktop session ends: close without asking and without holding the shutdown up.
-    void EndSession();
-
     // Ends the program once the window has been destroyed; tests replace it.
-    std::function<void()> EndProgram;
-    // Shows a message box (start at login, the export); tests may replace it.
+    std::function<void()> EndProgramNow;
+    // Shows a message box; tests may replace it.
     TellUser ShowMessage;
-    // Says once at start-up that the reminder file cannot be read in full: a warning balloon at
-    // the tray icon, or a message box where there is no icon; tests may replace it.
-    TellUser ShowStartupWarning;
-    // Asks where the export goes, proposing a file name; empty: cancelled. Tests may replace it.
-    std::function<std::wstring(const std::wstring& proposed)> ChooseExportFile;
+    // A warning balloon at the tray icon; false where there is none. Tests may replace it.
+    std::function<bool(const AutoStartMessage&)> ShowTrayWarning;
+    // Asks where the export goes, proposing a path; empty: cancelled. Tests may replace it.
+    std::function<std::wstring(const std::wstring& proposed)> AskExportFile;
     // Shows the month's list modally; tests may replace it to drive the list themselves.
     std::function<void(MonthRemindersList&)> ShowMonthList;
+
+    // The view the presenter drives.
+    void StartTimer(presenter::ProgramTimer timer) override;
+    void StopTimer(presenter::ProgramTimer timer) override;
+    void BuildCalendar() override;
+    void ShowMainWindow() override;
+    void HideMainWindow() override { ShowWindow(window_, SW_HIDE); }
+    void MinimiseMainWindow() override { ShowWindow(window_, SW_MINIMIZE); }
+    [[nodiscard]] bool MainWindowVisible() const override { return IsWindowVisible(window_) != FALSE; }
+    void CloseMainWindow() override;
+    void EndProgram() override;
+    void ShowTrayIcon() override;
+    void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
+    void UpdateMenuItem(const presenter::MenuItem& item) override;
+    void SetHiddenButtonCaption(const std::string& caption) override;
+    void Tell(const presenter::UserMessage& message) override;
+    bool TellAtTray(const presenter::UserMessage& message) override;
+    void RunAboutBox() override;
+    void RunMonthList(presenter::MonthList& list) override;
+    [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void BuildMenu();
-    void SetMenuPicture(UINT id, int iconId);
-    void ShowAutoStartState(bool inForce);
-    void StartTimer(UINT_PTR timer, UINT interval);
-    void StopTimer(UINT_PTR timer);
-    void Timer3Timer();
-    void CloseQuery();
-    void OpenEditorFromCalendar(const std::string& solarKey, const std::string& lunarKey);
-    void RunCheck(reminders::CheckKind check);
-    void ReportUnreadableStore();
+    void SetMenuPicture(UINT id, presenter::MenuPicture picture);
+    bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
+    void RaiseOwnedDialogs();
 
     CalendarWindow& calendar_;
     ShellEnvironment environment_;
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
-    HICON appIcon_ = nullptr;
     HICON trayIconPicture_ = nullptr;
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
     MenuPictures menuPictures_;
     AboutBox about_;
     std::unique_ptr<ReminderEditor> editor_;
+    std::unique_ptr<presenter::ProgramPresenter> presenter_;
     HWND button3_ = nullptr;
-    bool timers_[4] = {};
-    reminders::DueOccurrences dueOccurrences_;
-    std::uint64_t marksRevision_ = 0;
+    bool timers_[5] = {};
 };
 
 }  // namespace qelmora::win32ui

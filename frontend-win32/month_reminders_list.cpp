@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <array>
 
 #include "frontend-win32/look.hpp"
@@ -20,8 +19,7 @@ constexpr std::array<int, 4> kColumnWidths{90, 50, 90, 260};
 
 }  // namespace
 
-MonthRemindersList::MonthRemindersList(int year, int month, ListReminders listReminders)
-    : year_(year), month_(month), listReminders_(std::move(listReminders)) {}
+MonthRemindersList::MonthRemindersList(presenter::MonthList& list) : list_(list) {}
 
 MonthRemindersList::~MonthRemindersList() {
     if (dialog_ != nullptr && !modal_) DestroyWindow(dialog_);
@@ -53,7 +51,7 @@ void MonthRemindersList::Close() {
 }
 
 void MonthRemindersList::BuildControls() {
-    SetWindowTextW(dialog_, Wide(reminders::MonthReminderCaption(year_, month_)).c_str());
+    SetWindowTextW(dialog_, Wide(list_.Caption()).c_str());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
     HWND rows = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -69,7 +67,7 @@ void MonthRemindersList::BuildControls() {
         heading.cx = Scaled(kColumnWidths[column], dpi);
         ListView_InsertColumn(rows, static_cast<int>(column), &heading);
     }
-    HWND empty = CreateWindowExW(0, L"STATIC", Wide(reminders::kNoRemindersThisMonth).c_str(),
+    HWND empty = CreateWindowExW(0, L"STATIC", Wide(presenter::MonthList::EmptyText()).c_str(),
                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, dialog_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListEmptyId)), instance, nullptr);
     // Not the default button: Enter belongs to the rows and must not close the list.
@@ -95,16 +93,14 @@ void MonthRemindersList::Layout() {
                buttonWidth, buttonHeight, TRUE);
 }
 
-void MonthRemindersList::Reload() {
-    std::vector<reminders::StoredReminder> stored;
-    if (listReminders_) stored = listReminders_();
-    rows_ = reminders::MonthReminderRows(year_, month_, stored);
+void MonthRemindersList::Reload() { Show(list_.Reload()); }
+
+void MonthRemindersList::Show(const std::vector<reminders::MonthReminderRow>& shown) {
     HWND rows = Rows();
-    // After the editor changed a row, the selection stays where it was, as far as rows remain.
-    const int current = std::max(ListView_GetNextItem(rows, -1, LVNI_SELECTED), 0);
+    const int selectedBefore = ListView_GetNextItem(rows, -1, LVNI_SELECTED);
     ListView_DeleteAllItems(rows);
-    for (std::size_t index = 0; index < rows_.size(); ++index) {
-        const reminders::MonthReminderRow& row = rows_[index];
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const reminders::MonthReminderRow& row = shown[index];
         const std::array<std::wstring, 4> texts{Wide(row.dateText), Wide(row.kindText), Wide(row.hourText),
                                                 Wide(row.noteText)};
         LVITEMW item{};
@@ -116,11 +112,11 @@ void MonthRemindersList::Reload() {
             ListView_SetItemText(rows, at, column, const_cast<wchar_t*>(texts[static_cast<std::size_t>(column)].c_str()));
         }
     }
-    const bool empty = rows_.empty();
+    const bool empty = shown.empty();
     ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
     ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
     if (!empty) {
-        const int selected = std::min(current, static_cast<int>(rows_.size()) - 1);
+        const int selected = list_.RowToSelect(selectedBefore);
         ListView_SetItemState(rows, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         SetFocus(rows);
     } else {
@@ -135,9 +131,7 @@ std::wstring MonthRemindersList::CellText(int row, int column) const {
 }
 
 void MonthRemindersList::OpenRow(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || !OpenEditorOn) return;
-    OpenEditorOn(rows_[static_cast<std::size_t>(row)].date);
-    if (dialog_ != nullptr) Reload();
+    if (list_.OpenRow(row) && dialog_ != nullptr) Show(list_.Rows());
 }
 
 INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -174,8 +168,8 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (header->code == LVN_GETINFOTIPW) {
             // The note's whole text, where the row shows it on one line.
             auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
-            if (tip->iItem >= 0 && static_cast<std::size_t>(tip->iItem) < rows_.size()) {
-                const std::wstring note = Wide(rows_[static_cast<std::size_t>(tip->iItem)].note);
+            if (tip->iItem >= 0 && static_cast<std::size_t>(tip->iItem) < list_.Rows().size()) {
+                const std::wstring note = Wide(list_.Rows()[static_cast<std::size_t>(tip->iItem)].note);
                 lstrcpynW(tip->pszText, note.c_str(), tip->cchTextMax);
             }
             return TRUE;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "reminders/month_reminder_list.hpp"
-#include "reminders/reminder_store.hpp"
+#include "presenter/month_list.hpp"
 
 // The list of the shown month's reminders, opened from the tray menu: a row per occurrence (date,
 // kind, hour, note), or a line saying the month holds none. Enter on a row or a double-click opens
-// the reminder editor on that row's date; the list is read again when the editor has closed.
+// the reminder editor on that row's date; the list is read again when the editor has closed. It
+// only shows what its presenter computes.
 namespace qelmora::win32ui {
 
 inline constexpr int kMonthListRowsId = 301;
@@ -20,9 +20,7 @@ inline constexpr int kMonthListCloseId = IDCANCEL;
 
 class MonthRemindersList {
 public:
-    using ListReminders = std::function<std::vector<reminders::StoredReminder>()>;
-
-    MonthRemindersList(int year, int month, ListReminders listReminders);
+    explicit MonthRemindersList(presenter::MonthList& list);
     ~MonthRemindersList();
     MonthRemindersList(const MonthRemindersList&) = delete;
     MonthRemindersList& operator=(const MonthRemindersList&) = delete;
@@ -34,7 +32,6 @@ public:
     void Close();
 
     // Opens the editor on a row's date; the list reloads afterwards.
-    std::function<void(const reminders::CalendarDate&)> OpenEditorOn;
     void OpenRow(int row);
     void Reload();
 
@@ -48,11 +45,9 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
     void Layout();
+    void Show(const std::vector<reminders::MonthReminderRow>& rows);
 
-    int year_;
-    int month_;
-    ListReminders listReminders_;
-    std::vector<reminders::MonthReminderRow> rows_;
+    presenter::MonthList& list_;
     HWND dialog_ = nullptr;
     bool modal_ = false;
 };

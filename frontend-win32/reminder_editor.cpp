@@ -6,9 +6,9 @@
 
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
-#include "reminders/store_error.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -23,7 +23,6 @@ constexpr COLORREF kBackground = RGB(192, 220, 192);
 constexpr COLORREF kKeyShadow = RGB(255, 255, 255);
 constexpr UINT_PTR kLoadTimer = 1;
 constexpr UINT kLoadDelay = 10;
-constexpr wchar_t kMessageCaption[] = L"Qelmora";
 
 constexpr std::array<std::pair<int, HourChoice>, 4> kHourButtons{{
     {editor::RadioButton3, HourChoice::EveryFullHour},
@@ -61,10 +60,9 @@ std::string NoteOf(const std::wstring& memo) {
 
 }  // namespace
 
-ReminderEditor::ReminderEditor(reminders::ReminderStore store) : store_(std::move(store)) {}
-
 ReminderEditor::~ReminderEditor() {
-    if (dialog_ != nullptr) DestroyWindow(dialog_);
+    // The dialog goes with its owner when that is destroyed first.
+    if (dialog_ != nullptr && IsWindow(dialog_)) DestroyWindow(dialog_);
     for (HGDIOBJ object : std::initializer_list<HGDIOBJ>{background_, groupBackground_, keyFont_, hourFont_, memoFont_}) {
         if (object != nullptr) DeleteObject(object);
     }
@@ -173,15 +171,18 @@ void ReminderEditor::Layout() {
                  work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOACTIVATE);
 }
 
-void ReminderEditor::ShowModal() {
+void ReminderEditor::RunModal() {
     if (open_) return;
     open_ = true;
     closing_ = false;
+    // Restored as it was: an owner that another modal window (the about box) keeps disabled stays
+    // disabled when this dialog closes.
+    const bool ownerWasEnabled = IsWindowEnabled(owner_) != FALSE;
     EnableWindow(owner_, FALSE);
+    SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowWindow(dialog_, SW_SHOW);
     SetForegroundWindow(dialog_);
-    // The load runs right after the dialog has appeared.
-    if (FromCalendar == 1) SetTimer(dialog_, kLoadTimer, kLoadDelay, nullptr);
+    if (presenter_ != nullptr) presenter_->Shown();
     MSG message{};
     bool quit = false;
     while (!closing_) {
@@ -194,20 +195,45 @@ void ReminderEditor::ShowModal() {
             DispatchMessageW(&message);
         }
     }
-    EnableWindow(owner_, TRUE);
-    ShowWindow(dialog_, SW_HIDE);
+    if (ownerWasEnabled && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+    if (IsWindow(dialog_)) ShowWindow(dialog_, SW_HIDE);
     open_ = false;
     // The program's end was asked for while the dialog was open: pass it on to the main loop.
     if (quit) PostQuitMessage(static_cast<int>(message.wParam));
 }
 
-void ReminderEditor::Close() {
-    // A close before the load has run must not let the load pause the check afterwards.
-    KillTimer(dialog_, kLoadTimer);
-    if (ResumePeriodicCheck) ResumePeriodicCheck();
+void ReminderEditor::EndModal() {
     closing_ = true;
     // Wakes the modal loop.
-    PostMessageW(dialog_, WM_NULL, 0, 0);
+    if (IsWindow(dialog_)) PostMessageW(dialog_, WM_NULL, 0, 0);
+}
+
+void ReminderEditor::StartLoadTimer() { SetTimer(dialog_, kLoadTimer, kLoadDelay, nullptr); }
+
+void ReminderEditor::StopLoadTimer() { KillTimer(dialog_, kLoadTimer); }
+
+void ReminderEditor::ClearNote() { SetWindowTextW(Item(editor::Memo1), L""); }
+
+void ReminderEditor::Tell(const presenter::UserMessage& message) { ShowMessageBox(dialog_, ToWindowsMessage(message)); }
+
+void ReminderEditor::CloseRequested() {
+    if (presenter_ != nullptr && presenter_->IsOpen()) {
+        presenter_->Close();
+    } else {
+        EndModal();
+    }
+}
+
+// One fill for the dialog and one for the group box's inside, so that the radio buttons and the
+// key labels in the group stand on the same colour as the group box itself.
+void ReminderEditor::EraseBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(dialog_, &client);
+    FillRect(dc, &client, background_);
+    RECT group{};
+    GetWindowRect(Item(editor::GroupBox1), &group);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&group), 2);
+    FillRect(dc, &group, groupBackground_);
 }
 
 void ReminderEditor::SetDateKeys(const reminders::DateReminderKeys& keys) {
@@ -245,58 +271,9 @@ reminders::EditorEntries ReminderEditor::Entries() const {
     return entries;
 }
 
-void ReminderEditor::Timer1Timer() {
-    if (PausePeriodicCheck) PausePeriodicCheck();
-    KillTimer(dialog_, kLoadTimer);
-    ShowReminder({});
-    const reminders::DateReminderKeys keys = DateKeys();
-    try {
-        const std::string solar = store_.ReadReminderOrThrow(keys.solar);
-        const std::string lunar = store_.ReadReminderOrThrow(keys.lunar);
-        ShowReminder(reminders::ChooseReminderToLoad(solar, lunar));
-    } catch (const reminders::ReminderStoreError& error) {
-        // The editor stays empty; a save would not touch the unreadable file either.
-        ReportStoreError(error, error.Reason());
-    }
-}
-
-void ReminderEditor::SpeedButton1Click() {
-    const reminders::DateReminderKeys keys = DateKeys();
-    const reminders::SaveDecision decision = reminders::DecideSave(keys, Entries());
-    if (decision.refusal) {
-        MessageBoxW(dialog_, Wide(reminders::RefusalMessage(*decision.refusal)).c_str(), kMessageCaption, MB_OK);
-        return;
-    }
-    // Removes both keys of the date and writes the new one in a single write.
-    ChangeStoreAndClose([&] { store_.SaveDateReminder(keys, decision.plan.key, decision.plan.value); });
-}
-
-void ReminderEditor::SpeedButton3Click() {
-    ChangeStoreAndClose([this] { store_.DeleteReminder(reminders::KeyToDelete(DateKeys(), Entries().kind)); });
-}
-
-void ReminderEditor::SpeedButton2Click() { Close(); }
-
-void ReminderEditor::ChangeStoreAndClose(const std::function<void()>& changeStore) {
-    try {
-        changeStore();
-    } catch (const reminders::ReminderStoreError& error) {
-        // The editor stays open with the entries, so nothing typed is lost.
-        ReportStoreError(error, error.Reason());
-        return;
-    }
-    SetWindowTextW(Item(editor::Memo1), L"");
-    Close();
-}
-
-void ReminderEditor::ReportStoreError(const std::exception& error, const std::string& reason) {
-    std::wstring text = Wide(error.what());
-    if (!reason.empty()) text += L"\n\n" + Wide(reason);
-    MessageBoxW(dialog_, text.c_str(), kMessageCaption, MB_OK | MB_ICONERROR);
-}
-
 INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<ReminderEditor*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (self == nullptr && message != WM_INITDIALOG) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         self = reinterpret_cast<ReminderEditor*>(lParam);
@@ -307,6 +284,10 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
         return FALSE;
     case WM_CTLCOLORDLG:
         return reinterpret_cast<INT_PTR>(self->background_);
+    case WM_ERASEBKGND:
+        self->EraseBackground(reinterpret_cast<HDC>(wParam));
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
@@ -317,23 +298,27 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
         return reinterpret_cast<INT_PTR>(inGroup ? self->groupBackground_ : self->background_);
     }
     case WM_TIMER:
-        if (wParam == kLoadTimer) self->Timer1Timer();
+        if (wParam == kLoadTimer && self->presenter_ != nullptr) self->presenter_->LoadTimer();
         return TRUE;
     case WM_DPICHANGED:
         self->Layout();
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case editor::SpeedButton1: self->SpeedButton1Click(); return TRUE;
-        case editor::SpeedButton3: self->SpeedButton3Click(); return TRUE;
+        case editor::SpeedButton1:
+            if (self->presenter_ != nullptr) self->presenter_->Save();
+            return TRUE;
+        case editor::SpeedButton3:
+            if (self->presenter_ != nullptr) self->presenter_->Delete();
+            return TRUE;
         case editor::SpeedButton2:
         case IDCANCEL:  // Escape and the close box
-            self->SpeedButton2Click();
+            self->CloseRequested();
             return TRUE;
         default: return FALSE;
         }
     case WM_CLOSE:
-        self->SpeedButton2Click();
+        self->CloseRequested();
         return TRUE;
     default:
         return FALSE;

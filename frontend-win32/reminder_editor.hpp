@@ -5,16 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "presenter/editor_presenter.hpp"
+#include "presenter/editor_view.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
-#include "reminders/reminder_store.hpp"
 
 // The reminder editor of the Windows program: the dialog in which the user writes, changes or
 // deletes the reminder of one date, and in which the checks present a reminder that is due. It
-// is made once and keeps its controls' contents between openings; it works on the date whose
-// keys its labels hold (Label1 the solar key, Label3 the lunar key). What it loads, saves or
-// deletes is decided by the reminder rules. Whoever opens it pauses the main window's periodic
-// check, and every way of closing it (its buttons, the close box, Escape) resumes that check.
+// is made once and keeps its controls' contents between openings. It only shows what its
+// presenter (presenter/editor_presenter.hpp) tells it and forwards the user's actions; every way
+// of closing it (its buttons, the close box, Escape) goes through the presenter.
 namespace qelmora::win32ui {
 
 inline constexpr wchar_t kReminderEditorCaption[] = L"提醒日，信息";
@@ -38,51 +38,46 @@ inline constexpr int SpeedButton3 = 214;  // 删 除
 inline constexpr int SpeedButton2 = 215;  // 关 闭
 }  // namespace editor
 
-class ReminderEditor {
+class ReminderEditor : public presenter::EditorView {
 public:
-    explicit ReminderEditor(reminders::ReminderStore store);
-    ~ReminderEditor();
+    ReminderEditor() = default;
+    ~ReminderEditor() override;
     ReminderEditor(const ReminderEditor&) = delete;
     ReminderEditor& operator=(const ReminderEditor&) = delete;
 
     // Makes the dialog, hidden, owned by owner.
     bool Create(HWND owner);
     [[nodiscard]] HWND Handle() const { return dialog_; }
+    // The presenter the dialog forwards to; the program attaches it once.
+    void Attach(presenter::EditorPresenter& presenter) { presenter_ = &presenter; }
 
-    // 1 when opened from the calendar: the shown date's reminder is loaded right after the dialog
-    // appears. 0 when opened by a check, which has filled the controls itself.
-    int FromCalendar = 1;
-
-    // Shows the dialog modally (its owner disabled) and returns when it closes.
-    void ShowModal();
     [[nodiscard]] bool IsOpen() const { return open_; }
 
     void SetDateKeys(const reminders::DateReminderKeys& keys);
     [[nodiscard]] reminders::DateReminderKeys DateKeys() const;
-    void ShowReminder(const reminders::ShownReminder& reminder);
-    [[nodiscard]] reminders::EditorEntries Entries() const;
-    [[nodiscard]] const reminders::ReminderStore& Store() const { return store_; }
 
-    void Timer1Timer();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-
-    // The main window's periodic check: paused by the load, resumed by every close.
-    std::function<void()> PausePeriodicCheck;
-    std::function<void()> ResumePeriodicCheck;
+    // The view the presenter drives.
+    void ShowDateKeys(const reminders::DateReminderKeys& keys) override { SetDateKeys(keys); }
+    void ShowReminder(const reminders::ShownReminder& reminder) override;
+    [[nodiscard]] reminders::EditorEntries Entries() const override;
+    void ClearNote() override;
+    void Tell(const presenter::UserMessage& message) override;
+    // Shows the dialog modally (its owner disabled) and returns when it closes.
+    void RunModal() override;
+    void EndModal() override;
+    void StartLoadTimer() override;
+    void StopLoadTimer() override;
 
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
     void Layout();
-    void Close();
-    void ChangeStoreAndClose(const std::function<void()>& changeStore);
-    void ReportStoreError(const std::exception& error, const std::string& reason);
+    void CloseRequested();
+    void EraseBackground(HDC dc);
     [[nodiscard]] HWND Item(int id) const { return GetDlgItem(dialog_, id); }
     [[nodiscard]] bool IsChecked(int id) const;
 
-    reminders::ReminderStore store_;
+    presenter::EditorPresenter* presenter_ = nullptr;
     HWND dialog_ = nullptr;
     HWND owner_ = nullptr;
     HBRUSH background_ = nullptr;

@@ -1,4 +1,4 @@
-#include "app/autostart_registration.hpp"
+#include "shell/autostart_rules.hpp"
 
 #include <QAction>
 #include <QIcon>
@@ -49,8 +49,9 @@ class AutoStartRegistrationTest : public ::testing::Test {
 protected:
     testing::TempHome home;
     std::vector<Told> told;
-    TellUser tell = [this](const UserMessage& message) {
-        told.push_back({message.icon, message.caption.toStdString(), message.text.toStdString()});
+    TellShellMessage tell = [this](const ShellMessage& message) {
+        told.push_back({message.tone == MessageTone::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                        message.caption, message.text});
     };
 
     std::string Entry() { return ReadText(home.AutoStartEntry("Qelmora")); }
@@ -134,18 +135,18 @@ TEST_F(AutoStartRegistrationTest, AFailedWriteIsNeverReportedAsSuccess) {
 
 // The session would not start such a path: the user is told so, with the reason, never of success.
 TEST_F(AutoStartRegistrationTest, APathTheSessionCannotStartIsRefusedWithTheReason) {
-    std::vector<UserMessage> messages;
-    const TellUser keep = [&messages](const UserMessage& message) { messages.push_back(message); };
+    std::vector<ShellMessage> messages;
+    const TellShellMessage keep = [&messages](const ShellMessage& message) { messages.push_back(message); };
     for (const char* path : {"/opt/100%/qelmora", "/opt/\xC4\xEA/qelmora"}) {
         messages.clear();
         RegisterAutoStart("Qelmora", path, keep);
         ASSERT_EQ(messages.size(), 1U) << path;
-        EXPECT_EQ(messages[0].icon, QMessageBox::Warning) << path;
-        EXPECT_EQ(messages[0].text, Q("自动启动注册失败！\n")) << path;
-        EXPECT_FALSE(messages[0].detail.isEmpty()) << path;
+        EXPECT_EQ(messages[0].tone, MessageTone::Warning) << path;
+        EXPECT_EQ(messages[0].text, "自动启动注册失败！\n") << path;
+        EXPECT_FALSE(messages[0].detail.empty()) << path;
         EXPECT_FALSE(std::filesystem::exists(home.AutoStartEntry("Qelmora"))) << path;
     }
-    EXPECT_TRUE(messages[0].detail.contains(Q("UTF-8")));
+    EXPECT_NE(messages[0].detail.find("UTF-8"), std::string::npos);
 }
 
 // Without a tray the first message does not send the user to look for the program there.
@@ -177,7 +178,7 @@ protected:
     std::vector<std::string> told;
 
     void SetUp() override {
-        form.EndProgram = [] {};
+        form.EndProgramNow = [] {};
         form.ShowMessage = [this](const UserMessage& message) { told.push_back(message.text.toStdString()); };
     }
 

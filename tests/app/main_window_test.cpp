@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTest>
@@ -64,7 +65,7 @@ protected:
     int messages = 0;
 
     void SetUp() override {
-        form.EndProgram = [this] { ++programEnds; };
+        form.EndProgramNow = [this] { ++programEnds; };
         form.ShowMessage = [this](const UserMessage&) { ++messages; };
     }
 
@@ -87,19 +88,20 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         bool separator;
         bool visible;
     };
+    const QList<QAction*> actions = form.PopupMenu1->actions();
     const std::vector<Row> rows{
-        {form.N6, "取消自动启动", false, true}, {form.N5, "", true, true},
-        {form.N1, "显示--万年历", false, true}, {form.N4, "", true, true},
+        {form.N6, "取消自动启动", false, true}, {actions.value(1), "", true, true},
+        {form.N1, "显示--万年历", false, true}, {actions.value(3), "", true, true},
         {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
-        {form.N7, "", true, true},
+        {actions.value(6), "", true, true},
         {form.N11, "显示传统节日", false, true}, {form.N9, "  关 于", false, true},
-        {form.N8, "", true, true},
+        {actions.value(9), "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
-    const QList<QAction*> actions = form.PopupMenu1->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const Row& row = rows[index];
+        ASSERT_NE(row.item, nullptr) << index;
         EXPECT_EQ(actions[static_cast<qsizetype>(index)], row.item) << index;
         EXPECT_EQ(row.item->text(), Q(row.caption)) << index;
         EXPECT_EQ(row.item->isSeparator(), row.separator) << index;
@@ -144,7 +146,7 @@ TEST_P(MainWindowTest, FirstShowBuildsTheCalendarOnceAndStartsTheTimers) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget(), &form);
     EXPECT_EQ(panel->geometry().topLeft(), QPoint(10, 10));
-    EXPECT_EQ(form.StartupDone, 1);
+    EXPECT_EQ(form.Presenter().StartupDone, 1);
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_EQ(form.Timer1->interval(), 300);
     EXPECT_EQ(form.Timer3->isActive(), GetParam() == Residency::Tray);
@@ -178,12 +180,12 @@ TEST_P(MainWindowTest, ATrayThatComesLaterTakesTheProgram) {
     }
     EXPECT_TRUE(form.TrayWatch->isActive());
     EXPECT_TRUE(Eventually([&] { return !form.Timer2->isActive(); }));
-    form.TrayWatchTimer();
+    form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
     EXPECT_TRUE(form.isVisible()) << "no tray yet";
     EXPECT_EQ(form.CurrentResidency(), Residency::Window);
 
     trayThere = true;
-    form.TrayWatchTimer();
+    form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
     EXPECT_EQ(form.CurrentResidency(), Residency::Tray);
     EXPECT_FALSE(form.TrayWatch->isActive());
     EXPECT_TRUE(form.TrayIcon1->isVisible());
@@ -203,10 +205,10 @@ TEST_P(MainWindowTest, CloseBoxNeverEndsTheProgram) {
     EXPECT_EQ(programEnds, 0);
     if (GetParam() == Residency::Tray) {
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.ExitRequested, 1);
+        EXPECT_EQ(form.Presenter().ExitRequested, 1);
         form.N1->trigger();  // shown again from the menu: the close box hides again
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.ExitRequested, 0);
+        EXPECT_EQ(form.Presenter().ExitRequested, 0);
         form.close();
         EXPECT_FALSE(form.isVisible());
     } else {
@@ -238,7 +240,7 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
     bool checkRunning = true;
     testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
         checkRunning = form.Timer1->isActive();
-        EXPECT_EQ(editor.FromCalendar, 1);
+        EXPECT_EQ(form.Presenter().Editor().FromCalendar(), 1);
         EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label2->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label3->text(), QString::fromStdString(calendar.SelectedLunarKey));
@@ -265,7 +267,7 @@ TEST_P(MainWindowTest, EnterOnTheCalendarOpensTheEditorOnTheSelectedDayWithThePe
     bool checkRunning = true;
     testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
         checkRunning = form.Timer1->isActive();
-        EXPECT_EQ(editor.FromCalendar, 1);
+        EXPECT_EQ(form.Presenter().Editor().FromCalendar(), 1);
         EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label3->text().toStdString(), lunarKey);
         editor.close();
@@ -326,7 +328,7 @@ protected:
               form(calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
                    ShellEnvironment{test.home.Path() / "UserInfo.ini", [&test] { return test.now; },
                                     "/opt/qelmora/bin/qelmora", settingsFile}) {
-            form.EndProgram = [] {};
+            form.EndProgramNow = [] {};
             form.ShowMessage = [&test](const UserMessage& message) { test.messages.push_back(message); };
             form.show();
         }
@@ -387,7 +389,6 @@ TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop
 
     TForm4& editor = *start.form.Form4;
     editor.SetDateKeys(reminders::ReminderKeysOf(2026, 2, 16));
-    editor.FromCalendar = 0;
     editor.show();
     for (QWidget* text : std::initializer_list<QWidget*>{editor.RadioButton3, editor.GroupBox1}) {
         EXPECT_GE(testing::ContrastRatio(text->palette().color(QPalette::WindowText), QColor(192, 220, 192)), 4.5);
@@ -489,7 +490,7 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
             editor.RadioButton1->setChecked(true);
             editor.RadioButton4->setChecked(true);
             editor.Memo1->setPlainText(Q("阳历"));
-            editor.SpeedButton1Click();
+            QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // 15 March
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -503,7 +504,7 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
     {
         testing::ModalDialogCloser<TForm4> remove([](TForm4& editor) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.Timer1->isActive(); }, 2000));
-            editor.SpeedButton3Click();
+            QTest::mouseClick(editor.SpeedButton3, Qt::LeftButton);
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(remove.Handled(), 1);
@@ -512,7 +513,7 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
 
     // Another program changes the file: the next check shows it.
     reminders::testing::WriteBytes(file, "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "01\xC8\xD5=10,x\r\n");
-    form.Button3Click();
+    form.Presenter().TimerFired(presenter::ProgramTimer::PeriodicCheck);
     EXPECT_EQ(MarkedDays(), std::vector<int>{1});
     EXPECT_FALSE(CellOfDay(8)->toolTip().contains(Q("提醒")));
 }
@@ -554,7 +555,7 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     form.ShowMessage = [&](const UserMessage& message) { shown.push_back(message); };
     QString proposed;
     const QString target = QString::fromStdString((home.Path() / "export.ics").string());
-    form.ChooseExportFile = [&](const QString& path) {
+    form.ChooseExportFileNamed = [&](const QString& path) {
         proposed = path;
         return target;
     };
@@ -570,13 +571,13 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     EXPECT_EQ(shown[0].detail, Q("共 10 个日程，2012 年至 2021 年。"));
 
     // Below a file, where no folder can be made: the failure is reported.
-    form.ChooseExportFile = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
+    form.ChooseExportFileNamed = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
     form.N10->trigger();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(shown[1].text.startsWith(Q("Unable to write to")));
     // Cancelled: nothing happens.
-    form.ChooseExportFile = [](const QString&) { return QString(); };
+    form.ChooseExportFileNamed = [](const QString&) { return QString(); };
     form.N10->trigger();
     EXPECT_EQ(shown.size(), 2u);
 }

@@ -60,7 +60,7 @@ protected:
     // Creates and shows the main window, answering the start-up messages; returns what they said.
     std::vector<SeenModal> Start(std::wstring settingsKey = {}) {
         window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable, std::move(settingsKey)});
-        window->EndProgram = [this] { ++endings; };
+        window->EndProgramNow = [this] { ++endings; };
         EXPECT_TRUE(window->Create());
         ModalAnswerer answerer;
         window->Show();
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, FirstStartRegistersAtLoginTellsTheUserThenHidesIntoTheTra
     EXPECT_EQ(seen[0].caption, L"自动启动注册");
     EXPECT_EQ(seen[0].text, L"Qelmora，自动启动注册成功！\n\n确定后，程序缩小到右下角托盘区！\n\n");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
-    EXPECT_EQ(window->StartupDone, 1);
+    EXPECT_EQ(window->Presenter().StartupDone, 1);
     EXPECT_TRUE(window->IsTimerRunning(kTimer3));
     ASSERT_TRUE(WaitHidden()) << "the window hides 10 ms after its start-up work";
     EXPECT_FALSE(window->IsTimerRunning(kTimer3));
@@ -123,6 +123,16 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
         GetObjectW(picture, sizeof(bitmap), &bitmap);
         EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
         EXPECT_EQ(bitmap.bmBitsPixel, 32) << "with its alpha";
+    }
+    // The items without a picture keep a picture's room, drawn empty by the window, so that the
+    // widest caption, 导出提醒到日历…, is measured with that room and keeps its ellipsis.
+    for (UINT id : {menu::N2, menu::N10, menu::N11}) {
+        EXPECT_EQ(window->MenuItemPicture(id), HBMMENU_CALLBACK) << "item " << id;
+        MEASUREITEMSTRUCT room{};
+        room.CtlType = ODT_MENU;
+        room.itemID = id;
+        EXPECT_EQ(SendMessageW(Main(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&room)), TRUE);
+        EXPECT_EQ(room.itemWidth, static_cast<UINT>(GetSystemMetrics(SM_CXSMICON))) << "item " << id;
     }
 }
 
@@ -202,7 +212,7 @@ TEST_F(MainWindowTest, CloseBoxHidesAndOnlyASecondCloseWhileHiddenEnds) {
     ASSERT_TRUE(WaitHidden());
     Command(menu::N1);
     EXPECT_TRUE(IsWindowVisible(Main()));
-    EXPECT_EQ(window->ExitRequested, 0);
+    EXPECT_EQ(window->Presenter().ExitRequested, 0);
     SendMessageW(Main(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(endings, 0);
@@ -210,7 +220,7 @@ TEST_F(MainWindowTest, CloseBoxHidesAndOnlyASecondCloseWhileHiddenEnds) {
     SendMessageW(Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(endings, 0) << "showing the window again makes the close box hide it again";
     EXPECT_NE(Main(), nullptr);
-    EXPECT_EQ(window->StartupDone, 1);
+    EXPECT_EQ(window->Presenter().StartupDone, 1);
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotRebuildTheCalendar) {

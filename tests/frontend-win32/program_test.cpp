@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "frontend-win32/main_window.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "reminders/reminder_store.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -227,6 +230,66 @@ TEST_F(ProgramTest, EndOfSessionClosesTheProgramWithoutHoldingItUp) {
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
     SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// A visible dialog of the process with this caption, or null.
+HWND DialogOfProcess(DWORD process, const std::wstring& caption) {
+    struct Search {
+        DWORD process;
+        const std::wstring& caption;
+        HWND found;
+    } search{process, caption, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (owner == wanted->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) &&
+                TextOf(window) == wanted->caption) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// 关闭退出程序 while the start-up reminder is open ends the program cleanly (exit code 0, no crash
+// holding the single-instance mutex), and the next start comes up at once.
+TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStartWorks) {
+    const std::wstring program = ProgramPath();
+    const std::filesystem::path reminderFile =
+        std::filesystem::path(program).parent_path() / "UserInfo.ini";
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    reminders::ReminderStore(reminderFile)
+        .WriteReminder(reminders::ReminderKeysOf(today.wYear, today.wMonth, today.wDay).solar, "00,退出时打开着");
+    {
+        Program first;
+        ASSERT_TRUE(first.Started());
+        PressOk(first.WaitForMessageBox());  // the registration's message
+        HWND editor = nullptr;
+        ASSERT_TRUE(PollUntil([&] { return (editor = DialogOfProcess(first.Id(), kReminderEditorCaption)) != nullptr; }))
+            << "the start-up check shows today's reminder";
+        HWND main = WindowOfProcess(first.Id(), kMainWindowClassName, false);
+        ASSERT_NE(main, nullptr);
+        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        EXPECT_EQ(first.WaitForExit(), 0u) << "ended cleanly";
+    }
+    {
+        Program second;
+        ASSERT_TRUE(second.Started());
+        HWND main = second.WaitForHiddenMainWindow();
+        ASSERT_NE(main, nullptr) << "the new start is the running copy, not told that one runs";
+        EXPECT_TRUE(PollUntil([&] { return DialogOfProcess(second.Id(), kReminderEditorCaption) != nullptr; }));
+        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        EXPECT_EQ(second.WaitForExit(), 0u);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(reminderFile, ignored);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The reminder checks of the Windows program's main window over a reminder file in a temporary
-// folder: the start-up check, the periodic check in its due second, solar before lunar, the
-// pause while an editor is open, and dates outside the calendar's years. Each editor a check
-// opens is read and closed from a second thread.
+// The reminder checks' wiring in the Windows program's main window over a reminder file in a
+// temporary folder: its timers run the presenter's checks, which bring up the real editor, the
+// marks, the month's list and the export; the end of the program, the main window shown and the
+// about box while an editor is open. The rules themselves are tested once in tests/presenter.
+// Each editor a check opens is read and closed from a second thread.
 #include "frontend-win32/main_window.hpp"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ protected:
     std::vector<ShownEditor> shown;
     std::vector<AutoStartMessage> warnings;
     std::vector<AutoStartMessage> messages;
+    int endings = 0;
 
     HWND Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
     std::vector<int> MarkedCells() {
@@ -91,17 +93,22 @@ protected:
         };
     }
     // Starts the program's main window and lets the start-up check run.
-    void Start() {
+    void Start() { StartAnswering(ReadAndClose()); }
+    void StartAnswering(const ModalAnswerer::Answer& answer) {
         window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable, {}});
-        window->EndProgram = [] {};
-        window->ShowStartupWarning = [this](const AutoStartMessage& message) { warnings.push_back(message); };
+        window->EndProgramNow = [this] { ++endings; };
+        window->ShowTrayWarning = [this](const AutoStartMessage& message) {
+            warnings.push_back(message);
+            return true;
+        };
         window->ShowMessage = [this](const AutoStartMessage& message) { messages.push_back(message); };
         ASSERT_TRUE(window->Create());
-        ModalAnswerer answerer(ReadAndClose());
+        ModalAnswerer answerer(answer);
         window->Show();
-        ASSERT_TRUE(PumpUntil([&] { return !window->IsTimerRunning(kTimer2); })) << "the start-up check runs once";
+        ASSERT_TRUE(PumpUntil([&] { return window->Handle() == nullptr || !window->IsTimerRunning(kTimer2); }))
+            << "the start-up check runs once";
         // From here on the test runs the periodic check itself, at the seconds it chooses.
-        KillTimer(window->Handle(), kTimer1);
+        if (window->Handle() != nullptr) KillTimer(window->Handle(), kTimer1);
     }
     std::vector<ShownEditor> CheckAt(int hour, int minute, int second) {
         shown.clear();
@@ -109,7 +116,7 @@ protected:
         now.minute = minute;
         now.second = second;
         ModalAnswerer answerer(ReadAndClose());
-        window->Button3Click();
+        SendMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
         return shown;
     }
 };
@@ -126,44 +133,110 @@ TEST_F(ReminderChecksTest, CodeTenComesUpAtTenOClockSharpAndNotASecondEarlierOrL
     EXPECT_EQ(testing::WindowText(window->Button3()), L"03月08日二月十六");
 }
 
-TEST_F(ReminderChecksTest, EveryFullHourCodeAndAnUnknownCode) {
-    file.WriteReminders({L"03月08日=00,整点", L"二月十六=09,手写的"});
-    Start();
-    ASSERT_EQ(shown.size(), 2u) << "the start-up check shows every reminder of today";
-    EXPECT_EQ(shown[1].hour, 0) << "an unknown code checks no hour";
-    for (int hour : {0, 13, 23}) {
-        const std::vector<ShownEditor> due = CheckAt(hour, 0, 0);
-        ASSERT_EQ(due.size(), 1u) << hour;
-        EXPECT_EQ(due[0].hour, editor::RadioButton3);
+// The program ends while an editor is open, whichever way it was opened: the editor closes, the
+// main window goes, the program ends once, and nothing runs on after it (the lunar reminder due
+// in the same second never comes up, and no redraw reaches the calendar's destroyed controls).
+TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
+    struct Way {
+        const char* name;
+        bool atStartUp;
+        std::function<void()> open;
+    };
+    const std::vector<Way> ways{
+        {"a double-click on a day", false,
+         [this] {
+             HWND cell = calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2012, 3) + 7)];
+             SendMessageW(cell, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+             SendMessageW(cell, WM_LBUTTONUP, 0, 0);
+             SendMessageW(cell, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+         }},
+        {"the start-up check", true, [] {}},
+        {"the periodic check", false,
+         [this] {
+             now = {2012, 3, 8, 10, 0, 0};
+             SendMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
+         }},
+    };
+    for (const Way& way : ways) {
+        file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=10,阴历的"});
+        now = {2012, 3, 8, 8, 0, 30};
+        endings = 0;
+        int editorsSeen = 0;
+        const ModalAnswerer::Answer quit = [&](HWND dialog) {
+            if (dialog != window->Form4().Handle()) return;
+            ++editorsSeen;
+            PostMessageW(window->Handle(), WM_COMMAND, menu::N3, 0);
+        };
+        if (way.atStartUp) {
+            StartAnswering(quit);
+        } else {
+            file.WriteReminders({});
+            Start();
+            file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=10,阴历的"});
+            ModalAnswerer answerer(quit);
+            way.open();
+        }
+        EXPECT_TRUE(PumpUntil([&] { return endings == 1; })) << way.name;
+        EXPECT_EQ(window->Handle(), nullptr) << way.name;
+        EXPECT_EQ(editorsSeen, 1) << way.name;
+        EXPECT_FALSE(window->Form4().IsOpen()) << way.name;
+        window.reset();
     }
-    EXPECT_TRUE(CheckAt(9, 0, 0).size() == 1u) << "only the full-hour one; the unknown code is never due";
-    EXPECT_TRUE(CheckAt(13, 30, 0).empty());
 }
 
-TEST_F(ReminderChecksTest, SolarBeforeLunarTheSecondAfterTheFirstCloses) {
-    file.WriteReminders({L"二月十六=17,阴历的", L"03月08日=17,阳历的"});
-    Start();
-    const std::vector<ShownEditor> due = CheckAt(17, 0, 0);
-    ASSERT_EQ(due.size(), 2u);
-    EXPECT_TRUE(due[0].solar);
-    EXPECT_EQ(due[0].note, L"阳历的");
-    EXPECT_TRUE(due[1].lunar);
-    EXPECT_EQ(due[1].note, L"阴历的");
+// 显示--万年历 while the start-up reminder is open: the editor stays above the main window it
+// disables, and Escape closes it.
+TEST_F(ReminderChecksTest, TheOpenEditorStaysAboveTheShownMainWindowAndEscapeClosesIt) {
+    file.WriteReminders({L"03月08日=10,阳历的"});
+    bool editorAbove = false;
+    bool mainShown = false;
+    StartAnswering([&](HWND dialog) {
+        if (dialog != window->Form4().Handle()) return;
+        PostMessageW(window->Handle(), WM_COMMAND, menu::N1, 0);
+        for (int tries = 0; tries < 200 && !IsWindowVisible(window->Handle()); ++tries) Sleep(10);
+        Sleep(100);  // the show and its raising have run
+        mainShown = IsWindowVisible(window->Handle()) != FALSE;
+        for (HWND above = GetTopWindow(nullptr); above != nullptr; above = GetWindow(above, GW_HWNDNEXT)) {
+            if (above == dialog) {
+                editorAbove = true;
+                break;
+            }
+            if (above == window->Handle()) break;
+        }
+        PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(editorAbove);
+    EXPECT_FALSE(window->Form4().IsOpen()) << "Escape closed it";
+    EXPECT_TRUE(IsWindowEnabled(window->Handle()));
 }
 
-TEST_F(ReminderChecksTest, OutsideTheCalendarsYearsSolarRemindersStillComeUp) {
-    now = {2051, 3, 8, 8, 0, 30};
-    file.WriteReminders({L"03月08日=10,照样提醒"});
+// A reminder comes due while the about box is open and is closed again: the main window stays
+// disabled under the about box until the about box closes.
+TEST_F(ReminderChecksTest, AReminderClosedUnderTheAboutBoxLeavesTheMainWindowDisabled) {
     Start();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].lunarKey, L"");
-    EXPECT_EQ(CheckAt(10, 0, 0).size(), 1u);
-}
-
-TEST_F(ReminderChecksTest, NothingStoredNothingShown) {
-    Start();
-    EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(CheckAt(10, 0, 0).empty());
+    file.WriteReminders({L"03月08日=10,阳历的"});
+    now = {2012, 3, 8, 10, 0, 0};
+    bool editorCame = false;
+    bool mainEnabledAfterEditor = true;
+    {
+        ModalAnswerer answerer([&](HWND about) {
+            if (about == window->Form4().Handle()) return;
+            PostMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
+            const HWND editorDialog = window->Form4().Handle();
+            for (int tries = 0; tries < 300 && !IsWindowVisible(editorDialog); ++tries) Sleep(10);
+            editorCame = IsWindowVisible(editorDialog) != FALSE;
+            PostMessageW(editorDialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+            for (int tries = 0; tries < 300 && IsWindowVisible(editorDialog); ++tries) Sleep(10);
+            Sleep(50);
+            mainEnabledAfterEditor = IsWindowEnabled(window->Handle()) != FALSE;
+            PostMessageW(about, WM_COMMAND, IDOK, 0);
+        });
+        SendMessageW(window->Handle(), WM_COMMAND, menu::N9, 0);
+    }
+    EXPECT_TRUE(editorCame);
+    EXPECT_FALSE(mainEnabledAfterEditor);
+    EXPECT_TRUE(IsWindowEnabled(window->Handle())) << "enabled again once the about box closed";
 }
 
 TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriodicCheckPaused) {
@@ -187,17 +260,6 @@ TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriod
     EXPECT_EQ(shown[0], (ShownEditor{L"03月15日", L"二月廿三", true, false, editor::RadioButton5, L"午饭"}));
     EXPECT_TRUE(pausedWhileOpen);
     EXPECT_TRUE(window->IsTimerRunning(kTimer1));
-}
-
-TEST_F(ReminderChecksTest, AReminderComesUpOncePerDueOccurrence) {
-    file.WriteReminders({L"03月08日=10,早会", L"二月十六=10,农历的"});
-    Start();
-    EXPECT_EQ(CheckAt(10, 0, 0).size(), 2u);
-    EXPECT_TRUE(CheckAt(10, 0, 0).empty()) << "the same second: both were closed already";
-    EXPECT_TRUE(CheckAt(10, 0, 0).empty());
-    file.WriteReminders({L"03月08日=00,每小时"});
-    EXPECT_EQ(CheckAt(11, 0, 0).size(), 1u);
-    EXPECT_TRUE(CheckAt(11, 0, 0).empty());
 }
 
 // A file that cannot be read in full is named once, at start-up, with its lines; the reminders
@@ -300,12 +362,15 @@ TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
     Start();
     const std::filesystem::path target = file.Path().parent_path() / "导出.ics";
     std::wstring proposed;
-    window->ChooseExportFile = [&](const std::wstring& name) {
+    window->AskExportFile = [&](const std::wstring& name) {
         proposed = name;
         return target.wstring();
     };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
-    EXPECT_EQ(proposed, L"Qelmora-reminders.ics");
+    wchar_t home[MAX_PATH] = {};
+    ASSERT_NE(GetEnvironmentVariableW(L"USERPROFILE", home, MAX_PATH), 0u);
+    EXPECT_EQ(proposed, (std::filesystem::path(home) / L"Qelmora-reminders.ics").wstring())
+        << "the save dialog starts in the home folder";
     ASSERT_TRUE(std::filesystem::exists(target));
     std::ifstream written(target, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
@@ -318,13 +383,13 @@ TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
 
 TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     Start();
-    window->ChooseExportFile = [](const std::wstring&) { return std::wstring(); };
+    window->AskExportFile = [](const std::wstring&) { return std::wstring(); };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
     EXPECT_TRUE(messages.empty());
     // A folder of that name: no file can take its place.
     const std::filesystem::path unreachable = file.Path().parent_path() / "a folder.ics";
     std::filesystem::create_directories(unreachable);
-    window->ChooseExportFile = [&](const std::wstring&) { return unreachable.wstring(); };
+    window->AskExportFile = [&](const std::wstring&) { return unreachable.wstring(); };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONERROR));

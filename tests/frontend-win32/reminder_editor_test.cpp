@@ -1,6 +1,7 @@
-// The Windows reminder editor over a reminder file in a temporary folder: the load, the three
-// refusals in order with the file unchanged, saves and deletes with the file's GBK bytes, an
-// unreadable file, and every way of closing. Message boxes are answered from the test.
+// The Windows reminder editor on its presenter, over a reminder file in a temporary folder: its
+// controls, its keyboard order, the memo's line breaks on their way to the file, every way of
+// closing it and its owner's state afterwards. What the editor decides (loads, refusals, saves,
+// deletes, unreadable files) is tested once in tests/presenter, which also runs under Wine.
 #include "frontend-win32/reminder_editor.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "frontend-win32/label_control.hpp"
+#include "frontend-win32/look.hpp"
 #include "frontend-win32/wide.hpp"
 #include "reminders/note_escape.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
@@ -19,53 +21,36 @@ namespace {
 
 using testing::Gbk;
 using testing::ModalAnswerer;
-using testing::PumpUntil;
 using testing::ReminderFileFixture;
-using testing::SeenModal;
+
+const reminders::DateReminderKeys kDate{"03月08日", "二月十六"};
 
 HWND MakeOwner() {
     return CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
                            nullptr);
 }
 
-// The editor on 8 March 2012 (二月十六), shown without a modal loop of its own, so that the test
-// drives it from its own thread; the periodic check it pauses and resumes is counted.
 class ReminderEditorTest : public ::testing::Test {
 protected:
     ReminderFileFixture file;
     HWND owner = MakeOwner();
-    ReminderEditor editor{reminders::ReminderStore(file.Path())};
-    std::vector<std::string> checkCalls;
+    reminders::ReminderStore store{file.Path()};
+    ReminderEditor editor;
+    presenter::EditorPresenter presenter{store, editor};
 
     void SetUp() override {
         ASSERT_TRUE(editor.Create(owner));
-        editor.PausePeriodicCheck = [this] { checkCalls.push_back("pause"); };
-        editor.ResumePeriodicCheck = [this] { checkCalls.push_back("resume"); };
-        editor.SetDateKeys({"03月08日", "二月十六"});
-        ShowWindow(editor.Handle(), SW_SHOWNOACTIVATE);
+        editor.Attach(presenter);
+        editor.SetDateKeys(kDate);
     }
     void TearDown() override { DestroyWindow(owner); }
 
     HWND Item(int id) { return GetDlgItem(editor.Handle(), id); }
     bool Checked(int id) { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
-    void Press(int id) { SendMessageW(editor.Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id))); }
-    void TypeNote(const wchar_t* note) { SetWindowTextW(Item(editor::Memo1), note); }
-    std::wstring Note() { return testing::WindowText(Item(editor::Memo1)); }
-    // Presses a button and answers the message boxes it brings up.
-    std::vector<SeenModal> PressAnswering(int id) {
-        ModalAnswerer answerer(ModalAnswerer::PressOk, editor.Handle());
-        Press(id);
-        return answerer.Seen();
-    }
-    std::vector<SeenModal> LoadAnswering() {
-        ModalAnswerer answerer(ModalAnswerer::PressOk, editor.Handle());
-        editor.Timer1Timer();
-        return answerer.Seen();
-    }
 };
 
 TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
+    ShowWindow(editor.Handle(), SW_SHOWNOACTIVATE);
     EXPECT_EQ(testing::WindowText(editor.Handle()), L"提醒日，信息");
     RECT frame{};
     GetWindowRect(editor.Handle(), &frame);
@@ -94,6 +79,27 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     EXPECT_EQ(LabelTextColour(Item(editor::Label2)), RGB(255, 0, 0));
 }
 
+// The group box is one fill: its inside, the strip a red key label's shadow leaves uncovered and
+// the room beside the kind's buttons are all in the group's colour, read back from the screen.
+TEST_F(ReminderEditorTest, TheGroupBoxAndItsKeyLabelsHaveOneFill) {
+    SetWindowPos(editor.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(editor.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const auto screenPixel = [](HWND control, int x, int y) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, place.left + x, place.top + y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    };
+    EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(Item(editor::Label2), 0, 0) == clActiveBorder; }))
+        << "the red solar key's top left pixel";
+    EXPECT_EQ(screenPixel(Item(editor::Label4), 0, 5), clActiveBorder) << "the red lunar key's left edge";
+    EXPECT_EQ(screenPixel(Item(editor::Label4), 20, 0), clActiveBorder) << "the red lunar key's top edge";
+    EXPECT_EQ(screenPixel(Item(editor::GroupBox1), 8, 80), clActiveBorder) << "the group box's inside";
+    EXPECT_EQ(screenPixel(Item(editor::RadioButton2), 22, 8), clActiveBorder) << "beside the lunar kind's button";
+}
+
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
     std::vector<int> order;
     HWND control = GetNextDlgTabItem(editor.Handle(), nullptr, FALSE);
@@ -108,114 +114,39 @@ TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
     EXPECT_EQ(hours, (std::vector<int>{editor::RadioButton4, editor::RadioButton3, editor::RadioButton5, editor::RadioButton6}));
 }
 
-TEST_F(ReminderEditorTest, OpeningADayWithoutAReminderShowsAnEmptyEditor) {
-    Click(editor::RadioButton1);
-    TypeNote(L"old");
-    EXPECT_TRUE(LoadAnswering().empty());
-    for (int id : {editor::RadioButton1, editor::RadioButton2, editor::RadioButton3, editor::RadioButton4,
-                   editor::RadioButton5, editor::RadioButton6}) {
-        EXPECT_FALSE(Checked(id)) << id;
-    }
-    EXPECT_EQ(Note(), L"");
-    EXPECT_FALSE(IsWindowEnabled(Item(editor::SpeedButton3)));
-    EXPECT_EQ(checkCalls, std::vector<std::string>{"pause"});
-}
-
-TEST_F(ReminderEditorTest, TheLoadShowsTheLunarReminderWhenBothExist) {
-    file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=17,阴历的\\n第二行"});
-    EXPECT_TRUE(LoadAnswering().empty());
-    EXPECT_TRUE(Checked(editor::RadioButton2));
-    EXPECT_FALSE(Checked(editor::RadioButton1));
-    EXPECT_TRUE(Checked(editor::RadioButton6));
-    EXPECT_EQ(Note(), L"阴历的\r\n第二行");
-    EXPECT_TRUE(IsWindowEnabled(Item(editor::SpeedButton3)));
-}
-
-TEST_F(ReminderEditorTest, EachRefusalInOrderLeavesTheFileAndTheEntriesAsTheyAre) {
-    file.WriteReminders({L"二月十六=12,留着"});
-    const std::string before = file.Bytes();
-    struct Row {
-        int kind;
-        int hour;
-        const wchar_t* note;
-        const wchar_t* message;
-    };
-    const std::vector<Row> rows{
-        {0, 0, L"", L"请选择阴阳历！"},
-        {0, editor::RadioButton4, L"有字", L"请选择阴阳历！"},
-        {editor::RadioButton1, 0, L"", L"请选择提醒时段！"},
-        {editor::RadioButton1, editor::RadioButton4, L"", L"请填写提醒语！"},
-    };
-    for (const Row& row : rows) {
-        editor.ShowReminder({});
-        if (row.kind != 0) Click(row.kind);
-        if (row.hour != 0) Click(row.hour);
-        TypeNote(row.note);
-        const std::vector<SeenModal> seen = PressAnswering(editor::SpeedButton1);
-        ASSERT_EQ(seen.size(), 1u) << "only the first missing entry is reported";
-        EXPECT_EQ(seen[0].text, row.message);
-        EXPECT_EQ(file.Bytes(), before);
-        EXPECT_TRUE(IsWindowVisible(editor.Handle())) << "the editor stays open";
-        EXPECT_EQ(Note(), row.note) << "the entries stay for correction";
-    }
-    EXPECT_TRUE(checkCalls.empty());
-}
-
-TEST_F(ReminderEditorTest, AnUnknownHourCodeLoadsWithNoHourAndASaveAsksForOne) {
-    file.WriteReminders({L"03月08日=09,九点"});
-    LoadAnswering();
-    EXPECT_TRUE(Checked(editor::RadioButton1));
-    for (int id : {editor::RadioButton3, editor::RadioButton4, editor::RadioButton5, editor::RadioButton6}) EXPECT_FALSE(Checked(id));
-    const std::vector<SeenModal> seen = PressAnswering(editor::SpeedButton1);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, L"请选择提醒时段！");
-}
-
-TEST_F(ReminderEditorTest, SavingOneKindRemovesTheOtherAndWritesGbkBytes) {
+// The memo's line breaks and the controls reach the file through the presenter as the store
+// writes them: the key and the escaped note in GBK, the date's other kind removed.
+TEST_F(ReminderEditorTest, SaveTakesTheControlsAndTheMemosLineBreaksToTheFile) {
     file.WriteReminders({L"二月十六=17,旧的阴历", L"12月25日=00,别的日子"});
-    LoadAnswering();
-    Click(editor::RadioButton1);
-    Click(editor::RadioButton4);
-    TypeNote(L"买菜\r\n两行");
-    EXPECT_TRUE(PressAnswering(editor::SpeedButton1).empty());
+    std::wstring loaded;
+    {
+        ModalAnswerer answerer([&](HWND dialog) {
+            const HWND memo = GetDlgItem(dialog, editor::Memo1);
+            for (int tries = 0; tries < 200 && testing::WindowText(memo).empty(); ++tries) Sleep(10);
+            loaded = testing::WindowText(memo);
+            SendMessageW(GetDlgItem(dialog, editor::RadioButton1), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(dialog, editor::RadioButton4), BM_CLICK, 0, 0);
+            SendMessageW(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"买菜\r\n两行"));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton1, BN_CLICKED), 0);
+        });
+        EXPECT_TRUE(presenter.OpenOnDate(kDate));
+        EXPECT_EQ(answerer.Seen().size(), 1u) << "no message box: the save went through";
+    }
+    EXPECT_EQ(loaded, L"旧的阴历");
     const std::string bytes = file.Bytes();
-    // The line break escaped as the store escapes it.
     const std::wstring line = L"03月08日=" + Wide(reminders::EncodeStoredValue("10,买菜\n两行"));
-    EXPECT_NE(line.find(L"\\n"), std::wstring::npos);
     EXPECT_NE(bytes.find(Gbk(line)), std::string::npos) << "the key and the note in GBK";
     EXPECT_EQ(bytes.find(Gbk(L"二月十六")), std::string::npos) << "the date keeps one reminder";
     EXPECT_NE(bytes.find(Gbk(L"12月25日=00,别的日子")), std::string::npos);
-    EXPECT_FALSE(IsWindowVisible(editor.Handle()) && editor.IsOpen());
-    EXPECT_EQ(Note(), L"");
-    EXPECT_EQ(checkCalls, (std::vector<std::string>{"pause", "resume"}));
-}
+    EXPECT_FALSE(IsWindowVisible(editor.Handle()));
+    EXPECT_EQ(testing::WindowText(Item(editor::Memo1)), L"");
 
-TEST_F(ReminderEditorTest, DeleteRemovesOnlyTheCheckedKind) {
-    file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=17,阴历的"});
-    LoadAnswering();
-    ASSERT_TRUE(Checked(editor::RadioButton2));
-    EXPECT_TRUE(PressAnswering(editor::SpeedButton3).empty());
-    const std::string bytes = file.Bytes();
-    EXPECT_EQ(bytes.find(Gbk(L"二月十六")), std::string::npos);
-    EXPECT_NE(bytes.find(Gbk(L"03月08日=10,阳历的")), std::string::npos);
-    LoadAnswering();
-    EXPECT_TRUE(Checked(editor::RadioButton1)) << "the solar one comes up at the next opening";
-}
-
-TEST_F(ReminderEditorTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
-    // UTF-16 with its byte order mark: refused, not guessed at.
-    const std::string unreadable("\xFF\xFE[\0a\0]\0\r\0\n\0", 12);
-    file.Write(unreadable);
-    const std::vector<SeenModal> load = LoadAnswering();
-    ASSERT_EQ(load.size(), 1u);
-    EXPECT_EQ(load[0].text.rfind(L"Unable to read", 0), 0u) << "the message names the failure";
-    Click(editor::RadioButton1);
-    Click(editor::RadioButton4);
-    TypeNote(L"不能丢");
-    const std::vector<SeenModal> save = PressAnswering(editor::SpeedButton1);
-    ASSERT_EQ(save.size(), 1u);
-    EXPECT_EQ(file.Bytes(), unreadable);
-    EXPECT_EQ(Note(), L"不能丢") << "the editor keeps the entries";
+    // A due reminder's note shows its line breaks in the memo.
+    editor.ShowReminder(reminders::ShowStoredValue(reminders::ReminderKind::Lunar, "17,一\n二"));
+    EXPECT_EQ(testing::WindowText(Item(editor::Memo1)), L"一\r\n二");
+    EXPECT_TRUE(Checked(editor::RadioButton2));
+    EXPECT_TRUE(Checked(editor::RadioButton6));
+    EXPECT_TRUE(IsWindowEnabled(Item(editor::SpeedButton3)));
 }
 
 TEST_F(ReminderEditorTest, WithoutALunarKeyOnlyTheSolarKindCanBeChosen) {
@@ -226,9 +157,9 @@ TEST_F(ReminderEditorTest, WithoutALunarKeyOnlyTheSolarKindCanBeChosen) {
 }
 
 // The real modal loop: the editor is opened as its openers open it and closed from the second
-// thread in each way the user can close it.
-TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoopAndResumesThePeriodicCheck) {
-    ShowWindow(editor.Handle(), SW_HIDE);
+// thread in each way the user can close it. The owner comes back as it was: enabled, or still
+// disabled under another modal window (the about box) that disabled it first.
+TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoopAndRestoresTheOwner) {
     struct Row {
         const char* name;
         std::function<void(HWND)> close;
@@ -239,23 +170,29 @@ TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoopAndResumesThePeriodi
         {"Escape", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); }},
     };
     for (const Row& row : rows) {
-        checkCalls.clear();
-        editor.FromCalendar = 0;
-        {
-            ModalAnswerer answerer([&](HWND dialog) { row.close(dialog); });
-            editor.ShowModal();
+        for (const bool ownerEnabled : {true, false}) {
+            EnableWindow(owner, ownerEnabled ? TRUE : FALSE);
+            bool ownerDisabledWhileOpen = false;
+            {
+                ModalAnswerer answerer([&](HWND dialog) {
+                    ownerDisabledWhileOpen = !IsWindowEnabled(owner);
+                    row.close(dialog);
+                });
+                EXPECT_TRUE(presenter.OpenWithDueReminder(kDate, reminders::ShowStoredValue(reminders::ReminderKind::Solar,
+                                                                                           "10,阳历")));
+            }
+            EXPECT_TRUE(ownerDisabledWhileOpen) << row.name;
+            EXPECT_FALSE(presenter.IsOpen()) << row.name;
+            EXPECT_FALSE(editor.IsOpen()) << row.name;
+            EXPECT_FALSE(IsWindowVisible(editor.Handle())) << row.name;
+            EXPECT_EQ(IsWindowEnabled(owner) != FALSE, ownerEnabled) << row.name;
         }
-        EXPECT_FALSE(editor.IsOpen()) << row.name;
-        EXPECT_FALSE(IsWindowVisible(editor.Handle())) << row.name;
-        EXPECT_TRUE(IsWindowEnabled(owner)) << row.name;
-        EXPECT_EQ(checkCalls, std::vector<std::string>{"resume"}) << row.name;
     }
+    EnableWindow(owner, TRUE);
 }
 
 TEST_F(ReminderEditorTest, AnOpeningFromTheCalendarLoadsRightAfterItAppears) {
-    ShowWindow(editor.Handle(), SW_HIDE);
     file.WriteReminders({L"03月08日=12,午饭"});
-    editor.FromCalendar = 1;
     std::wstring noteSeen;
     {
         ModalAnswerer answerer([&](HWND dialog) {
@@ -265,10 +202,10 @@ TEST_F(ReminderEditorTest, AnOpeningFromTheCalendarLoadsRightAfterItAppears) {
             noteSeen = testing::WindowText(memo);
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
         });
-        editor.ShowModal();
+        EXPECT_TRUE(presenter.OpenOnDate(kDate));
     }
     EXPECT_EQ(noteSeen, L"午饭");
-    EXPECT_EQ(checkCalls, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(presenter.IsOpen());
 }
 
 }  // namespace

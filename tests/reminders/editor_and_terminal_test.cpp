@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,6 +16,7 @@
 #include "cli/reminder_commands.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
+#include "tests/support/modal_dialog_closer.hpp"
 #include "tests/reminders/temp_folder.hpp"
 
 namespace qelmora {
@@ -33,13 +35,27 @@ struct Entry {
     const char* note;
 };
 
-void SaveInEditor(TForm4& editor, const Entry& entry) {
-    editor.SetDateKeys(reminders::ReminderKeysOf(entry.year, entry.month, entry.day));
-    (entry.lunar ? editor.RadioButton2 : editor.RadioButton1)->setChecked(true);
-    QRadioButton* hours[] = {editor.RadioButton3, editor.RadioButton4, editor.RadioButton5, editor.RadioButton6};
-    hours[entry.hourButton - 3]->setChecked(true);
-    editor.Memo1->setPlainText(QString::fromUtf8(entry.note));
-    editor.SpeedButton1Click();
+// Opens the editor on the entry's date as the calendar does, and works its controls once the
+// load has run.
+void InEditor(presenter::EditorPresenter& editor, const reminders::DateReminderKeys& keys,
+              const std::function<void(TForm4&)>& act) {
+    testing::ModalDialogCloser<TForm4> closer([&](TForm4& dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Timer1->isActive(); }, 2000));
+        act(dialog);
+    });
+    editor.OpenOnDate(keys);
+    EXPECT_EQ(closer.Handled(), 1);
+    EXPECT_FALSE(closer.Forced());
+}
+
+void SaveInEditor(presenter::EditorPresenter& editor, const Entry& entry) {
+    InEditor(editor, reminders::ReminderKeysOf(entry.year, entry.month, entry.day), [&entry](TForm4& dialog) {
+        (entry.lunar ? dialog.RadioButton2 : dialog.RadioButton1)->setChecked(true);
+        QRadioButton* hours[] = {dialog.RadioButton3, dialog.RadioButton4, dialog.RadioButton5, dialog.RadioButton6};
+        hours[entry.hourButton - 3]->setChecked(true);
+        dialog.Memo1->setPlainText(QString::fromUtf8(entry.note));
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+    });
 }
 
 int RunTerminal(const std::filesystem::path& store, std::vector<std::string_view> args) {
@@ -62,7 +78,10 @@ TEST(EditorAndTerminalTest, WriteTheSameBytesForTheSameEntries) {
     const std::string start = "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xD1\xF4\r\n";
     WriteBytes(byEditor, start);
     WriteBytes(byTerminal, start);
-    TForm4 editor{reminders::ReminderStore(byEditor)};
+    reminders::ReminderStore store(byEditor);
+    TForm4 dialog;
+    presenter::EditorPresenter editor(store, dialog);
+    dialog.Attach(editor);
     for (const Entry& entry : entries) {
         SaveInEditor(editor, entry);
         ASSERT_EQ(RunTerminal(byTerminal, {"add", entry.date, entry.lunar ? "--lunar" : "--solar", "--hour",
@@ -71,9 +90,10 @@ TEST(EditorAndTerminalTest, WriteTheSameBytesForTheSameEntries) {
             << entry.date;
         EXPECT_EQ(ReadBytes(byTerminal), ReadBytes(byEditor)) << entry.date;
     }
-    editor.SetDateKeys(reminders::ReminderKeysOf(2026, 9, 25));
-    editor.RadioButton1->setChecked(true);
-    editor.SpeedButton3Click();
+    InEditor(editor, reminders::ReminderKeysOf(2026, 9, 25), [](TForm4& shown) {
+        shown.RadioButton1->setChecked(true);
+        QTest::mouseClick(shown.SpeedButton3, Qt::LeftButton);
+    });
     ASSERT_EQ(RunTerminal(byTerminal, {"delete", "2026-09-25", "--solar"}), 0);
     EXPECT_EQ(ReadBytes(byTerminal), ReadBytes(byEditor));
     EXPECT_NE(ReadBytes(byTerminal), start);
@@ -87,7 +107,8 @@ protected:
 };
 
 TEST_F(MonthRemindersDialogTest, ListsTheMonthsRemindersByDate) {
-    MonthRemindersDialog list(2023, 3, [this] { return stored; });
+    presenter::MonthList model(2023, 3, [this] { return stored; }, {});
+    MonthRemindersDialog list(model);
     list.show();
     EXPECT_EQ(list.windowTitle(), QString::fromUtf8("2023年3月的提醒"));
     ASSERT_EQ(list.Rows->topLevelItemCount(), 3);
@@ -108,7 +129,8 @@ TEST_F(MonthRemindersDialogTest, ListsTheMonthsRemindersByDate) {
 }
 
 TEST_F(MonthRemindersDialogTest, AnEmptyMonthSaysSo) {
-    MonthRemindersDialog list(2023, 4, [this] { return stored; });
+    presenter::MonthList model(2023, 4, [this] { return stored; }, {});
+    MonthRemindersDialog list(model);
     list.show();
     EXPECT_FALSE(list.Rows->isVisible());
     EXPECT_TRUE(list.EmptyLabel->isVisible());
@@ -116,11 +138,11 @@ TEST_F(MonthRemindersDialogTest, AnEmptyMonthSaysSo) {
 }
 
 TEST_F(MonthRemindersDialogTest, EnterAndDoubleClickOpenTheEditorOnTheRowsDateAndTheListFollows) {
-    MonthRemindersDialog list(2023, 3, [this] { return stored; });
-    list.OpenEditorOn = [&](const reminders::CalendarDate& date) {
+    presenter::MonthList model(2023, 3, [this] { return stored; }, [&](const reminders::CalendarDate& date) {
         opened.push_back(date);
         stored.pop_back();  // the editor deleted the solar reminder
-    };
+    });
+    MonthRemindersDialog list(model);
     list.show();
     list.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));

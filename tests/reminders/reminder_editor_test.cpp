@@ -40,41 +40,34 @@ std::string GbkFileWithBoth() {
            "\xB6\xFE\xD4\xC2\xCA\xAE\xC1\xF9=17,\xD2\xF5\xC0\xFA\r\n";  // 二月十六=17,阴历
 }
 
-// The editor on a store in a temporary folder, with the main window's periodic check as a plain
-// timer that runs until the editor is opened. Its message boxes are only recorded.
+// The Qt editor on its presenter, over a store in a temporary folder; its message boxes are only
+// recorded. What the editor decides is tested once in tests/presenter; these tests hold its
+// controls and its wiring.
 class ReminderEditorTest : public ::testing::Test {
 protected:
     TempFolder folder;
     std::filesystem::path file = folder.File("UserInfo.ini");
-    QTimer periodicCheck;
-    TForm4 editor{reminders::ReminderStore(file)};
+    reminders::ReminderStore store{file};
+    TForm4 editor;
+    presenter::EditorPresenter presenter{store, editor};
     std::vector<UserMessage> messages;
 
     void SetUp() override {
-        periodicCheck.setInterval(300);
-        periodicCheck.start();
-        editor.PauseReminderCheck = [this] { periodicCheck.stop(); };
-        editor.ResumeReminderCheck = [this] { periodicCheck.start(); };
+        editor.Attach(presenter);
         editor.ShowMessage = [this](const UserMessage& message) { messages.push_back(message); };
     }
 
-    reminders::ReminderStore Store() const { return reminders::ReminderStore(file); }
-
-    // An opening from the calendar, as the double-click does it, shown without a modal loop so
-    // the test can work the controls; waits for the load.
-    void OpenFromCalendar(const reminders::DateReminderKeys& keys = kDate) {
-        periodicCheck.stop();
-        editor.SetDateKeys(keys);
-        editor.FromCalendar = 1;
-        editor.show();
-        ASSERT_TRUE(editor.Timer1->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.Timer1->isActive(); }, 2000));
-    }
-
-    void Enter(QRadioButton* kind, QRadioButton* hour, const char* note) {
-        if (kind != nullptr) kind->setChecked(true);
-        if (hour != nullptr) hour->setChecked(true);
-        editor.Memo1->setPlainText(Q(note));
+    // An opening from the calendar, as the double-click does it, modal as the program shows it:
+    // act works the controls once the load has run.
+    void OpenFromCalendar(const std::function<void(TForm4&)>& act) {
+        testing::ModalDialogCloser<TForm4> closer([&](TForm4& dialog) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Timer1->isActive(); }, 2000));
+            act(dialog);
+            if (dialog.isVisible()) dialog.close();
+        });
+        presenter.OpenOnDate(kDate);
+        EXPECT_EQ(closer.Handled(), 1);
+        EXPECT_FALSE(closer.Forced());
     }
 
     std::vector<QRadioButton*> Radios() {
@@ -142,7 +135,6 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     }
     EXPECT_FALSE(editor.Timer1->isActive());
     EXPECT_EQ(editor.Timer1->interval(), 10);
-    EXPECT_EQ(editor.FromCalendar, 1);
 }
 
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
@@ -170,174 +162,54 @@ TEST_F(ReminderEditorTest, KeysAndNotesAreNeverMarkup) {
     EXPECT_LE(editor.Label3->geometry().right(), editor.GroupBox1->width());
 }
 
-TEST_F(ReminderEditorTest, OpeningADayWithoutAReminderShowsAnEmptyEditor) {
-    editor.ShowReminder({reminders::ReminderKind::Solar, reminders::HourChoice::TenOClock, "上次的", true});
-    OpenFromCalendar();
-    EXPECT_EQ(Checked(), std::vector<bool>(6, false));
-    EXPECT_TRUE(editor.Memo1->toPlainText().isEmpty());
-    EXPECT_FALSE(editor.SpeedButton3->isEnabled());
-    EXPECT_FALSE(periodicCheck.isActive());
-    EXPECT_FALSE(std::filesystem::exists(file));  // looking leaves no file behind
-}
-
-TEST_F(ReminderEditorTest, TheLoadShowsTheLunarReminderWhenBothExist) {
+// The load fills the controls, the controls give the entries, and 保 存 writes them through the
+// presenter and closes the dialog.
+TEST_F(ReminderEditorTest, TheLoadFillsTheControlsAndSaveWritesTheEntries) {
     WriteBytes(file, GbkFileWithBoth());
-    OpenFromCalendar();
-    EXPECT_EQ(Checked(), (std::vector<bool>{false, true, false, false, false, true}));
-    EXPECT_EQ(editor.Memo1->toPlainText(), Q("阴历"));
-    EXPECT_TRUE(editor.SpeedButton3->isEnabled());
-}
-
-TEST_F(ReminderEditorTest, AnUnknownHourCodeLoadsWithNoHourAndASaveAsksForOne) {
-    WriteBytes(file, "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=99,note\r\n");
-    const std::string before = ReadBytes(file);
-    OpenFromCalendar();
-    EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false, false, false, false}));
-    EXPECT_EQ(editor.Memo1->toPlainText(), Q("note"));
-    QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0].text, Q("请选择提醒时段！"));
-    EXPECT_EQ(ReadBytes(file), before);
-}
-
-TEST_F(ReminderEditorTest, EachRefusalInOrderLeavesTheStoreAndTheEntriesAsTheyAre) {
-    struct Row {
-        int kind;  // 0 none, 1 solar, 2 lunar
-        int hour;  // 0 none, 3..6 the radio button
-        const char* note;
-        const char* message;
-    };
-    const std::vector<Row> rows{
-        {0, 0, "", "请选择阴阳历！"},       {0, 4, "记得", "请选择阴阳历！"},
-        {1, 0, "", "请选择提醒时段！"},     {2, 0, "记得", "请选择提醒时段！"},
-        {1, 4, "", "请填写提醒语！"},       {2, 6, "", "请填写提醒语！"},
-    };
-    for (const Row& row : rows) {
-        WriteBytes(file, GbkFileWithBoth());
-        const std::string before = ReadBytes(file);
-        OpenFromCalendar();
-        editor.ShowReminder({});
-        QRadioButton* kinds[] = {nullptr, editor.RadioButton1, editor.RadioButton2};
-        QRadioButton* hours[] = {nullptr, nullptr, nullptr, editor.RadioButton3,
-                                 editor.RadioButton4, editor.RadioButton5, editor.RadioButton6};
-        Enter(kinds[row.kind], hours[row.hour], row.note);
-        const std::vector<bool> entered = Checked();
-        messages.clear();
-        QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-        ASSERT_EQ(messages.size(), 1U) << row.message;
-        EXPECT_EQ(messages[0].text, Q(row.message));
-        EXPECT_EQ(messages[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(ReadBytes(file), before) << row.message;
-        EXPECT_TRUE(editor.isVisible()) << row.message;
-        EXPECT_FALSE(periodicCheck.isActive()) << row.message;
-        EXPECT_EQ(Checked(), entered) << row.message;
-        EXPECT_EQ(editor.Memo1->toPlainText(), Q(row.note));
-        editor.hide();
-    }
+    OpenFromCalendar([this](TForm4& dialog) {
+        EXPECT_EQ(Checked(), (std::vector<bool>{false, true, false, false, false, true}));
+        EXPECT_EQ(dialog.Memo1->toPlainText(), Q("阴历"));
+        EXPECT_TRUE(dialog.SpeedButton3->isEnabled());
+        dialog.RadioButton1->setChecked(true);
+        dialog.RadioButton4->setChecked(true);
+        dialog.Memo1->setPlainText(Q("新的\n第二行"));
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(editor.Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(store.ReadReminder("03月08日"), "10,新的\n第二行");
+    EXPECT_EQ(store.ReadReminder("二月十六"), "无提醒");
 }
 
 TEST_F(ReminderEditorTest, TheRefusalIsARealMessageBoxWithItsText) {
     editor.ShowMessage = [this](const UserMessage& message) { ShowUserMessage(&editor, message); };
-    OpenFromCalendar();
     QString shown;
-    const testing::ModalDialogCloser<QMessageBox> closer([&](QMessageBox& box) {
-        shown = box.text();
-        box.accept();
+    int boxes = 0;
+    OpenFromCalendar([&](TForm4& dialog) {
+        const testing::ModalDialogCloser<QMessageBox> boxCloser([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+        boxes = boxCloser.Handled();
+        EXPECT_TRUE(dialog.isVisible());  // a refusal keeps the dialog open
     });
-    QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(closer.Handled(), 1);
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(shown, Q("请选择阴阳历！"));
 }
 
-TEST_F(ReminderEditorTest, SavingOneKindRemovesTheOther) {
-    struct Row {
-        QRadioButton* TForm4::*kind;
-        QRadioButton* TForm4::*hour;
-        const char* kept;
-        const char* gone;
-        const char* value;
-    };
-    const std::vector<Row> rows{
-        {&TForm4::RadioButton1, &TForm4::RadioButton4, "03月08日", "二月十六", "10,新的\n第二行"},
-        {&TForm4::RadioButton2, &TForm4::RadioButton3, "二月十六", "03月08日", "00,新的\n第二行"},
-    };
-    for (const Row& row : rows) {
-        WriteBytes(file, GbkFileWithBoth());
-        OpenFromCalendar();
-        Enter(editor.*row.kind, editor.*row.hour, "新的\n第二行");
-        QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-        EXPECT_TRUE(messages.empty());
-        EXPECT_FALSE(editor.isVisible());
-        EXPECT_TRUE(periodicCheck.isActive());
-        EXPECT_TRUE(editor.Memo1->toPlainText().isEmpty());
-        EXPECT_EQ(Store().ReadReminder(row.kept), row.value);
-        EXPECT_EQ(Store().ReadReminder(row.gone), "无提醒");
-    }
-}
-
-TEST_F(ReminderEditorTest, DeleteRemovesOnlyTheCheckedKind) {
-    WriteBytes(file, GbkFileWithBoth());
-    OpenFromCalendar();
-    ASSERT_TRUE(editor.RadioButton2->isChecked());
-    QTest::mouseClick(editor.SpeedButton3, Qt::LeftButton);
-    EXPECT_FALSE(editor.isVisible());
-    EXPECT_TRUE(periodicCheck.isActive());
-    EXPECT_EQ(Store().ReadReminder("二月十六"), "无提醒");
-    EXPECT_EQ(Store().ReadReminder("03月08日"), "10,阳历");
-
-    OpenFromCalendar();  // the solar one comes up now
-    EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false, true, false, false}));
-    EXPECT_EQ(editor.Memo1->toPlainText(), Q("阳历"));
-    QTest::mouseClick(editor.SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(Store().ReadReminder("03月08日"), "无提醒");
-}
-
-TEST_F(ReminderEditorTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
-    // UTF-16 text: no line of it can be read. (A line that is no text hides only itself.)
-    const std::string damaged = std::string("\xFF\xFE[\0", 4);
-    WriteBytes(file, damaged);
-    OpenFromCalendar();
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(messages[0].text.startsWith(Q("Unable to read "))) << messages[0].text.toStdString();
-    EXPECT_FALSE(messages[0].detail.isEmpty());
-
-    Enter(editor.RadioButton1, editor.RadioButton4, "新的");
-    QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-    ASSERT_EQ(messages.size(), 2U);
-    EXPECT_TRUE(messages[1].text.startsWith(Q("Unable to write to "))) << messages[1].text.toStdString();
-    EXPECT_TRUE(editor.isVisible());  // the entries stay for another try
-    EXPECT_EQ(editor.Memo1->toPlainText(), Q("新的"));
-    EXPECT_FALSE(periodicCheck.isActive());
-    EXPECT_EQ(ReadBytes(file), damaged);
-
-    EXPECT_FALSE(editor.SpeedButton3->isEnabled());  // nothing was loaded that could be deleted
-    editor.hide();
-
-    // Damaged after the load: the delete is refused the same way.
-    WriteBytes(file, GbkFileWithBoth());
-    OpenFromCalendar();
-    WriteBytes(file, damaged);
-    messages.clear();
-    QTest::mouseClick(editor.SpeedButton3, Qt::LeftButton);
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_TRUE(messages[0].text.startsWith(Q("Unable to write to ")));
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(ReadBytes(file), damaged);
-}
-
 TEST_F(ReminderEditorTest, WithoutALunarKeyOnlyTheSolarKindCanBeChosen) {
-    OpenFromCalendar({"03月08日", ""});
+    editor.SetDateKeys({"03月08日", ""});
     EXPECT_TRUE(editor.RadioButton1->isEnabled());
     EXPECT_FALSE(editor.RadioButton2->isEnabled());
-    Enter(editor.RadioButton1, editor.RadioButton5, "2051 年也提醒");
-    QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(Store().ReadReminder("03月08日"), "12,2051 年也提醒");
+    editor.SetDateKeys(kDate);
+    EXPECT_TRUE(editor.RadioButton2->isEnabled());
 }
 
-// The periodic check is paused while the editor is open, and every way of closing it, shown
-// modally as the openers show it, resumes the check.
-TEST_F(ReminderEditorTest, EveryWayOfClosingResumesThePeriodicCheck) {
+// Every way of closing the dialog, shown modally as the program shows it, goes through the
+// presenter and ends the modal loop.
+TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoop) {
     struct Way {
         const char* name;
         std::function<void(TForm4&)> close;
@@ -356,50 +228,24 @@ TEST_F(ReminderEditorTest, EveryWayOfClosingResumesThePeriodicCheck) {
          }},
     };
     for (const Way& way : ways) {
-        for (int fromCalendar : {1, 0}) {
-            periodicCheck.start();
-            bool pausedWhileOpen = false;
+        for (const bool fromCalendar : {true, false}) {
+            WriteBytes(file, GbkFileWithBoth());
             testing::ModalDialogCloser<TForm4> closer([&](TForm4& dialog) {
-                if (fromCalendar == 1) {
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Timer1->isActive(); }, 2000));
-                }
-                pausedWhileOpen = !periodicCheck.isActive();
+                if (fromCalendar) ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Timer1->isActive(); }, 2000));
                 way.close(dialog);
             });
-            // A reminder to delete, loaded or put in by a check.
-            WriteBytes(file, GbkFileWithBoth());
-            periodicCheck.stop();  // as every opener does
-            editor.SetDateKeys(kDate);
-            editor.ShowReminder(reminders::ShowStoredValue(reminders::ReminderKind::Solar, "10,阳历"));
-            editor.FromCalendar = fromCalendar;
-            editor.exec();
+            if (fromCalendar) {
+                presenter.OpenOnDate(kDate);
+            } else {
+                presenter.OpenWithDueReminder(kDate, reminders::ShowStoredValue(reminders::ReminderKind::Solar, "10,阳历"));
+            }
             EXPECT_EQ(closer.Handled(), 1) << way.name;
             EXPECT_FALSE(closer.Forced()) << way.name;
-            EXPECT_TRUE(pausedWhileOpen) << way.name;
             EXPECT_FALSE(editor.isVisible()) << way.name;
-            EXPECT_TRUE(periodicCheck.isActive()) << way.name << ' ' << fromCalendar;
+            EXPECT_FALSE(presenter.IsOpen()) << way.name;
+            EXPECT_FALSE(editor.Timer1->isActive()) << way.name;
         }
     }
-}
-
-TEST_F(ReminderEditorTest, AClosedEditorsLoadNeverPausesTheCheckAfterwards) {
-    periodicCheck.stop();
-    editor.SetDateKeys(kDate);
-    editor.FromCalendar = 1;
-    editor.show();
-    editor.close();  // before the load's 10 ms have passed
-    EXPECT_FALSE(editor.Timer1->isActive());
-    EXPECT_TRUE(periodicCheck.isActive());
-}
-
-TEST_F(ReminderEditorTest, AnOpeningByACheckLoadsNothing) {
-    WriteBytes(file, GbkFileWithBoth());
-    editor.SetDateKeys(kDate);
-    editor.ShowReminder({reminders::ReminderKind::Solar, reminders::HourChoice::TenOClock, "阳历", true});
-    editor.FromCalendar = 0;
-    editor.show();
-    EXPECT_FALSE(editor.Timer1->isActive());
-    EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false, true, false, false}));
 }
 
 // Under a dark desktop palette the editor keeps its designed colours: every text stays dark on
@@ -435,10 +281,10 @@ TEST(ReminderEditorColours, StayReadableUnderADarkDesktopPalette) {
     };
     {
         const testing::DarkDesktop dark;
-        TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
+        TForm4 editor;
         check(editor, "made under the dark palette");
     }
-    TForm4 editor{reminders::ReminderStore(folder.File("UserInfo.ini"))};
+    TForm4 editor;
     const testing::DarkDesktop dark;
     check(editor, "dark palette set while open");
 }

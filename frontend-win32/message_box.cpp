@@ -1,0 +1,30 @@
+#include "frontend-win32/message_box.hpp"
+
+#include "frontend-win32/wide.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+UINT IconOf(presenter::Tone tone) {
+    switch (tone) {
+    case presenter::Tone::Plain: return 0;
+    case presenter::Tone::Information: return MB_ICONINFORMATION;
+    case presenter::Tone::Warning: return MB_ICONWARNING;
+    case presenter::Tone::Error: return MB_ICONERROR;
+    }
+    return 0;
+}
+
+}  // namespace
+
+AutoStartMessage ToWindowsMessage(const presenter::UserMessage& message) {
+    std::wstring text = Wide(message.text);
+    if (!message.detail.empty()) text += L"\n\n" + Wide(message.detail);
+    return {IconOf(message.tone), Wide(message.caption), text};
+}
+
+void ShowMessageBox(HWND owner, const AutoStartMessage& message) {
+    MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
+}
+
+}  // namespace qelmora::win32ui

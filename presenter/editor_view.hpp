@@ -1,0 +1,33 @@
+#pragma once
+
+#include "presenter/user_message.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "reminders/reminder_rules.hpp"
+
+// What the reminder editor's presenter asks of a dialog: show the date and a reminder, give back
+// the entries, run modally and end, and time the load that follows an opening from the calendar.
+namespace qelmora::presenter {
+
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    // The date's two keys in the key labels; the lunar kind can be chosen only when there is a
+    // lunar key.
+    virtual void ShowDateKeys(const reminders::DateReminderKeys& keys) = 0;
+    // Kind, hour, note and whether "删 除" is enabled.
+    virtual void ShowReminder(const reminders::ShownReminder& reminder) = 0;
+    [[nodiscard]] virtual reminders::EditorEntries Entries() const = 0;
+    virtual void ClearNote() = 0;
+    // A plain message box over the dialog, waited for.
+    virtual void Tell(const UserMessage& message) = 0;
+    // Shows the dialog modally over its owner and returns when EndModal has been called.
+    virtual void RunModal() = 0;
+    virtual void EndModal() = 0;
+    // The load after an opening from the calendar runs on a one-shot timer, right after the
+    // dialog has appeared.
+    virtual void StartLoadTimer() = 0;
+    virtual void StopLoadTimer() = 0;
+};
+
+}  // namespace qelmora::presenter

@@ -1,0 +1,229 @@
+#include "presenter/program_presenter.hpp"
+
+#include <utility>
+
+#include "presenter/export_action.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "shell/window_texts.hpp"
+
+namespace qelmora::presenter {
+
+UserMessage FromShellMessage(const ShellMessage& message) {
+    return {message.tone == MessageTone::Warning ? Tone::Warning : Tone::Information, message.caption, message.text,
+            message.detail};
+}
+
+ProgramPresenter::ProgramPresenter(ProgramView& view, EditorView& editorView, Residency residency,
+                                   ProgramServices services, CalendarHooks calendar)
+    : view_(view),
+      residency_(residency),
+      services_(std::move(services)),
+      calendar_(std::move(calendar)),
+      store_(services_.reminderFile),
+      editor_(store_, editorView),
+      scheduler_(store_, {services_.clock, [this](const std::string& keys) { view_.SetHiddenButtonCaption(keys); },
+                          [this](const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder) {
+                              return ShowDueReminder(today, reminder);
+                          }}) {}
+
+void ProgramPresenter::Attach() {
+    const bool festivals = !services_.readFestivalsSetting || services_.readFestivalsSetting();
+    menu_.SetTraditionalFestivals(festivals);
+    if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(festivals);
+    view_.BuildMenu(menu_.Items());
+    if (residency_ == Residency::Tray) {
+        view_.ShowTrayIcon();
+    } else {
+        view_.StartTimer(ProgramTimer::TrayWatch);
+    }
+}
+
+void ProgramPresenter::FormShow() {
+    if (StartupDone == 1) return;
+    StartupDone = 1;
+    // On the very first start this tells the user, and the start-up waits for the message.
+    if (services_.registerAutoStart) services_.registerAutoStart(Teller());
+    view_.UpdateMenuItem(menu_.SetAutoStartInForce(services_.autoStartInForce && services_.autoStartInForce()));
+    view_.BuildCalendar();
+    view_.StartTimer(ProgramTimer::PeriodicCheck);
+    view_.StartTimer(ProgramTimer::StartUpCheck);
+    // Without a tray the hidden window could not be reached again: it stays shown.
+    if (residency_ == Residency::Tray) view_.StartTimer(ProgramTimer::Hide);
+}
+
+ProgramPresenter::CloseAnswer ProgramPresenter::CloseRequested() {
+    if (ExitRequested == 1) {
+        ending_ = true;
+        for (ProgramTimer timer : {ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide,
+                                   ProgramTimer::TrayWatch}) {
+            view_.StopTimer(timer);
+        }
+        // The editor's modal loop ends first; whoever opened it sees the end and stops.
+        editor_.Close();
+        return CloseAnswer::Allow;
+    }
+    if (residency_ == Residency::Window) {
+        view_.MinimiseMainWindow();
+        return CloseAnswer::Refuse;
+    }
+    ExitRequested = 1;
+    view_.HideMainWindow();
+    return CloseAnswer::Refuse;
+}
+
+void ProgramPresenter::TimerFired(ProgramTimer timer) {
+    if (ending_) return;
+    switch (timer) {
+    case ProgramTimer::PeriodicCheck:
+        PeriodicCheck();
+        break;
+    case ProgramTimer::StartUpCheck:
+        // The periodic check may have opened the editor already: the start-up check then waits
+        // for it to close and runs on a later tick, so the editor is never shown twice at once.
+        if (editor_.IsOpen()) return;
+        view_.StopTimer(ProgramTimer::StartUpCheck);
+        StartUpCheck();
+        break;
+    case ProgramTimer::Hide:
+        view_.StopTimer(ProgramTimer::Hide);
+        view_.HideMainWindow();
+        break;
+    case ProgramTimer::TrayWatch:
+        if (services_.trayAvailable && services_.trayAvailable()) TrayArrived();
+        break;
+    }
+}
+
+void ProgramPresenter::TrayArrived() {
+    view_.StopTimer(ProgramTimer::TrayWatch);
+    if (residency_ == Residency::Tray) return;
+    residency_ = Residency::Tray;
+    view_.ShowTrayIcon();
+    // Before the first show the start-up hides the window itself.
+    if (StartupDone == 1 && view_.MainWindowVisible()) view_.HideMainWindow();
+}
+
+void ProgramPresenter::MenuChosen(MenuCommand command) {
+    if (ending_) return;
+    switch (command) {
+    case MenuCommand::AutoStart: ToggleAutoStart(); break;
+    case MenuCommand::ShowCalendar:
+        ExitRequested = 0;
+        view_.ShowMainWindow();
+        break;
+    case MenuCommand::MonthReminders: ShowMonthList(); break;
+    case MenuCommand::ExportReminders: Export(); break;
+    case MenuCommand::TraditionalFestivals: ToggleTraditionalFestivals(); break;
+    case MenuCommand::About: view_.RunAboutBox(); break;
+    case MenuCommand::Quit: Quit(); break;
+    case MenuCommand::None: break;
+    }
+}
+
+void ProgramPresenter::Quit() {
+    ExitRequested = 1;
+    view_.CloseMainWindow();
+}
+
+void ProgramPresenter::EndSession() {
+    if (ending_) return;
+    Quit();
+}
+
+void ProgramPresenter::RequestHide() {
+    if (!ending_) view_.CloseMainWindow();
+}
+
+std::vector<reminders::StoredReminder> ProgramPresenter::ReadReminders() const { return store_.ListRemindersOrNone(); }
+
+void ProgramPresenter::OpenEditorOn(const SolarDate& day) {
+    OpenEditorOnKeys(reminders::ReminderKeysOf(day.year, day.month, day.day));
+}
+
+void ProgramPresenter::OpenEditorOnKeys(const reminders::DateReminderKeys& keys) {
+    if (ending_ || editor_.IsOpen()) return;
+    view_.StopTimer(ProgramTimer::PeriodicCheck);
+    editor_.OpenOnDate(keys);
+    ResumeAfterEditor();
+    if (!ending_ && calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+}
+
+bool ProgramPresenter::ShowDueReminder(const reminders::DateReminderKeys& today,
+                                       const reminders::ShownReminder& reminder) {
+    if (ending_ || editor_.IsOpen()) return false;
+    view_.StopTimer(ProgramTimer::PeriodicCheck);
+    editor_.OpenWithDueReminder(today, reminder);
+    ResumeAfterEditor();
+    return !ending_;
+}
+
+void ProgramPresenter::ResumeAfterEditor() {
+    if (!ending_) view_.StartTimer(ProgramTimer::PeriodicCheck);
+}
+
+void ProgramPresenter::PeriodicCheck() {
+    scheduler_.PeriodicCheck();
+    if (ending_) return;
+    RefreshMarksIfChanged();
+}
+
+void ProgramPresenter::StartUpCheck() {
+    ReportUnreadableStore();
+    scheduler_.StartUpCheck();
+    if (ending_) return;
+    if (calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+}
+
+// A change of the file by another program shows in the marks at the next check; an unchanged file
+// costs no redraw.
+void ProgramPresenter::RefreshMarksIfChanged() {
+    const std::uint64_t revision = store_.Revision();
+    if (revision == marksRevision_) return;
+    marksRevision_ = revision;
+    if (calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+}
+
+void ProgramPresenter::ReportUnreadableStore() {
+    const std::optional<UserMessage> report = scheduler_.UnreadableFileReport();
+    if (!report) return;
+    if (residency_ == Residency::Tray && view_.TellAtTray(*report)) return;
+    view_.Tell(*report);
+}
+
+void ProgramPresenter::ToggleAutoStart() {
+    if (!services_.toggleAutoStart) return;
+    const std::string caption = services_.toggleAutoStart(menu_.Item(MenuCommand::AutoStart).caption, Teller());
+    view_.UpdateMenuItem(menu_.SetAutoStartInForce(caption == kCancelAutoStartCaption));
+}
+
+void ProgramPresenter::ToggleTraditionalFestivals() {
+    const bool on = !menu_.Item(MenuCommand::TraditionalFestivals).checked;
+    view_.UpdateMenuItem(menu_.SetTraditionalFestivals(on));
+    if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(on);
+    if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) {
+        view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+    }
+}
+
+void ProgramPresenter::ShowMonthList() {
+    const LocalDateTime now = services_.clock();
+    const SolarDate shown = calendar_.shownMonth ? calendar_.shownMonth() : SolarDate{};
+    const bool calendarShown = shown.year != 0;
+    MonthList list(calendarShown ? shown.year : now.year, calendarShown ? shown.month : now.month,
+                   [this] { return ReadReminders(); }, [this](const reminders::CalendarDate& date) { OpenEditorOn(date); });
+    view_.RunMonthList(list);
+}
+
+void ProgramPresenter::Export() {
+    const std::optional<std::string> chosen = view_.ChooseExportFile(ProposedExportPath(services_.homeFolder));
+    if (!chosen || chosen->empty()) return;
+    const LocalDateTime now = services_.clock();
+    const reminders::UtcTimestamp made = services_.utcClock ? services_.utcClock() : UtcNow();
+    view_.Tell(ExportReminders(store_, now.year, made, *chosen));
+}
+
+TellShellMessage ProgramPresenter::Teller() {
+    return [this](const ShellMessage& message) { view_.Tell(FromShellMessage(message)); };
+}
+
+}  // namespace qelmora::presenter

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/dates.hpp"
+#include "presenter/editor_presenter.hpp"
+#include "presenter/program_view.hpp"
+#include "presenter/reminder_scheduler.hpp"
+#include "presenter/tray_menu.hpp"
+#include "reminders/ics_export.hpp"
+#include "reminders/reminder_store.hpp"
+#include "shell/autostart_rules.hpp"
+
+// The program's behaviour behind its main window, for every front-end: the start-up, living in
+// the tray (or in a window where the desktop has none), the close box that only hides, the timers
+// of the reminder checks, the menu's commands and the reminder editor, which it opens for the
+// calendar, the month's list and the checks alike. It owns the reminder store; the dialogs get
+// what they need through it. The periodic check is paused while an editor is open, and nothing
+// runs after the program has begun to end.
+namespace qelmora::presenter {
+
+// How the program stays reachable once its window is hidden.
+enum class Residency {
+    Tray,    // the tray icon and its menu; the window hides after start and on its close box
+    Window,  // no tray on this desktop: the window stays shown and its close box minimises it
+};
+
+// What the program works with beyond its windows. The program passes the real ones; tests pass
+// files in a temporary folder and a clock they set.
+struct ProgramServices {
+    std::filesystem::path reminderFile;
+    std::function<LocalDateTime()> clock;
+    // Start at login (the shell's rules, with what a platform adds to them).
+    std::function<void(const TellShellMessage&)> registerAutoStart;
+    std::function<std::string(const std::string& caption, const TellShellMessage&)> toggleAutoStart;
+    std::function<bool()> autoStartInForce;
+    // The festival layer's kept choice; unset: none kept, the layer starts on.
+    std::function<bool()> readFestivalsSetting;
+    std::function<bool(bool on)> writeFestivalsSetting;
+    std::string settingsPlace;  // named when the choice cannot be kept
+    // Where the export's save dialog starts.
+    std::filesystem::path homeFolder;
+    // Whether the desktop has a tray now (the tray watch asks).
+    std::function<bool()> trayAvailable;
+    // UTC now for the export; unset: the system clock.
+    std::function<reminders::UtcTimestamp()> utcClock;
+};
+
+// The calendar window as the program drives it.
+struct CalendarHooks {
+    std::function<void()> refreshReminderMarks;
+    std::function<void(bool on)> setTraditionalFestivals;
+    // The month the calendar shows; year 0 before the calendar is built.
+    std::function<SolarDate()> shownMonth;
+};
+
+class ProgramPresenter {
+public:
+    ProgramPresenter(ProgramView& view, EditorView& editorView, Residency residency, ProgramServices services,
+                     CalendarHooks calendar);
+
+    // Builds the view's menu; the front-end calls it once its menu can be built.
+    void Attach();
+
+    // Set to 1, the next close request really closes the window and ends the program; at 0 a
+    // close request hides the window.
+    int ExitRequested = 0;
+    // Set by the first show: the start-up work runs once.
+    int StartupDone = 0;
+
+    [[nodiscard]] Residency CurrentResidency() const { return residency_; }
+    [[nodiscard]] bool Ending() const { return ending_; }
+    [[nodiscard]] const TrayMenu& Menu() const { return menu_; }
+    [[nodiscard]] const reminders::ReminderStore& Store() const { return store_; }
+    [[nodiscard]] EditorPresenter& Editor() { return editor_; }
+
+    // Events of the main window.
+    void FormShow();
+    enum class CloseAnswer { Refuse, Allow };
+    // A close request (the close box, Escape in the calendar, a close asked for by the program).
+    // Allowed, the program is ending: an open editor is closed first.
+    CloseAnswer CloseRequested();
+    void TimerFired(ProgramTimer timer);
+    void MenuChosen(MenuCommand command);
+    // A tray has come: the icon shows and the window goes to it, as after a start with a tray.
+    void TrayArrived();
+    // The desktop session ends, or the system asks the program to end: close without asking.
+    void EndSession();
+
+    // For the calendar: the reminders for its marks, a day's editor and Escape.
+    [[nodiscard]] std::vector<reminders::StoredReminder> ReadReminders() const;
+    void OpenEditorOn(const SolarDate& day);
+    void OpenEditorOnKeys(const reminders::DateReminderKeys& keys);
+    void RequestHide();
+
+    // The checks, as the timers run them.
+    void PeriodicCheck();
+    void StartUpCheck();
+    // Pauses the periodic check and shows the editor with a due reminder; false when the editor
+    // is open already or the program is ending.
+    bool ShowDueReminder(const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder);
+
+private:
+    void ReportUnreadableStore();
+    void ToggleAutoStart();
+    void ToggleTraditionalFestivals();
+    void ShowMonthList();
+    void Export();
+    void Quit();
+    void ResumeAfterEditor();
+    void RefreshMarksIfChanged();
+    [[nodiscard]] TellShellMessage Teller();
+
+    ProgramView& view_;
+    Residency residency_;
+    ProgramServices services_;
+    CalendarHooks calendar_;
+    reminders::ReminderStore store_;
+    EditorPresenter editor_;
+    ReminderScheduler scheduler_;
+    TrayMenu menu_;
+    bool ending_ = false;
+    // The store's revision the grid's reminder marks were last drawn from.
+    std::uint64_t marksRevision_ = 0;
+};
+
+// A message of the shell's rules as the presenters tell it.
+[[nodiscard]] UserMessage FromShellMessage(const ShellMessage& message);
+
+}  // namespace qelmora::presenter

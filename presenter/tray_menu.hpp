@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The tray menu as the program offers it, for every front-end: its items top to bottom, their
+// captions, pictures, check marks and states, and the command each runs. A front-end builds its
+// menu from Items() and updates the one item the program changes.
+namespace qelmora::presenter {
+
+enum class MenuCommand {
+    None,  // a separator
+    AutoStart,
+    ShowCalendar,
+    MonthReminders,
+    ExportReminders,
+    TraditionalFestivals,
+    About,
+    Quit,
+};
+
+enum class MenuPicture { None, AutoStartEnabled, AutoStartDisabled, ShowWindow, Reminders, About, Exit };
+
+struct MenuItem {
+    MenuCommand command = MenuCommand::None;
+    std::string caption;
+    MenuPicture picture = MenuPicture::None;
+    bool checkable = false;
+    bool checked = false;
+    bool visible = true;
+    bool enabled = true;
+
+    [[nodiscard]] bool IsSeparator() const { return command == MenuCommand::None; }
+};
+
+class TrayMenu {
+public:
+    TrayMenu();
+
+    [[nodiscard]] const std::vector<MenuItem>& Items() const { return items_; }
+    [[nodiscard]] const MenuItem& Item(MenuCommand command) const;
+
+    // The start-at-login item offers the change: cancelling while the entry is in force,
+    // restoring while it is not.
+    const MenuItem& SetAutoStartInForce(bool inForce);
+    const MenuItem& SetTraditionalFestivals(bool on);
+
+private:
+    MenuItem& Find(MenuCommand command);
+
+    std::vector<MenuItem> items_;
+};
+
+}  // namespace qelmora::presenter

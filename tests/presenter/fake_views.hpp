@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "presenter/editor_view.hpp"
+#include "presenter/program_view.hpp"
+
+// Views that record what the presenters ask of them, for tests without any window. A modal run
+// calls whileOpen, the test's stand-in for the user, and fails the test if the dialog was not
+// ended by the presenter.
+namespace qelmora::presenter::testing {
+
+class FakeEditorView : public EditorView {
+public:
+    reminders::DateReminderKeys keys;
+    reminders::ShownReminder shown;
+    reminders::EditorEntries entries;
+    std::vector<UserMessage> told;
+    bool open = false;
+    bool loadTimerRunning = false;
+    int modalRuns = 0;
+    int endedWhileClosed = 0;
+    std::function<void()> whileOpen;
+
+    void ShowDateKeys(const reminders::DateReminderKeys& dateKeys) override { keys = dateKeys; }
+    void ShowReminder(const reminders::ShownReminder& reminder) override {
+        shown = reminder;
+        // The controls hold what is shown, as the real dialogs' do.
+        entries = {reminder.kind, reminder.hour, reminder.note};
+    }
+    [[nodiscard]] reminders::EditorEntries Entries() const override { return entries; }
+    void ClearNote() override {
+        entries.note.clear();
+        shown.note.clear();
+    }
+    void Tell(const UserMessage& message) override { told.push_back(message); }
+    void RunModal() override {
+        open = true;
+        ++modalRuns;
+        if (whileOpen) whileOpen();
+        ended = !open;
+        open = false;
+    }
+    void EndModal() override {
+        if (!open) ++endedWhileClosed;
+        open = false;
+    }
+    void StartLoadTimer() override { loadTimerRunning = true; }
+    void StopLoadTimer() override { loadTimerRunning = false; }
+
+    // Whether the last modal run was ended by the presenter.
+    bool ended = false;
+};
+
+class FakeProgramView : public ProgramView {
+public:
+    std::map<ProgramTimer, bool> timers;
+    int calendarBuilds = 0;
+    bool visible = true;
+    bool minimised = false;
+    int closeRequests = 0;
+    bool ended = false;
+    bool trayIcon = false;
+    bool trayShowsMessages = true;
+    std::vector<MenuItem> menu;
+    std::string hiddenButtonCaption;
+    std::vector<UserMessage> told;
+    std::vector<UserMessage> toldAtTray;
+    int aboutBoxRuns = 0;
+    std::function<void()> whileAboutBoxOpen;
+    std::function<void(MonthList&)> whileMonthListOpen;
+    std::optional<std::string> exportChoice;
+    std::string proposedExportPath;
+    // What a close request does in a real window: asks the presenter.
+    std::function<void()> closeMainWindow;
+
+    [[nodiscard]] bool Running(ProgramTimer timer) const {
+        const auto found = timers.find(timer);
+        return found != timers.end() && found->second;
+    }
+    [[nodiscard]] const MenuItem& Item(MenuCommand command) const {
+        for (const MenuItem& item : menu) {
+            if (item.command == command) return item;
+        }
+        static const MenuItem none;
+        return none;
+    }
+
+    void StartTimer(ProgramTimer timer) override { timers[timer] = true; }
+    void StopTimer(ProgramTimer timer) override { timers[timer] = false; }
+    void BuildCalendar() override { ++calendarBuilds; }
+    void ShowMainWindow() override {
+        visible = true;
+        minimised = false;
+    }
+    void HideMainWindow() override { visible = false; }
+    void MinimiseMainWindow() override { minimised = true; }
+    [[nodiscard]] bool MainWindowVisible() const override { return visible; }
+    void CloseMainWindow() override {
+        ++closeRequests;
+        if (closeMainWindow) closeMainWindow();
+    }
+    void EndProgram() override { ended = true; }
+    void ShowTrayIcon() override { trayIcon = true; }
+    void BuildMenu(const std::vector<MenuItem>& items) override { menu = items; }
+    void UpdateMenuItem(const MenuItem& item) override {
+        for (MenuItem& shown : menu) {
+            if (shown.command == item.command) shown = item;
+        }
+    }
+    void SetHiddenButtonCaption(const std::string& caption) override { hiddenButtonCaption = caption; }
+    void Tell(const UserMessage& message) override { told.push_back(message); }
+    bool TellAtTray(const UserMessage& message) override {
+        if (!trayIcon || !trayShowsMessages) return false;
+        toldAtTray.push_back(message);
+        return true;
+    }
+    void RunAboutBox() override {
+        ++aboutBoxRuns;
+        if (whileAboutBoxOpen) whileAboutBoxOpen();
+    }
+    void RunMonthList(MonthList& list) override {
+        list.Reload();
+        if (whileMonthListOpen) whileMonthListOpen(list);
+    }
+    [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override {
+        proposedExportPath = proposedPath;
+        return exportChoice;
+    }
+};
+
+}  // namespace qelmora::presenter::testing

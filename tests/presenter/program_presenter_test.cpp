@@ -1,0 +1,613 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "presenter/export_action.hpp"
+#include "presenter/program_presenter.hpp"
+#include "reminders/reminder_keys.hpp"
+#include "tests/presenter/fake_views.hpp"
+#include "tests/presenter/temp_folder.hpp"
+
+// The program's behaviour behind its main window, once for both programs: the start-up, the
+// close box, the menu's commands, the reminder checks and the editor they open, with views that
+// only record.
+namespace qelmora::presenter {
+namespace {
+
+using reminders::HourChoice;
+using reminders::ReminderKind;
+using testing::FakeEditorView;
+using testing::FakeProgramView;
+
+// What the editor showed when it was brought up.
+struct Shown {
+    std::string kind;  // "solar", "lunar" or "none"
+    int hourButton;    // 3..6 as RadioButton3..6, 0 for none
+    std::string note;
+    std::string solarKey;
+    std::string lunarKey;
+    int fromCalendar;
+    bool checkPaused;
+
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << shown.kind << ' ' << shown.hourButton << ' ' << shown.note << ' ' << shown.solarKey << ' '
+               << shown.lunarKey << ' ' << shown.fromCalendar << ' ' << shown.checkPaused;
+}
+
+int HourButton(HourChoice hour) {
+    switch (hour) {
+    case HourChoice::EveryFullHour: return 3;
+    case HourChoice::TenOClock: return 4;
+    case HourChoice::NoonTwelve: return 5;
+    case HourChoice::SeventeenOClock: return 6;
+    case HourChoice::None: return 0;
+    }
+    return 0;
+}
+
+// The program on 8 March 2012 (lunar 二月十六) at 10:00:00, with a reminder file in a folder of
+// its own, a start-at-login entry the test keeps and a calendar that counts its redraws.
+class ProgramPresenterTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder;
+    std::filesystem::path file = folder.Path() / "UserInfo.ini";
+    LocalDateTime now{2012, 3, 8, 10, 0, 0};
+    FakeProgramView view;
+    FakeEditorView editorView;
+    int marksRefreshed = 0;
+    std::vector<bool> festivalsShown;
+    SolarDate shownMonth{};
+    bool autoStartInForce = false;
+    int registrations = 0;
+    bool festivalsKept = true;
+    bool festivalsWritable = true;
+    std::vector<bool> festivalsWritten;
+    std::vector<Shown> shown;
+    std::unique_ptr<ProgramPresenter> program;
+
+    void SetUp() override { Make(Residency::Tray); }
+
+    void Make(Residency residency) {
+        ProgramServices services;
+        services.reminderFile = file;
+        services.clock = [this] { return now; };
+        services.registerAutoStart = [this](const TellShellMessage& tell) {
+            ++registrations;
+            if (!autoStartInForce) tell({MessageTone::Information, "自动启动注册", "已注册", ""});
+            autoStartInForce = true;
+        };
+        services.toggleAutoStart = [this](const std::string& caption, const TellShellMessage&) {
+            autoStartInForce = caption != "取消自动启动";
+            return std::string(autoStartInForce ? "取消自动启动" : "恢复自动启动");
+        };
+        services.autoStartInForce = [this] { return autoStartInForce; };
+        services.readFestivalsSetting = [this] { return festivalsKept; };
+        services.writeFestivalsSetting = [this](bool on) {
+            festivalsWritten.push_back(on);
+            return festivalsWritable;
+        };
+        services.settingsPlace = "settings.ini";
+        services.homeFolder = folder.Path();
+        services.trayAvailable = [] { return false; };
+        services.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
+        CalendarHooks calendar{[this] { ++marksRefreshed; }, [this](bool on) { festivalsShown.push_back(on); },
+                               [this] { return shownMonth; }};
+        view.trayIcon = false;
+        view.timers.clear();
+        program = std::make_unique<ProgramPresenter>(view, editorView, residency, services, calendar);
+        view.closeMainWindow = [this] {
+            if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
+        };
+        program->Attach();
+    }
+
+    void Start() {
+        program->FormShow();
+        view.told.clear();
+    }
+
+    void Store(const std::string& key, const std::string& value) { reminders::ReminderStore(file).WriteReminder(key, value); }
+
+    Shown Record() {
+        const reminders::ShownReminder& reminder = editorView.shown;
+        const std::string kind = reminder.kind == ReminderKind::Solar   ? "solar"
+                                 : reminder.kind == ReminderKind::Lunar ? "lunar"
+                                                                        : "none";
+        return Shown{kind,
+                     HourButton(reminder.hour),
+                     reminder.note,
+                     editorView.keys.solar,
+                     editorView.keys.lunar,
+                     program->Editor().FromCalendar(),
+                     !view.Running(ProgramTimer::PeriodicCheck)};
+    }
+
+    // Every editor that comes up is noted, then closed with "关 闭" or as act says.
+    void WhileEditorOpen(const std::function<void()>& act = {}) {
+        editorView.whileOpen = [this, act] {
+            if (program->Editor().FromCalendar() == 1) {
+                program->Editor().Shown();
+                program->Editor().LoadTimer();
+            }
+            shown.push_back(Record());
+            if (act) act();
+            program->Editor().Close();
+        };
+    }
+};
+
+TEST_F(ProgramPresenterTest, CodeTenComesUpAtTenOClockSharpAndNotASecondLater) {
+    Store("03月08日", "10,早会");
+    Start();
+    WhileEditorOpen();
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 0, true}}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));  // resumed when the editor closed
+    EXPECT_EQ(view.hiddenButtonCaption, "03月08日二月十六");
+
+    for (const LocalDateTime time : {LocalDateTime{2012, 3, 8, 10, 0, 1}, LocalDateTime{2012, 3, 8, 9, 59, 59},
+                                     LocalDateTime{2012, 3, 8, 11, 0, 0}, LocalDateTime{2012, 3, 9, 10, 0, 0}}) {
+        now = time;
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+    }
+    EXPECT_EQ(shown.size(), 1U);
+    // The next year, on the same day, it comes up again.
+    now = {2013, 3, 8, 10, 0, 0};
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[1].lunarKey, reminders::ReminderKeysOf(2013, 3, 8).lunar);
+}
+
+TEST_F(ProgramPresenterTest, EveryFullHourCodeAndAnUnknownCode) {
+    Store("03月08日", "00,喝水");
+    Store("二月十六", "99,手写的");
+    WhileEditorOpen();
+    for (int hour : {0, 13, 23}) {
+        now = {2012, 3, 8, hour, 0, 0};
+        program->PeriodicCheck();
+    }
+    now = {2012, 3, 8, 13, 30, 0};
+    program->PeriodicCheck();
+    ASSERT_EQ(shown.size(), 3U);  // the unknown code never, the every-hour one at each full hour
+    for (const Shown& one : shown) EXPECT_EQ(one.kind, "solar");
+}
+
+TEST_F(ProgramPresenterTest, SolarBeforeLunarTheSecondAfterTheFirstCloses) {
+    Store("二月十六", "10,阴历的");
+    Store("03月08日", "10,阳历的");
+    Start();
+    WhileEditorOpen();
+    program->PeriodicCheck();
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "阳历的", "03月08日", "二月十六", 0, true},
+                                         {"lunar", 4, "阴历的", "03月08日", "二月十六", 0, true}}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+TEST_F(ProgramPresenterTest, EachKindAtItsOwnHour) {
+    Store("03月08日", "10,阳历的");
+    Store("二月十六", "17,阴历的");
+    WhileEditorOpen();
+    now = {2012, 3, 8, 17, 0, 0};
+    program->PeriodicCheck();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].kind, "lunar");
+    EXPECT_EQ(shown[0].hourButton, 6);
+}
+
+TEST_F(ProgramPresenterTest, TheStartUpCheckShowsBothWhateverTheirCodes) {
+    Store("03月08日", "99,阳历的");
+    Store("二月十六", "17,阴历的");
+    now = {2012, 3, 8, 8, 13, 27};
+    Start();
+    WhileEditorOpen();
+    program->TimerFired(ProgramTimer::StartUpCheck);
+    EXPECT_FALSE(view.Running(ProgramTimer::StartUpCheck));
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 0, "阳历的", "03月08日", "二月十六", 0, true},
+                                         {"lunar", 6, "阴历的", "03月08日", "二月十六", 0, true}}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    EXPECT_GE(marksRefreshed, 1);
+}
+
+TEST_F(ProgramPresenterTest, TheStartUpCheckWaitsWhileThePeriodicCheckHasTheEditorOpen) {
+    Store("03月08日", "10,阳历的");
+    Store("二月十六", "00,阴历的");
+    Start();
+    int editorsOpen = 0;
+    int mostOpenAtOnce = 0;
+    bool startUpRanInside = false;
+    WhileEditorOpen([&] {
+        ++editorsOpen;
+        mostOpenAtOnce = std::max(mostOpenAtOnce, editorsOpen);
+        if (shown.size() == 1) {
+            program->TimerFired(ProgramTimer::StartUpCheck);  // fires inside the first editor's modal loop
+            startUpRanInside = !view.Running(ProgramTimer::StartUpCheck);
+        }
+        --editorsOpen;
+    });
+    program->TimerFired(ProgramTimer::PeriodicCheck);  // 10:00:00: both due
+    EXPECT_FALSE(startUpRanInside);
+    EXPECT_TRUE(view.Running(ProgramTimer::StartUpCheck));
+    EXPECT_EQ(shown.size(), 2U);
+    program->TimerFired(ProgramTimer::StartUpCheck);  // its next tick, with the editor closed
+    EXPECT_FALSE(view.Running(ProgramTimer::StartUpCheck));
+    ASSERT_EQ(shown.size(), 4U);
+    EXPECT_EQ(shown[2].kind, "solar");
+    EXPECT_EQ(shown[3].kind, "lunar");
+    EXPECT_EQ(mostOpenAtOnce, 1);
+}
+
+TEST_F(ProgramPresenterTest, ValuesReadBeforeTheFirstEditorAreShownEvenIfItDeletesThem) {
+    Store("03月08日", "10,阳历的");
+    Store("二月十六", "10,阴历的");
+    editorView.whileOpen = [this] {
+        shown.push_back(Record());
+        if (shown.size() == 1) editorView.entries.kind = ReminderKind::Lunar;  // the user deletes the lunar one here
+        program->Editor().Delete();
+    };
+    program->PeriodicCheck();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[1].note, "阴历的");
+}
+
+TEST_F(ProgramPresenterTest, OutsideTheCalendarsYearsSolarRemindersStillComeUp) {
+    Store("03月08日", "10,远方的");
+    WhileEditorOpen();
+    for (const int year : {1900, 2051, 2100}) {
+        now = {year, 3, 8, 10, 0, 0};
+        program->PeriodicCheck();
+        EXPECT_EQ(view.hiddenButtonCaption, "03月08日") << year;  // no lunar key
+    }
+    ASSERT_EQ(shown.size(), 3U);
+    for (const Shown& one : shown) EXPECT_EQ(one, (Shown{"solar", 4, "远方的", "03月08日", "", 0, true}));
+}
+
+TEST_F(ProgramPresenterTest, NothingStoredNothingShown) {
+    Start();
+    WhileEditorOpen();
+    program->PeriodicCheck();
+    program->StartUpCheck();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ProgramPresenterTest, ThePeriodicCheckPausedWhileAnyEditorIsOpenAndTheEditorNeverOpensTwice) {
+    Store("03月08日", "10,阳历的");
+    Start();
+    bool secondOpened = true;
+    WhileEditorOpen([&] {
+        secondOpened = program->ShowDueReminder({"01月01日", ""}, {});
+        program->OpenEditorOn({2012, 1, 1});
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+    });
+    program->PeriodicCheck();
+    EXPECT_EQ(shown.size(), 1U);
+    EXPECT_FALSE(secondOpened);
+    EXPECT_EQ(editorView.modalRuns, 1);
+    EXPECT_TRUE(shown[0].checkPaused);
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+// The periodic check runs several times in the due second: an editor closed within that second
+// must not bring the same reminder up again, while the other kind still comes up once.
+TEST_F(ProgramPresenterTest, AReminderComesUpOncePerDueOccurrence) {
+    Store("03月08日", "10,早会");
+    Store("二月十六", "10,农历的");
+    WhileEditorOpen();
+    program->PeriodicCheck();
+    ASSERT_EQ(shown.size(), 2U);
+    program->PeriodicCheck();  // the same second: both were closed at once
+    program->PeriodicCheck();
+    EXPECT_EQ(shown.size(), 2U);
+    now = {2012, 3, 8, 11, 0, 0};
+    Store("03月08日", "00,每小时");
+    program->PeriodicCheck();
+    program->PeriodicCheck();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[2].note, "每小时");
+}
+
+// A file that cannot be read in full is named once, at start-up, with its lines: at the tray icon
+// where there is one that shows messages, else in a message box. The reminders that can be read
+// come up all the same, and the periodic check says nothing.
+TEST_F(ProgramPresenterTest, AnUnreadableFileIsNamedOnceAtStartUp) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> textHolds;
+        std::size_t remindersShown;
+    };
+    const std::vector<Row> rows = {
+        {"a line pasted as UTF-8",
+         "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n03\xD4\xC2" "08\xC8\xD5=10,\xC2\xF2\xB2\xCB\r\n"
+         "05月01日=12,劳动节\r\n",
+         {"第 3 行", "UserInfo.ini"}, 1},
+        {"UTF-16", std::string("\xFF\xFE[\0", 4), {"无法读取", "UserInfo.ini"}, 0},
+        {"readable", "[\xCC\xE1\xD0\xD1\xD0\xC5\xCF\xA2]\r\n", {}, 0},
+    };
+    now = {2012, 3, 8, 9, 5, 7};  // no reminder is due: only the start-up check shows one
+    for (const bool trayMessages : {false, true}) {
+        view.trayShowsMessages = trayMessages;
+        for (const Row& row : rows) {
+            testing::WriteBytes(file, row.bytes);
+            view.told.clear();
+            view.toldAtTray.clear();
+            shown.clear();
+            WhileEditorOpen();
+            program->StartUpCheck();
+            for (int tick = 0; tick < 3; ++tick) program->PeriodicCheck();
+            EXPECT_EQ(shown.size(), row.remindersShown) << row.name;
+            std::vector<UserMessage>& said = trayMessages ? view.toldAtTray : view.told;
+            EXPECT_TRUE((trayMessages ? view.told : view.toldAtTray).empty()) << row.name;
+            if (row.textHolds.empty()) {
+                EXPECT_TRUE(said.empty()) << row.name;
+                continue;
+            }
+            ASSERT_EQ(said.size(), 1U) << row.name;
+            EXPECT_EQ(said[0].tone, Tone::Warning) << row.name;
+            EXPECT_EQ(said[0].caption, "提醒文件");
+            for (const std::string& part : row.textHolds) {
+                EXPECT_NE(said[0].text.find(part), std::string::npos) << row.name << ": " << said[0].text;
+            }
+        }
+    }
+}
+
+TEST_F(ProgramPresenterTest, MenuHoldsTheItemsInOrder) {
+    std::vector<std::string> captions;
+    for (const MenuItem& item : view.menu) captions.push_back(item.IsSeparator() ? "-" : item.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"取消自动启动", "-", "显示--万年历", "-", "显示当月提醒",
+                                                  "导出提醒到日历…", "-", "显示传统节日", "  关 于", "-",
+                                                  "关闭退出程序"}));
+    EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checkable);
+    EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checked);
+    for (const MenuItem& item : view.menu) {
+        EXPECT_TRUE(item.visible && item.enabled) << item.caption;
+    }
+    EXPECT_EQ(view.Item(MenuCommand::Quit).picture, MenuPicture::Exit);
+    EXPECT_EQ(view.Item(MenuCommand::ShowCalendar).picture, MenuPicture::ShowWindow);
+    EXPECT_EQ(view.Item(MenuCommand::About).picture, MenuPicture::About);
+}
+
+TEST_F(ProgramPresenterTest, FirstShowRegistersBuildsTheCalendarOnceAndStartsTheTimers) {
+    program->FormShow();
+    ASSERT_EQ(view.told.size(), 1U);  // the first start tells the user
+    EXPECT_EQ(view.told[0].caption, "自动启动注册");
+    EXPECT_EQ(view.Item(MenuCommand::AutoStart).caption, "取消自动启动");
+    EXPECT_EQ(view.Item(MenuCommand::AutoStart).picture, MenuPicture::AutoStartEnabled);
+    EXPECT_EQ(view.calendarBuilds, 1);
+    for (ProgramTimer timer : {ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide}) {
+        EXPECT_TRUE(view.Running(timer));
+    }
+    program->TimerFired(ProgramTimer::Hide);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.Running(ProgramTimer::Hide));
+    program->MenuChosen(MenuCommand::ShowCalendar);
+    program->FormShow();
+    EXPECT_TRUE(view.visible);
+    EXPECT_EQ(view.calendarBuilds, 1);
+    EXPECT_EQ(registrations, 1);
+}
+
+TEST_F(ProgramPresenterTest, AutoStartItemTogglesItsCaptionAndPicture) {
+    Start();
+    program->MenuChosen(MenuCommand::AutoStart);
+    EXPECT_FALSE(autoStartInForce);
+    EXPECT_EQ(view.Item(MenuCommand::AutoStart).caption, "恢复自动启动");
+    EXPECT_EQ(view.Item(MenuCommand::AutoStart).picture, MenuPicture::AutoStartDisabled);
+    program->MenuChosen(MenuCommand::AutoStart);
+    EXPECT_TRUE(autoStartInForce);
+    EXPECT_EQ(view.Item(MenuCommand::AutoStart).caption, "取消自动启动");
+}
+
+TEST_F(ProgramPresenterTest, WithoutATrayTheWindowStaysAndATrayThatComesLaterTakesTheProgram) {
+    Make(Residency::Window);
+    EXPECT_FALSE(view.trayIcon);
+    EXPECT_TRUE(view.Running(ProgramTimer::TrayWatch));
+    Start();
+    EXPECT_FALSE(view.Running(ProgramTimer::Hide));
+    program->CloseRequested();
+    EXPECT_TRUE(view.minimised);  // the close box minimises: the window is the only way back
+    EXPECT_EQ(program->ExitRequested, 0);
+    program->TimerFired(ProgramTimer::TrayWatch);
+    EXPECT_EQ(program->CurrentResidency(), Residency::Window);
+    program->TrayArrived();
+    EXPECT_EQ(program->CurrentResidency(), Residency::Tray);
+    EXPECT_TRUE(view.trayIcon);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.Running(ProgramTimer::TrayWatch));
+}
+
+TEST_F(ProgramPresenterTest, CloseBoxHidesAndOnlyASecondCloseWhileHiddenEnds) {
+    Start();
+    EXPECT_EQ(program->CloseRequested(), ProgramPresenter::CloseAnswer::Refuse);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(program->Ending());
+    program->MenuChosen(MenuCommand::ShowCalendar);
+    EXPECT_EQ(program->ExitRequested, 0);
+    EXPECT_EQ(program->CloseRequested(), ProgramPresenter::CloseAnswer::Refuse);
+    EXPECT_EQ(program->CloseRequested(), ProgramPresenter::CloseAnswer::Allow);
+    EXPECT_TRUE(program->Ending());
+}
+
+TEST_F(ProgramPresenterTest, ExitItemAndSessionEndEndTheProgramAlsoWhileHidden) {
+    for (const bool session : {false, true}) {
+        Make(Residency::Tray);
+        Start();
+        program->TimerFired(ProgramTimer::Hide);
+        session ? program->EndSession() : program->MenuChosen(MenuCommand::Quit);
+        EXPECT_TRUE(view.ended) << session;
+        EXPECT_FALSE(view.Running(ProgramTimer::PeriodicCheck));
+        view.ended = false;
+    }
+}
+
+TEST_F(ProgramPresenterTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
+    Start();
+    program->MenuChosen(MenuCommand::ShowCalendar);
+    program->RequestHide();
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.ended);
+}
+
+// The program ends while an editor is open, whichever way it was opened: the editor closes, the
+// program ends, and nothing runs on after it (no second editor, no redraw of the calendar, no
+// timer started again).
+TEST_F(ProgramPresenterTest, QuittingWhileAnEditorIsOpenEndsCleanly) {
+    struct Way {
+        const char* name;
+        std::function<void(ProgramPresenter&)> open;
+    };
+    const std::vector<Way> ways{
+        {"a double-click on a day", [](ProgramPresenter& program) { program.OpenEditorOn({2012, 3, 8}); }},
+        {"the start-up check", [](ProgramPresenter& program) { program.TimerFired(ProgramTimer::StartUpCheck); }},
+        {"the periodic check", [](ProgramPresenter& program) { program.TimerFired(ProgramTimer::PeriodicCheck); }},
+    };
+    for (const Way& way : ways) {
+        for (const bool session : {false, true}) {
+            Make(Residency::Tray);
+            Store("03月08日", "10,阳历的");
+            Store("二月十六", "10,阴历的");
+            Start();
+            shown.clear();
+            editorView.modalRuns = 0;
+            editorView.whileOpen = [&] {
+                shown.push_back(Record());
+                session ? program->EndSession() : program->MenuChosen(MenuCommand::Quit);
+            };
+            const int refreshedBefore = marksRefreshed;
+            way.open(*program);
+            EXPECT_TRUE(view.ended) << way.name;
+            EXPECT_TRUE(editorView.ended) << way.name;  // the editor's modal loop was ended
+            EXPECT_EQ(editorView.modalRuns, 1) << way.name;
+            EXPECT_EQ(marksRefreshed, refreshedBefore) << way.name;
+            for (ProgramTimer timer : {ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide}) {
+                EXPECT_FALSE(view.Running(timer)) << way.name;
+            }
+            program->TimerFired(ProgramTimer::PeriodicCheck);  // a tick already queued does nothing
+            EXPECT_EQ(editorView.modalRuns, 1) << way.name;
+            view.ended = false;
+        }
+    }
+}
+
+TEST_F(ProgramPresenterTest, ADayOpensTheEditorOnItsKeysWithThePeriodicCheckPaused) {
+    Store("二月十六", "17,阴历的");
+    Start();
+    WhileEditorOpen();
+    const int refreshedBefore = marksRefreshed;
+    program->OpenEditorOn({2012, 3, 8});
+    EXPECT_EQ(shown, (std::vector<Shown>{{"lunar", 6, "阴历的", "03月08日", "二月十六", 1, true}}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    EXPECT_EQ(marksRefreshed, refreshedBefore + 1);  // the marks follow what the editor did
+}
+
+TEST_F(ProgramPresenterTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoiceLasts) {
+    EXPECT_EQ(festivalsShown, (std::vector<bool>{true}));
+    program->MenuChosen(MenuCommand::TraditionalFestivals);
+    EXPECT_FALSE(view.Item(MenuCommand::TraditionalFestivals).checked);
+    EXPECT_EQ(festivalsShown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(festivalsWritten, (std::vector<bool>{false}));
+    EXPECT_TRUE(view.told.empty());
+
+    festivalsKept = false;
+    Make(Residency::Tray);
+    EXPECT_FALSE(view.Item(MenuCommand::TraditionalFestivals).checked);
+    EXPECT_FALSE(festivalsShown.back());
+
+    festivalsWritable = false;
+    program->MenuChosen(MenuCommand::TraditionalFestivals);
+    EXPECT_TRUE(festivalsShown.back());  // shown all the same
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0], (UserMessage{Tone::Warning, "设置", "无法保存设置，下次启动时恢复原来的选择：", "settings.ini"}));
+}
+
+TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow) {
+    Store("03月08日", "10,阳历的");
+    Store("04月01日", "12,四月的");
+    std::vector<std::string> captions;
+    std::vector<std::size_t> rowCounts;
+    WhileEditorOpen([this] { editorView.entries.kind = ReminderKind::Solar; program->Editor().Delete(); });
+    view.whileMonthListOpen = [&](MonthList& list) {
+        captions.push_back(list.Caption());
+        rowCounts.push_back(list.Rows().size());
+        if (!list.Rows().empty()) {
+            EXPECT_TRUE(list.OpenRow(0));
+            rowCounts.push_back(list.Rows().size());  // read again after the editor closed
+        }
+        EXPECT_FALSE(list.OpenRow(5));
+    };
+    program->MenuChosen(MenuCommand::MonthReminders);  // before the calendar shows a month: this one
+    shownMonth = {2012, 4, 1};
+    program->MenuChosen(MenuCommand::MonthReminders);
+    shownMonth = {2012, 5, 1};
+    program->MenuChosen(MenuCommand::MonthReminders);
+    EXPECT_EQ(captions, (std::vector<std::string>{"2012年3月的提醒", "2012年4月的提醒", "2012年5月的提醒"}));
+    EXPECT_EQ(rowCounts, (std::vector<std::size_t>{1, 0, 1, 0, 0}));
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].solarKey, "03月08日");
+    EXPECT_EQ(shown[0].fromCalendar, 1);
+    EXPECT_EQ(shown[1].solarKey, "04月01日");
+    EXPECT_EQ(MonthList::EmptyText(), "本月没有提醒");
+}
+
+// After the editor changed the rows, the selection stays where it was, as far as rows remain.
+TEST(MonthListSelection, StaysWhereItWasAsFarAsRowsRemain) {
+    std::vector<reminders::StoredReminder> stored{{"03月08日", "10,a"}, {"03月09日", "10,b"}, {"03月10日", "10,c"}};
+    MonthList list(2012, 3, [&stored] { return stored; }, {});
+    list.Reload();
+    EXPECT_EQ(list.RowToSelect(-1), 0);
+    EXPECT_EQ(list.RowToSelect(1), 1);
+    EXPECT_EQ(list.RowToSelect(7), 2);
+    stored.clear();
+    list.Reload();
+    EXPECT_EQ(list.RowToSelect(1), -1);
+}
+
+TEST_F(ProgramPresenterTest, TheExportStartsInTheHomeFolderWritesTheChosenFileAndSaysSo) {
+    Store("03月08日", "10,阳历的");
+    const std::filesystem::path target = folder.Path() / "日历.ics";
+    const std::u8string targetText = target.u8string();
+    view.exportChoice = std::string(targetText.begin(), targetText.end());
+    program->MenuChosen(MenuCommand::ExportReminders);
+    const std::u8string proposed = (folder.Path() / "Qelmora-reminders.ics").u8string();
+    EXPECT_EQ(view.proposedExportPath, std::string(proposed.begin(), proposed.end()));
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0], (UserMessage{Tone::Information, "Qelmora", "提醒已导出到日历文件：" + *view.exportChoice,
+                                         "共 10 个日程，2012 年至 2021 年。"}));
+    const std::string ics = testing::ReadBytes(target);
+    EXPECT_NE(ics.find("BEGIN:VCALENDAR"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTAMP:20120308T020000Z"), std::string::npos);
+}
+
+TEST_F(ProgramPresenterTest, ExportCancelledWritesNothingAndAFailureIsTold) {
+    view.exportChoice.reset();
+    program->MenuChosen(MenuCommand::ExportReminders);
+    EXPECT_TRUE(view.told.empty());
+    const std::u8string onFolder = folder.Path().u8string();  // a folder cannot be written as a file
+    view.exportChoice = std::string(onFolder.begin(), onFolder.end());
+    program->MenuChosen(MenuCommand::ExportReminders);
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0].tone, Tone::Error);
+    EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
+}
+
+TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
+    program->MenuChosen(MenuCommand::About);
+    EXPECT_EQ(view.aboutBoxRuns, 1);
+}
+
+TEST(FillNumbers, ReplacesEachPlaceOnce) {
+    EXPECT_EQ(FillNumbers("共 %1 个日程，%2 年至 %3 年。", {7, 2026, 2035}), "共 7 个日程，2026 年至 2035 年。");
+    EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
+}
+
+}  // namespace
+}  // namespace qelmora::presenter
