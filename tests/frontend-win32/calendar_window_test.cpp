@@ -521,7 +521,7 @@ TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     CalendarWindow calendar([&] { return now; });
     MainWindow window(calendar, ShellEnvironment{{}, [&] { return now; }, "C:\\Qelmora Test\\qelmora.exe", {}});
-    window.EndProgram = [] {};
+    window.EndProgramNow = [] {};
     ASSERT_TRUE(window.Create());
     HWND main = window.Handle();
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
