@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kSection = "Calendar";
 constexpr std::string_view kTraditionalFestivalsKey = "TraditionalFestivals";
-// A new file starts with its section, so that its lines end as this system's text files do.
-constexpr std::string_view kNewFileText = "[Calendar]\n";
 // A settings file is a few lines; anything larger is not ours to read.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -34,6 +32,24 @@ bool ReadsAsOn(std::string_view value) {
     return !(folded.empty() || folded == "0" || folded == "false");
 }
 
+// The stored text of section/key; std::nullopt when the file, the entry or the file's reading is
+// missing.
+std::optional<std::string> ReadValue(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+    const std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return std::nullopt;
+    return reminders::IniDocument::Parse(*text).Value(section, key);
+}
+
+bool WriteValue(const std::filesystem::path& file, std::string_view section, std::string_view key, std::string_view value) {
+    std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return false;  // never overwrite settings that could not be read
+    // A new file starts with its section, so that its lines end as this system's text files do.
+    if (text->empty()) *text = "[" + std::string(section) + "]\n";
+    reminders::IniDocument document = reminders::IniDocument::Parse(*text);
+    if (!document.SetValue(section, key, value)) return false;
+    return !platform::ReplaceFileAtomically(file, document.Serialize()).has_value();
+}
+
 }  // namespace
 
 std::filesystem::path DefaultSettingsFilePath() {
@@ -49,12 +65,25 @@ bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) {
 }
 
 bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
-    std::optional<std::string> text = ReadSettingsText(file);
-    if (!text) return false;  // never overwrite settings that could not be read
-    if (text->empty()) *text = kNewFileText;
-    reminders::IniDocument document = reminders::IniDocument::Parse(*text);
-    if (!document.SetValue(kSection, kTraditionalFestivalsKey, on ? "true" : "false")) return false;
-    return !platform::ReplaceFileAtomically(file, document.Serialize()).has_value();
+    return WriteValue(file, kSection, kTraditionalFestivalsKey, on ? "true" : "false");
+}
+
+ReminderDelivery ReadReminderDeliverySetting(const std::filesystem::path& file) {
+    const std::optional<std::string> value = ReadValue(file, kRemindersSettingsGroup, kReminderDeliverySetting);
+    return ParseReminderDelivery(value ? std::optional<std::string_view>(*value) : std::nullopt);
+}
+
+bool WriteReminderDeliverySetting(const std::filesystem::path& file, ReminderDelivery delivery) {
+    return WriteValue(file, kRemindersSettingsGroup, kReminderDeliverySetting, ReminderDeliveryValue(delivery));
+}
+
+bool ReadTrayShowDateSetting(const std::filesystem::path& file) {
+    const std::optional<std::string> value = ReadValue(file, kTraySettingsGroup, kTrayShowDateSetting);
+    return ParseTrayShowDate(value ? std::optional<std::string_view>(*value) : std::nullopt);
+}
+
+bool WriteTrayShowDateSetting(const std::filesystem::path& file, bool on) {
+    return WriteValue(file, kTraySettingsGroup, kTrayShowDateSetting, TrayShowDateValue(on));
 }
 
 }  // namespace qelmora

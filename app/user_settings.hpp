@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "shell/user_choices.hpp"
+
 // The user's choices that outlive the program, kept in an INI file of Qt's settings format
-// ([Calendar] TraditionalFestivals=true), replaced as one step on every change.
-// Today one: whether the grid shows the traditional festivals.
+// ([Calendar] TraditionalFestivals=true), replaced as one step on every change: whether the grid
+// shows the traditional festivals, how due reminders come up ([Reminders] Delivery) and whether the
+// tray icon shows the day's number ([Tray] ShowDate).
 namespace qelmora {
 
 // $XDG_CONFIG_HOME/Qelmora/Qelmora.conf on Linux (normally ~/.config/Qelmora/Qelmora.conf),
@@ -17,5 +20,13 @@ namespace qelmora {
 // False when the file could not be read or written; what it held stays as it was then, other
 // sections and comments included.
 [[nodiscard]] bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on);
+
+// The window when the file or the entry is missing or holds another value.
+[[nodiscard]] ReminderDelivery ReadReminderDeliverySetting(const std::filesystem::path& file);
+[[nodiscard]] bool WriteReminderDeliverySetting(const std::filesystem::path& file, ReminderDelivery delivery);
+
+// Off when the file or the entry is missing.
+[[nodiscard]] bool ReadTrayShowDateSetting(const std::filesystem::path& file);
+[[nodiscard]] bool WriteTrayShowDateSetting(const std::filesystem::path& file, bool on);
 
 }  // namespace qelmora

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "shell/user_choices.hpp"
+
 // The user's choices that outlive the program, kept in the user's registry under
-// HKEY_CURRENT_USER\Software\Qelmora. Today one: whether the grid shows the traditional festivals
-// (value TraditionalFestivals of the subkey Calendar, a DWORD, 0 or 1).
+// HKEY_CURRENT_USER\Software\Qelmora: whether the grid shows the traditional festivals (value
+// TraditionalFestivals of the subkey Calendar, a DWORD, 0 or 1), how due reminders come up (value
+// Delivery of the subkey Reminders, the text "window" or "notification") and whether the tray icon
+// shows the day's number (value ShowDate of the subkey Tray, the text "true" or "false").
 namespace qelmora::win32ui {
 
 inline constexpr wchar_t kSettingsKey[] = L"Software\\Qelmora";
@@ -14,5 +18,13 @@ inline constexpr wchar_t kSettingsKey[] = L"Software\\Qelmora";
 
 // False when the value could not be written.
 [[nodiscard]] bool WriteTraditionalFestivalsSetting(const std::wstring& settingsKey, bool on);
+
+// The window when the key or the value is missing or holds another text.
+[[nodiscard]] ReminderDelivery ReadReminderDeliverySetting(const std::wstring& settingsKey);
+[[nodiscard]] bool WriteReminderDeliverySetting(const std::wstring& settingsKey, ReminderDelivery delivery);
+
+// Off when the key or the value is missing.
+[[nodiscard]] bool ReadTrayShowDateSetting(const std::wstring& settingsKey);
+[[nodiscard]] bool WriteTrayShowDateSetting(const std::wstring& settingsKey, bool on);
 
 }  // namespace qelmora::win32ui

@@ -3,6 +3,7 @@
 #include "reminders/reminder_value.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qelmora::reminders {
 namespace {
@@ -118,12 +119,16 @@ std::vector<ShownReminder> RemindersToShow(CheckKind check, std::string_view sol
 }
 
 bool DueOccurrences::FirstTime(const DueSecond& second, ReminderKind kind) {
-    if (!(second == second_)) {
-        second_ = second;
-        shown_.clear();
-    }
-    if (std::find(shown_.begin(), shown_.end(), kind) != shown_.end()) return false;
-    shown_.push_back(kind);
+    // Only a day's occurrences are kept: at most two kinds at 24 full hours.
+    std::erase_if(shown_, [&](const Occurrence& shown) {
+        return std::tie(shown.second.year, shown.second.month, shown.second.day) !=
+               std::tie(second.year, second.month, second.day);
+    });
+    const bool seen = std::any_of(shown_.begin(), shown_.end(), [&](const Occurrence& shown) {
+        return shown.second == second && shown.kind == kind;
+    });
+    if (seen) return false;
+    shown_.push_back({second, kind});
     return true;
 }
 

@@ -111,15 +111,20 @@ struct DueSecond {
 };
 
 // The periodic check runs several times a second, so a reminder is due on several runs of its
-// second: it comes up on the first only, also when its editor was closed within that second.
+// second: it comes up on the first only, also when its editor was closed within that second. The
+// occurrences of the day are remembered, so a clock set back over a due second that already came
+// up does not bring it up again.
 class DueOccurrences {
 public:
-    // True the first time a reminder of this kind is asked for in this second.
+    // True the first time a reminder of this kind is asked for with this due second.
     [[nodiscard]] bool FirstTime(const DueSecond& second, ReminderKind kind);
 
 private:
-    DueSecond second_;
-    std::vector<ReminderKind> shown_;
+    struct Occurrence {
+        DueSecond second;
+        ReminderKind kind;
+    };
+    std::vector<Occurrence> shown_;
 };
 
 }  // namespace qelmora::reminders

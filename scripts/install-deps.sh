@@ -7,7 +7,9 @@ packages=(
   appstream
   cmake
   desktop-file-utils
+  dbus
   dpkg-dev
+  dunst
   file
   fonts-arphic-ukai
   fonts-arphic-uming

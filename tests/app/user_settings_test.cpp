@@ -54,5 +54,41 @@ TEST_F(UserSettingsTest, AChangeKeepsWhatElseTheFileHolds) {
     EXPECT_EQ(ReadAll(file), "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=false\n");
 }
 
+TEST_F(UserSettingsTest, TheDeliveryAndTheTrayDateAreOffUntilChosen) {
+    EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
+    EXPECT_FALSE(ReadTrayShowDateSetting(file));
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
+    EXPECT_FALSE(ReadTrayShowDateSetting(file));
+}
+
+// Each choice keeps its own section beside the others, in the form Qt's settings read.
+TEST_F(UserSettingsTest, TheDeliveryAndTheTrayDateAsQtsSettingsReadThem) {
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    ASSERT_TRUE(WriteReminderDeliverySetting(file, ReminderDelivery::Notification));
+    ASSERT_TRUE(WriteTrayShowDateSetting(file, true));
+    EXPECT_EQ(ReadAll(file), "[Calendar]\nTraditionalFestivals=false\n[Reminders]\nDelivery=notification\n[Tray]\nShowDate=true\n");
+    EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Notification);
+    EXPECT_TRUE(ReadTrayShowDateSetting(file));
+    {
+        const QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        EXPECT_EQ(qt.value(QStringLiteral("Reminders/Delivery")).toString(), QStringLiteral("notification"));
+        EXPECT_TRUE(qt.value(QStringLiteral("Tray/ShowDate")).toBool());
+        EXPECT_FALSE(qt.value(QStringLiteral("Calendar/TraditionalFestivals")).toBool());
+    }
+    ASSERT_TRUE(WriteReminderDeliverySetting(file, ReminderDelivery::Window));
+    ASSERT_TRUE(WriteTrayShowDateSetting(file, false));
+    EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
+    EXPECT_FALSE(ReadTrayShowDateSetting(file));
+    EXPECT_FALSE(ReadTraditionalFestivalsSetting(file));
+}
+
+TEST_F(UserSettingsTest, AnUnknownDeliveryReadsAsTheWindow) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[Reminders]\nDelivery=popup\n[Tray]\nShowDate=yes\n";
+    EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
+    EXPECT_TRUE(ReadTrayShowDateSetting(file));  // as Qt reads any text but false, 0 and empty
+}
+
 }  // namespace
 }  // namespace qelmora

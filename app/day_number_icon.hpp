@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The tray icon that shows today's day number in place of the program's icon, drawn from the
+// shared layout (shell/day_number_icon_layout.hpp) for each size the tray may ask for.
+namespace qelmora {
+
+// The sizes in logical pixels that the icon holds a pixmap for: the trays' usual sizes.
+inline constexpr int kDayNumberIconSizes[] = {16, 22, 24, 32, 48, 64};
+
+// One size of the icon, drawn for size × size device pixels: at a scaled screen the caller passes
+// the logical size times the scale, so that the number is drawn on the screen's own pixels instead
+// of being stretched.
+[[nodiscard]] QImage RenderDayNumberIcon(int day, int devicePixels);
+
+// The icon for day 1..31, with a pixmap for each size in kDayNumberIconSizes at the device pixel
+// ratios 1 and 2 and at devicePixelRatio (the tray's screen).
+[[nodiscard]] QIcon DayNumberIcon(int day, qreal devicePixelRatio = 1.0);
+
+}  // namespace qelmora

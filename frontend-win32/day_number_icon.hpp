@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+// The tray icon with today's day number, drawn with GDI from the shared layout
+// (shell/day_number_icon_layout.hpp) at the size the notification area shows small icons in.
+namespace qelmora::win32ui {
+
+// The notification area's icon size at a DPI (96 at 100 %): 16 pixels at 96, 24 at 144.
+[[nodiscard]] int SmallIconSizeForDpi(UINT dpi);
+
+// An icon of pixels × pixels with the day's number, with its alpha channel; the caller destroys it
+// with DestroyIcon. nullptr when GDI fails.
+[[nodiscard]] HICON CreateDayNumberIcon(int day, int pixels);
+
+// Owns the icon for today: Update draws it anew when the day or the DPI changed (at midnight,
+// after a clock change, when the taskbar moved to another scale) and says whether it did.
+class DayNumberIcon {
+public:
+    DayNumberIcon() = default;
+    ~DayNumberIcon();
+    DayNumberIcon(const DayNumberIcon&) = delete;
+    DayNumberIcon& operator=(const DayNumberIcon&) = delete;
+
+    bool Update(int day, UINT dpi);
+    [[nodiscard]] HICON Handle() const { return icon_; }
+
+private:
+    HICON icon_ = nullptr;
+    int day_ = 0;
+    int pixels_ = 0;
+};
+
+}  // namespace qelmora::win32ui
