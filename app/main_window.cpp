@@ -173,9 +173,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     Form4 = editor_.get();
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
-        presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
-                                 [this](bool on) { calendar_.SetTraditionalFestivals(on); },
-                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+        calendar_.Presenter());
     editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
@@ -235,16 +233,7 @@ void TForm1::showEvent(QShowEvent* event) {
     presenter_->FormShow();
 }
 
-void TForm1::BuildCalendar() {
-    calendar_.ReadReminders = [this] { return presenter_->ReadReminders(); };
-    calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
-    // Escape in the calendar does what the close box does: it hides the window, or minimises it
-    // when no tray holds the program.
-    calendar_.RequestHide = [this] { presenter_->RequestHide(); };
-    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
-        presenter_->OpenEditorOnKeys({solarKey, lunarKey});
-    };
-}
+void TForm1::BuildCalendar() { calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) {

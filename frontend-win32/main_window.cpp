@@ -164,10 +164,7 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_),
-        presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
-                                 [this](bool on) { calendar_.SetTraditionalFestivals(on); },
-                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_), calendar_.Presenter());
     editor_->Attach(presenter_->Editor());
 }
 
@@ -303,15 +300,7 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
     timers_[setting.id] = false;
 }
 
-void MainWindow::BuildCalendar() {
-    calendar_.ReadReminders = [this] { return presenter_->ReadReminders(); };
-    calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
-    // Escape in the calendar does what the close box does: it hides the window.
-    calendar_.RequestHide = [this] { presenter_->RequestHide(); };
-    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
-        presenter_->OpenEditorOnKeys({solarKey, lunarKey});
-    };
-}
+void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft); }
 
 void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);
