@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kClientWidth = layout::kMainWindowClient.width;
 constexpr int kClientHeight = layout::kMainWindowClient.height;
-constexpr int kCalendarLeft = 10;
-constexpr int kCalendarTop = 10;
-constexpr UINT kReminderCheckInterval = 300;
-constexpr UINT kHideDelay = 10;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
 
@@ -86,16 +82,14 @@ int IconIdOf(presenter::MenuPicture picture) {
 struct TimerSetting {
     presenter::ProgramTimer timer;
     UINT_PTR id;
-    UINT interval;
 };
 
 constexpr UINT_PTR kTrayWatchTimer = 4;
-constexpr UINT kTrayWatchInterval = 1000;
 constexpr TimerSetting kTimers[] = {
-    {presenter::ProgramTimer::PeriodicCheck, kTimer1, kReminderCheckInterval},
-    {presenter::ProgramTimer::StartUpCheck, kTimer2, kReminderCheckInterval},
-    {presenter::ProgramTimer::Hide, kTimer3, kHideDelay},
-    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer, kTrayWatchInterval},
+    {presenter::ProgramTimer::PeriodicCheck, kTimer1},
+    {presenter::ProgramTimer::StartUpCheck, kTimer2},
+    {presenter::ProgramTimer::Hide, kTimer3},
+    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer},
 };
 
 const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
@@ -290,7 +284,7 @@ bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && time
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
     const TimerSetting& setting = SettingOf(timer);
-    SetTimer(window_, setting.id, setting.interval, nullptr);
+    SetTimer(window_, setting.id, static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
     timers_[setting.id] = true;
 }
 
@@ -300,7 +294,7 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
     timers_[setting.id] = false;
 }
 
-void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft); }
+void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
 
 void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);
