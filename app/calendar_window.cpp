@@ -158,10 +158,7 @@ LocalDateTime xDate::SystemClock() {
 }
 
 xDate::xDate(Clock clock)
-    : presenter_(*this, HooksOverHost(*this, std::move(clock), presenter_)),
-      SelectedDay(presenter_.SelectedDay()),
-      SelectedSolarKey(presenter_.SelectedSolarKey()),
-      SelectedLunarKey(presenter_.SelectedLunarKey()) {}
+    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
 
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildPanels(host, top, left);
@@ -197,8 +194,8 @@ void xDate::BuildUpDowns() {
         arrows->show();
         CalendarUpDowns[static_cast<std::size_t>(slot)] = arrows;
     }
-    CalendarUpDowns[YearUpDown]->OnStep = [this](StepDirection direction) { YearStep(direction); };
-    CalendarUpDowns[MonthUpDown]->OnStep = [this](StepDirection direction) { MonthStep(direction); };
+    CalendarUpDowns[YearUpDown]->OnStep = [this](StepDirection direction) { presenter_.YearStep(direction); };
+    CalendarUpDowns[MonthUpDown]->OnStep = [this](StepDirection direction) { presenter_.MonthStep(direction); };
 }
 
 void xDate::BuildYearAndMonthPanels() {
@@ -209,7 +206,7 @@ void xDate::BuildYearAndMonthPanels() {
 
 void xDate::BuildClockTimer(QWidget* host) {
     auto* timer = new QTimer(host);
-    QObject::connect(timer, &QTimer::timeout, host, [this] { ClockTick(); });
+    QObject::connect(timer, &QTimer::timeout, host, [this] { presenter_.ClockTick(); });
     CalendarTimers[ClockTimer] = timer;
 }
 
@@ -220,7 +217,7 @@ void xDate::BuildButtons() {
             MakeDesignButton(panel, layout::WeekdayHeading(column));
     }
     QToolButton* today = MakeDesignButton(panel, layout::kTodayButton);
-    QObject::connect(today, &QToolButton::clicked, today, [this] { GoToToday(); });
+    QObject::connect(today, &QToolButton::clicked, today, [this] { presenter_.GoToToday(); });
     CalendarButtons[button::TodayButton] = today;
 }
 
@@ -229,8 +226,8 @@ void xDate::BuildDayCells() {
     for (int index = 0; index < kDayCellCount; ++index) {
         auto* cell = new DayCellLabel(panel, index);
         SetUpLabel(cell, layout::DayCell(index));
-        cell->OnClick = [this](int tag) { DayCellClick(tag); };
-        cell->OnDblClick = [this](int tag) { DayCellDoubleClick(tag); };
+        cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
+        cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }

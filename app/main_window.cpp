@@ -20,6 +20,7 @@
 #include "shell/autostart_rules.hpp"
 #include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
+#include "calendarview/window_layout.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -34,12 +35,7 @@ static void InitialiseResources() { Q_INIT_RESOURCE(resources); }
 namespace qelmora {
 namespace {
 
-constexpr QSize kClientSize{572, 412};
-constexpr int kCalendarLeft = 10;
-constexpr int kCalendarTop = 10;
-constexpr int kReminderCheckInterval = 300;
-constexpr int kHideDelay = 10;
-constexpr int kTrayWatchInterval = 1000;
+constexpr QSize kClientSize{layout::kMainWindowClient.width, layout::kMainWindowClient.height};
 // How long the tray's message about an unreadable reminder file should stay, if the desktop lets
 // the program choose: it is said only once.
 constexpr int kTrayMessageMilliseconds = 30000;
@@ -143,19 +139,19 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     // Below the client area, so never seen: the periodic reminder check writes today's keys into
     // its caption.
     Button3 = new QPushButton(this);
-    Button3->setGeometry(320, 424, 169, 25);
+    Button3->setGeometry(layout::kHiddenKeysButton.left, layout::kHiddenKeysButton.top, layout::kHiddenKeysButton.width,
+                         layout::kHiddenKeysButton.height);
     Button3->setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the calendar
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     Timer3 = new QTimer(this);
     TrayWatch = new QTimer(this);
-    for (const auto& [timer, which, interval] :
-         {std::tuple{Timer1, presenter::ProgramTimer::PeriodicCheck, kReminderCheckInterval},
-          std::tuple{Timer2, presenter::ProgramTimer::StartUpCheck, kReminderCheckInterval},
-          std::tuple{Timer3, presenter::ProgramTimer::Hide, kHideDelay},
-          std::tuple{TrayWatch, presenter::ProgramTimer::TrayWatch, kTrayWatchInterval}}) {
-        timer->setInterval(interval);
+    for (const auto& [timer, which] : {std::pair{Timer1, presenter::ProgramTimer::PeriodicCheck},
+                                       std::pair{Timer2, presenter::ProgramTimer::StartUpCheck},
+                                       std::pair{Timer3, presenter::ProgramTimer::Hide},
+                                       std::pair{TrayWatch, presenter::ProgramTimer::TrayWatch}}) {
+        timer->setInterval(presenter::IntervalOf(which));
         connect(timer, &QTimer::timeout, this, [this, which = which] { presenter_->TimerFired(which); });
     }
 
@@ -173,9 +169,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     Form4 = editor_.get();
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
-        presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
-                                 [this](bool on) { calendar_.SetTraditionalFestivals(on); },
-                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+        calendar_.Presenter());
     editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
@@ -235,16 +229,7 @@ void TForm1::showEvent(QShowEvent* event) {
     presenter_->FormShow();
 }
 
-void TForm1::BuildCalendar() {
-    calendar_.ReadReminders = [this] { return presenter_->ReadReminders(); };
-    calendar_.BuildCalendarWindow(this, kCalendarTop, kCalendarLeft);
-    // Escape in the calendar does what the close box does: it hides the window, or minimises it
-    // when no tray holds the program.
-    calendar_.RequestHide = [this] { presenter_->RequestHide(); };
-    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
-        presenter_->OpenEditorOnKeys({solarKey, lunarKey});
-    };
-}
+void TForm1::BuildCalendar() { calendar_.BuildCalendarWindow(this, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) {

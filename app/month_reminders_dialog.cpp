@@ -7,6 +7,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <string_view>
+
+#include "presenter/editor_view.hpp"
+
 
 namespace qelmora {
 namespace {
@@ -24,7 +28,9 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
 
     Rows = new QTreeWidget(this);
     Rows->setColumnCount(4);
-    Rows->setHeaderLabels({QStringLiteral("日期"), QStringLiteral("类型"), QStringLiteral("时段"), QStringLiteral("提醒语")});
+    QStringList headings;
+    for (std::string_view heading : presenter::MonthList::kHeadings) headings << Text(heading);
+    Rows->setHeaderLabels(headings);
     Rows->setRootIsDecorated(false);
     Rows->setUniformRowHeights(true);
     Rows->setAllColumnsShowFocus(true);
@@ -36,7 +42,7 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
     EmptyLabel->setAlignment(Qt::AlignCenter);
     EmptyLabel->setTextFormat(Qt::PlainText);
 
-    CloseButton = new QPushButton(QStringLiteral("关 闭"), this);
+    CloseButton = new QPushButton(Text(presenter::kCloseCaption), this);
     // Enter belongs to the rows: it must not close the list.
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -23,13 +23,11 @@ namespace {
 using reminders::HourChoice;
 using reminders::ReminderKind;
 
-constexpr std::string_view kCaption = "提醒日，信息";
 // The client area inside an outer size of 398 × 300.
 constexpr QSize kClientSize{387, 266};
 const QColor kBackground{192, 220, 192};
 // The light colour under the red key text: the system colour of button highlights.
 const QColor kKeyShadow{255, 255, 255};
-constexpr int kLoadDelay = 10;
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -87,13 +85,13 @@ TForm4::TForm4(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
-    setWindowTitle(Text(kCaption));
+    setWindowTitle(Text(presenter::kEditorCaption));
     resize(kClientSize);
     FillDesignedBackground(*this, kBackground);
     BuildControls();
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(kLoadDelay);
+    Timer1->setInterval(presenter::EditorView::kLoadDelay);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (presenter_ != nullptr) presenter_->LoadTimer();
@@ -103,7 +101,7 @@ TForm4::TForm4(QWidget* parent)
 }
 
 void TForm4::BuildControls() {
-    GroupBox1 = new QGroupBox(Text("选择阴阳历"), this);
+    GroupBox1 = new QGroupBox(Text(presenter::kKindGroupCaption), this);
     GroupBox1->setGeometry(24, 16, 145, 89);
     GroupBox1->setPalette(look::DesignedPalette(look::clActiveBorder));
     GroupBox1->setAutoFillBackground(true);
@@ -142,9 +140,9 @@ void TForm4::BuildControls() {
     Memo1->setFont(PixelFont(look::kSongTi, 16));
     Memo1->setTabChangesFocus(true);
 
-    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, Text("保 存"));
-    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, Text("删 除"));
-    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, Text("关 闭"));
+    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, Text(presenter::kSaveCaption));
+    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, Text(presenter::kDeleteCaption));
+    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, Text(presenter::kCloseCaption));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
         if (presenter_ != nullptr) presenter_->Save();
     });

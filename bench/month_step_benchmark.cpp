@@ -28,14 +28,14 @@ struct BuiltWindow {
 
 void MonthStep(benchmark::State& state) {
     BuiltWindow window;
-    for (auto _ : state) window.calendar.MonthStep(StepDirection::Up);
+    for (auto _ : state) window.calendar.Presenter().MonthStep(StepDirection::Up);
 }
 BENCHMARK(MonthStep)->Unit(benchmark::kMicrosecond);
 
 void MonthStepAndPaint(benchmark::State& state) {
     BuiltWindow window;
     for (auto _ : state) {
-        window.calendar.MonthStep(StepDirection::Up);
+        window.calendar.Presenter().MonthStep(StepDirection::Up);
         window.host.repaint();
     }
 }

@@ -163,10 +163,11 @@ struct SlotCaption {
 };
 [[nodiscard]] std::array<SlotCaption, 8> DetailCaptions(const DayDetail& detail);
 
-// The main window that hosts the calendar: its client area, and the hidden button into whose
-// caption the periodic check writes today's keys, placed below the client area so that it is
-// never seen.
+// The main window that hosts the calendar: its client area, the calendar panel's place in it,
+// and the hidden button into whose caption the periodic check writes today's keys, placed below
+// the client area so that it is never seen.
 inline constexpr Box kMainWindowClient{0, 0, 572, 412};
+inline constexpr Box kCalendarOnMainWindow{10, 10, kCalendarPanel.place.width, kCalendarPanel.place.height};
 inline constexpr Box kHiddenKeysButton{320, 424, 169, 25};
 
 }  // namespace layout

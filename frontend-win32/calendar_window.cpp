@@ -67,10 +67,7 @@ LocalDateTime CalendarWindow::SystemClock() {
 }
 
 CalendarWindow::CalendarWindow(Clock clock)
-    : presenter_(*this, HooksOverHost(*this, std::move(clock), presenter_)),
-      SelectedDay(presenter_.SelectedDay()),
-      SelectedSolarKey(presenter_.SelectedSolarKey()),
-      SelectedLunarKey(presenter_.SelectedLunarKey()) {}
+    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
 
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     static const bool controlsReady = [] {
@@ -227,8 +224,8 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         if (header->code == UDN_DELTAPOS) {
             const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
             const StepDirection direction = change->iDelta > 0 ? StepDirection::Up : StepDirection::Down;
-            if (header->hwndFrom == CalendarUpDowns[YearUpDown]) YearStep(direction);
-            if (header->hwndFrom == CalendarUpDowns[MonthUpDown]) MonthStep(direction);
+            if (header->hwndFrom == CalendarUpDowns[YearUpDown]) presenter_.YearStep(direction);
+            if (header->hwndFrom == CalendarUpDowns[MonthUpDown]) presenter_.MonthStep(direction);
             return TRUE;  // the position stays in the middle
         }
         if (header->code == TTN_GETDISPINFOW) {
@@ -246,7 +243,7 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         return reinterpret_cast<LRESULT>(editBrush_);
     }
     case WM_TIMER:
-        if (wParam == kClockTimerId) ClockTick();
+        if (wParam == kClockTimerId) presenter_.ClockTick();
         return 0;
     case WM_LBUTTONDOWN:
         SetFocus(panel);
@@ -273,12 +270,12 @@ void CalendarWindow::ControlCommand(int id, WORD code) {
     if (id >= kCellIdBase && id < kCellIdBase + kDayCellCount) {
         // A click on the grid gives the keys back to the calendar.
         SetFocus(CalendarControls[control::CalendarPanel]);
-        if (code == STN_CLICKED) DayCellClick(id - kCellIdBase);
-        if (code == STN_DBLCLK) DayCellDoubleClick(id - kCellIdBase);
+        if (code == STN_CLICKED) presenter_.DayCellClick(id - kCellIdBase);
+        if (code == STN_DBLCLK) presenter_.DayCellDoubleClick(id - kCellIdBase);
         return;
     }
     if (code != STN_CLICKED) return;
-    if (id == kButtonIdBase + button::TodayButton) GoToToday();
+    if (id == kButtonIdBase + button::TodayButton) presenter_.GoToToday();
     if (id == kButtonIdBase + button::ApplyButton) ApplyQuery();
 }
 

@@ -10,7 +10,6 @@
 
 #include "calendarview/window_layout.hpp"
 #include "frontend-win32/look.hpp"
-#include "presenter/calendar_host.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
@@ -33,28 +32,24 @@ inline constexpr UINT_PTR kClockTimerId = 1;
 // Windows key held, none either).
 [[nodiscard]] std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey);
 
-class CalendarWindow : public CalendarHost, private CalendarView {
+class CalendarWindow : private CalendarView {
 public:
     using Clock = std::function<LocalDateTime()>;
 
 private:
-    // First: the presenter is made before the members that refer to its state.
     CalendarPresenter presenter_;
 
 public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
+    // clock: today's source until the program gives the calendar its hooks.
     explicit CalendarWindow(Clock clock = SystemClock);
     CalendarWindow(const CalendarWindow&) = delete;
     CalendarWindow& operator=(const CalendarWindow&) = delete;
 
+    // The calendar's behaviour: the program gives it its hooks and drives it directly.
     [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
-    [[nodiscard]] const SolarDate& Today() const { return presenter_.Today(); }
-    [[nodiscard]] const ShownMonth& Shown() const { return presenter_.Shown(); }
-    const int& SelectedDay;
-    const std::string& SelectedSolarKey;
-    const std::string& SelectedLunarKey;
 
     // Builds every control once on host, the calendar panel at (left, top) in 96-DPI pixels
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The
@@ -64,27 +59,13 @@ public:
     void ApplyDpi(UINT dpi);
     [[nodiscard]] UINT Dpi() const { return dpi_; }
 
-    // The user's events, as the controls forward them to the presenter.
-    void ClockTick() { presenter_.ClockTick(); }
-    void GoToToday() { presenter_.GoToToday(); }
     // The query with the texts of the two query edits.
     void ApplyQuery();
-    void YearStep(StepDirection direction) { presenter_.YearStep(direction); }
-    void MonthStep(StepDirection direction) { presenter_.MonthStep(direction); }
-    void DayCellClick(int tag) { presenter_.DayCellClick(tag); }
-    void DayCellDoubleClick(int tag) { presenter_.DayCellDoubleClick(tag); }
     // A key pressed while the calendar panel has the focus. Answers whether it was the calendar's.
     bool CalendarKeyPress(UINT virtualKey);
     // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
-
-    void SetTraditionalFestivals(bool on) { presenter_.SetTraditionalFestivals(on); }
-    [[nodiscard]] bool TraditionalFestivals() const { return presenter_.TraditionalFestivals(); }
-    void RefreshReminderMarks() { presenter_.RefreshReminderMarks(); }
-
-    // What the calendar asks of the window that hosts it (CalendarHost): set by the host.
-
 
     std::array<HWND, 100> CalendarCells{};
     std::array<HWND, 43> CalendarControls{};

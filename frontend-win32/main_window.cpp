@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kClientWidth = layout::kMainWindowClient.width;
 constexpr int kClientHeight = layout::kMainWindowClient.height;
-constexpr int kCalendarLeft = 10;
-constexpr int kCalendarTop = 10;
-constexpr UINT kReminderCheckInterval = 300;
-constexpr UINT kHideDelay = 10;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
 
@@ -86,16 +82,14 @@ int IconIdOf(presenter::MenuPicture picture) {
 struct TimerSetting {
     presenter::ProgramTimer timer;
     UINT_PTR id;
-    UINT interval;
 };
 
 constexpr UINT_PTR kTrayWatchTimer = 4;
-constexpr UINT kTrayWatchInterval = 1000;
 constexpr TimerSetting kTimers[] = {
-    {presenter::ProgramTimer::PeriodicCheck, kTimer1, kReminderCheckInterval},
-    {presenter::ProgramTimer::StartUpCheck, kTimer2, kReminderCheckInterval},
-    {presenter::ProgramTimer::Hide, kTimer3, kHideDelay},
-    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer, kTrayWatchInterval},
+    {presenter::ProgramTimer::PeriodicCheck, kTimer1},
+    {presenter::ProgramTimer::StartUpCheck, kTimer2},
+    {presenter::ProgramTimer::Hide, kTimer3},
+    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer},
 };
 
 const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
@@ -164,10 +158,7 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_),
-        presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
-                                 [this](bool on) { calendar_.SetTraditionalFestivals(on); },
-                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_), calendar_.Presenter());
     editor_->Attach(presenter_->Editor());
 }
 
@@ -293,7 +284,7 @@ bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && time
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
     const TimerSetting& setting = SettingOf(timer);
-    SetTimer(window_, setting.id, setting.interval, nullptr);
+    SetTimer(window_, setting.id, static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
     timers_[setting.id] = true;
 }
 
@@ -303,15 +294,7 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
     timers_[setting.id] = false;
 }
 
-void MainWindow::BuildCalendar() {
-    calendar_.ReadReminders = [this] { return presenter_->ReadReminders(); };
-    calendar_.BuildCalendarWindow(window_, kCalendarTop, kCalendarLeft);
-    // Escape in the calendar does what the close box does: it hides the window.
-    calendar_.RequestHide = [this] { presenter_->RequestHide(); };
-    calendar_.OpenReminderEditor = [this](const std::string& solarKey, const std::string& lunarKey) {
-        presenter_->OpenEditorOnKeys({solarKey, lunarKey});
-    };
-}
+void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
 
 void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);

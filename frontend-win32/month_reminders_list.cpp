@@ -7,6 +7,7 @@
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
+#include "presenter/editor_view.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
-constexpr std::array<const wchar_t*, 4> kHeadings{L"日期", L"类型", L"时段", L"提醒语"};
 constexpr std::array<int, 4> kColumnWidths{90, 50, 90, 260};
 
 }  // namespace
@@ -60,10 +60,11 @@ void MonthRemindersList::BuildControls() {
                                 instance, nullptr);
     ListView_SetExtendedListViewStyle(rows, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     const UINT dpi = WindowDpi(dialog_);
-    for (std::size_t column = 0; column < kHeadings.size(); ++column) {
+    for (std::size_t column = 0; column < presenter::MonthList::kHeadings.size(); ++column) {
+        std::wstring text = Wide(presenter::MonthList::kHeadings[column]);
         LVCOLUMNW heading{};
         heading.mask = LVCF_TEXT | LVCF_WIDTH;
-        heading.pszText = const_cast<wchar_t*>(kHeadings[column]);
+        heading.pszText = text.data();
         heading.cx = Scaled(kColumnWidths[column], dpi);
         ListView_InsertColumn(rows, static_cast<int>(column), &heading);
     }
@@ -71,7 +72,7 @@ void MonthRemindersList::BuildControls() {
                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, dialog_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListEmptyId)), instance, nullptr);
     // Not the default button: Enter belongs to the rows and must not close the list.
-    HWND close = CreateWindowExW(0, L"BUTTON", L"关 闭", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+    HWND close = CreateWindowExW(0, L"BUTTON", Wide(presenter::kCloseCaption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                                  dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListCloseId)), instance,
                                  nullptr);
     for (HWND control : {rows, empty, close}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

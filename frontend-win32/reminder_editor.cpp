@@ -22,7 +22,6 @@ constexpr COLORREF kBackground = RGB(192, 220, 192);
 // The light colour under the red key text: the system colour of button highlights.
 constexpr COLORREF kKeyShadow = RGB(255, 255, 255);
 constexpr UINT_PTR kLoadTimer = 1;
-constexpr UINT kLoadDelay = 10;
 
 constexpr std::array<std::pair<int, HourChoice>, 4> kHourButtons{{
     {editor::RadioButton3, HourChoice::EveryFullHour},
@@ -85,7 +84,7 @@ void ReminderEditor::BuildControls() {
     };
     // Made in the keyboard's order: the kind, the note, then the hours with 早 10 点 first. A
     // radio button with WS_GROUP starts a group whose buttons exclude each other.
-    make(L"BUTTON", editor::GroupBox1, L"选择阴阳历", BS_GROUPBOX);
+    make(L"BUTTON", editor::GroupBox1, Wide(presenter::kKindGroupCaption), BS_GROUPBOX);
     make(L"BUTTON", editor::RadioButton1, L"", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
     make(L"BUTTON", editor::RadioButton2, L"", BS_AUTORADIOBUTTON);
     // Each key twice: the red label lies over the light one, a pixel up and left.
@@ -97,16 +96,17 @@ void ReminderEditor::BuildControls() {
     SetLabelUnderlay(Item(editor::Label4), Item(editor::Label3));
     make(L"EDIT", editor::Memo1, L"",
          WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_GROUP | WS_TABSTOP);
-    make(L"BUTTON", editor::RadioButton4, L"早 10 点提醒", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
-    make(L"BUTTON", editor::RadioButton3, L"全天整点提醒", BS_AUTORADIOBUTTON);
-    make(L"BUTTON", editor::RadioButton5, L"中 12 点提醒", BS_AUTORADIOBUTTON);
-    make(L"BUTTON", editor::RadioButton6, L"晚 17 点提醒", BS_AUTORADIOBUTTON);
+    const auto hourCaption = [](HourChoice hour) { return Wide(reminders::HourChoiceCaption(hour)); };
+    make(L"BUTTON", editor::RadioButton4, hourCaption(HourChoice::TenOClock), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
+    make(L"BUTTON", editor::RadioButton3, hourCaption(HourChoice::EveryFullHour), BS_AUTORADIOBUTTON);
+    make(L"BUTTON", editor::RadioButton5, hourCaption(HourChoice::NoonTwelve), BS_AUTORADIOBUTTON);
+    make(L"BUTTON", editor::RadioButton6, hourCaption(HourChoice::SeventeenOClock), BS_AUTORADIOBUTTON);
     // Flat buttons take no keyboard focus.
-    make(L"BUTTON", editor::SpeedButton1, L"保 存", BS_PUSHBUTTON | BS_FLAT | WS_GROUP);
-    make(L"BUTTON", editor::SpeedButton3, L"删 除", BS_PUSHBUTTON | BS_FLAT);
-    make(L"BUTTON", editor::SpeedButton2, L"关 闭", BS_PUSHBUTTON | BS_FLAT);
+    make(L"BUTTON", editor::SpeedButton1, Wide(presenter::kSaveCaption), BS_PUSHBUTTON | BS_FLAT | WS_GROUP);
+    make(L"BUTTON", editor::SpeedButton3, Wide(presenter::kDeleteCaption), BS_PUSHBUTTON | BS_FLAT);
+    make(L"BUTTON", editor::SpeedButton2, Wide(presenter::kCloseCaption), BS_PUSHBUTTON | BS_FLAT);
     EnableWindow(Item(editor::SpeedButton3), FALSE);
-    SetWindowTextW(dialog_, kReminderEditorCaption);
+    SetWindowTextW(dialog_, Wide(presenter::kEditorCaption).c_str());
 }
 
 void ReminderEditor::Layout() {
@@ -208,7 +208,7 @@ void ReminderEditor::EndModal() {
     if (IsWindow(dialog_)) PostMessageW(dialog_, WM_NULL, 0, 0);
 }
 
-void ReminderEditor::StartLoadTimer() { SetTimer(dialog_, kLoadTimer, kLoadDelay, nullptr); }
+void ReminderEditor::StartLoadTimer() { SetTimer(dialog_, kLoadTimer, presenter::EditorView::kLoadDelay, nullptr); }
 
 void ReminderEditor::StopLoadTimer() { KillTimer(dialog_, kLoadTimer); }
 

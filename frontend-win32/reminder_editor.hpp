@@ -17,8 +17,6 @@
 // of closing it (its buttons, the close box, Escape) goes through the presenter.
 namespace qelmora::win32ui {
 
-inline constexpr wchar_t kReminderEditorCaption[] = L"提醒日，信息";
-
 // Control identifiers of the editor, by the names of its controls.
 namespace editor {
 inline constexpr int GroupBox1 = 201;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendarview/navigation.hpp"
@@ -41,6 +42,10 @@ public:
     CalendarPresenter(CalendarView& view, Hooks hooks);
     CalendarPresenter(const CalendarPresenter&) = delete;
     CalendarPresenter& operator=(const CalendarPresenter&) = delete;
+
+    // The program that drives the calendar is made after it (the calendar takes the start-up date
+    // first) and then gives its hooks here; today stays as taken.
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // The view's controls exist: shows today's month with today selected and starts the clock.
     void Start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "presenter/user_message.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -7,6 +9,13 @@
 // What the reminder editor's presenter asks of a dialog: show the date and a reminder, give back
 // the entries, run modally and end, and time the load that follows an opening from the calendar.
 namespace qelmora::presenter {
+
+// The dialog's fixed texts; the hour buttons' are reminders::HourChoiceCaption.
+inline constexpr std::string_view kEditorCaption = "提醒日，信息";
+inline constexpr std::string_view kKindGroupCaption = "选择阴阳历";
+inline constexpr std::string_view kSaveCaption = "保 存";
+inline constexpr std::string_view kDeleteCaption = "删 除";
+inline constexpr std::string_view kCloseCaption = "关 闭";
 
 class EditorView {
 public:
@@ -24,8 +33,9 @@ public:
     // Shows the dialog modally over its owner and returns when EndModal has been called.
     virtual void RunModal() = 0;
     virtual void EndModal() = 0;
-    // The load after an opening from the calendar runs on a one-shot timer, right after the
-    // dialog has appeared.
+    // The load after an opening from the calendar runs on a one-shot timer of kLoadDelay
+    // milliseconds, right after the dialog has appeared.
+    static constexpr int kLoadDelay = 10;
     virtual void StartLoadTimer() = 0;
     virtual void StopLoadTimer() = 0;
 };

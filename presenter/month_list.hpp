@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reminders/month_reminder_list.hpp"
@@ -17,6 +19,9 @@ public:
     using OpenEditor = std::function<void(const reminders::CalendarDate&)>;
 
     MonthList(int year, int month, ListReminders listReminders, OpenEditor openEditor);
+
+    // The rows' columns: date, kind, hour, note.
+    static constexpr std::array<std::string_view, 4> kHeadings{"日期", "类型", "时段", "提醒语"};
 
     [[nodiscard]] std::string Caption() const;
     [[nodiscard]] static std::string EmptyText();

@@ -14,22 +14,25 @@ UserMessage FromShellMessage(const ShellMessage& message) {
 }
 
 ProgramPresenter::ProgramPresenter(ProgramView& view, EditorView& editorView, Residency residency,
-                                   ProgramServices services, CalendarHooks calendar)
+                                   ProgramServices services, CalendarPresenter& calendar)
     : view_(view),
       residency_(residency),
       services_(std::move(services)),
-      calendar_(std::move(calendar)),
+      calendar_(calendar),
       store_(services_.reminderFile),
       editor_(store_, editorView),
       scheduler_(store_, {services_.clock, [this](const std::string& keys) { view_.SetHiddenButtonCaption(keys); },
                           [this](const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder) {
                               return ShowDueReminder(today, reminder);
-                          }}) {}
+                          }}) {
+    calendar_.SetHooks({services_.clock, [this](const SolarDate& day) { OpenEditorOn(day); }, [this] { RequestHide(); },
+                        [this] { return ReadReminders(); }});
+}
 
 void ProgramPresenter::Attach() {
     const bool festivals = !services_.readFestivalsSetting || services_.readFestivalsSetting();
     menu_.SetTraditionalFestivals(festivals);
-    if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(festivals);
+    calendar_.SetTraditionalFestivals(festivals);
     view_.BuildMenu(menu_.Items());
     if (residency_ == Residency::Tray) {
         view_.ShowTrayIcon();
@@ -145,7 +148,7 @@ void ProgramPresenter::OpenEditorOnKeys(const reminders::DateReminderKeys& keys)
     view_.StopTimer(ProgramTimer::PeriodicCheck);
     editor_.OpenOnDate(keys);
     ResumeAfterEditor();
-    if (!ending_ && calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+    if (!ending_) calendar_.RefreshReminderMarks();
 }
 
 bool ProgramPresenter::ShowDueReminder(const reminders::DateReminderKeys& today,
@@ -171,7 +174,7 @@ void ProgramPresenter::StartUpCheck() {
     ReportUnreadableStore();
     scheduler_.StartUpCheck();
     if (ending_) return;
-    if (calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+    calendar_.RefreshReminderMarks();
 }
 
 // A change of the file by another program shows in the marks at the next check; an unchanged file
@@ -180,7 +183,7 @@ void ProgramPresenter::RefreshMarksIfChanged() {
     const std::uint64_t revision = store_.Revision();
     if (revision == marksRevision_) return;
     marksRevision_ = revision;
-    if (calendar_.refreshReminderMarks) calendar_.refreshReminderMarks();
+    calendar_.RefreshReminderMarks();
 }
 
 void ProgramPresenter::ReportUnreadableStore() {
@@ -199,17 +202,18 @@ void ProgramPresenter::ToggleAutoStart() {
 void ProgramPresenter::ToggleTraditionalFestivals() {
     const bool on = !menu_.Item(MenuCommand::TraditionalFestivals).checked;
     view_.UpdateMenuItem(menu_.SetTraditionalFestivals(on));
-    if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(on);
+    calendar_.SetTraditionalFestivals(on);
     if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) {
         view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
     }
 }
 
 void ProgramPresenter::ShowMonthList() {
-    const LocalDateTime now = services_.clock();
-    const SolarDate shown = calendar_.shownMonth ? calendar_.shownMonth() : SolarDate{};
+    // Before the calendar shows a month (year 0), today's.
+    const ShownMonth& shown = calendar_.Shown();
     const bool calendarShown = shown.year != 0;
-    MonthList list(calendarShown ? shown.year : now.year, calendarShown ? shown.month : now.month,
+    const SolarDate& today = calendar_.Today();
+    MonthList list(calendarShown ? shown.year : today.year, calendarShown ? shown.month : today.month,
                    [this] { return ReadReminders(); }, [this](const reminders::CalendarDate& date) { OpenEditorOn(date); });
     view_.RunMonthList(list);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/dates.hpp"
+#include "presenter/calendar_presenter.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "presenter/reminder_scheduler.hpp"
@@ -52,18 +53,12 @@ struct ProgramServices {
     std::function<reminders::UtcTimestamp()> utcClock;
 };
 
-// The calendar window as the program drives it.
-struct CalendarHooks {
-    std::function<void()> refreshReminderMarks;
-    std::function<void(bool on)> setTraditionalFestivals;
-    // The month the calendar shows; year 0 before the calendar is built.
-    std::function<SolarDate()> shownMonth;
-};
-
 class ProgramPresenter {
 public:
+    // Gives the calendar its hooks: the program's clock, a day's editor, Escape and the reminders
+    // of its marks. The calendar outlives the program presenter.
     ProgramPresenter(ProgramView& view, EditorView& editorView, Residency residency, ProgramServices services,
-                     CalendarHooks calendar);
+                     CalendarPresenter& calendar);
 
     // Builds the view's menu; the front-end calls it once its menu can be built.
     void Attach();
@@ -120,7 +115,7 @@ private:
     ProgramView& view_;
     Residency residency_;
     ProgramServices services_;
-    CalendarHooks calendar_;
+    CalendarPresenter& calendar_;
     reminders::ReminderStore store_;
     EditorPresenter editor_;
     ReminderScheduler scheduler_;

@@ -19,6 +19,18 @@ enum class ProgramTimer {
     TrayWatch,      // every second while no tray holds the program
 };
 
+// How often a timer fires, in milliseconds. The checks run several times a second, so that no
+// second of a due hour is missed.
+[[nodiscard]] constexpr int IntervalOf(ProgramTimer timer) {
+    switch (timer) {
+    case ProgramTimer::PeriodicCheck:
+    case ProgramTimer::StartUpCheck: return 300;
+    case ProgramTimer::Hide: return 10;
+    case ProgramTimer::TrayWatch: return 1000;
+    }
+    return 1000;
+}
+
 class ProgramView {
 public:
     virtual ~ProgramView() = default;

@@ -243,8 +243,8 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
         EXPECT_EQ(form.Presenter().Editor().FromCalendar(), 1);
         EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label2->text(), Q("03月15日"));
-        EXPECT_EQ(editor.Label3->text(), QString::fromStdString(calendar.SelectedLunarKey));
-        EXPECT_EQ(editor.Label4->text(), QString::fromStdString(calendar.SelectedLunarKey));
+        EXPECT_EQ(editor.Label3->text(), QString::fromStdString(calendar.Presenter().SelectedLunarKey()));
+        EXPECT_EQ(editor.Label4->text(), QString::fromStdString(calendar.Presenter().SelectedLunarKey()));
         editor.close();
     });
     // The platform delivers the first press as a click before the double-click.
@@ -252,7 +252,7 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
     QTest::mouseDClick(calendar.CalendarCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
     EXPECT_EQ(closer.Handled(), 1);
     EXPECT_FALSE(checkRunning);
-    EXPECT_FALSE(calendar.SelectedLunarKey.empty());
+    EXPECT_FALSE(calendar.Presenter().SelectedLunarKey().empty());
     EXPECT_TRUE(form.Timer1->isActive());  // the close box resumed it
 }
 
@@ -283,7 +283,7 @@ TEST_P(MainWindowTest, EnterOnTheCalendarOpensTheEditorOnTheSelectedDayWithThePe
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(calendar.SelectedDay, 16);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 16);
 }
 
 TEST_P(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
@@ -544,7 +544,7 @@ TEST_P(ReminderViewsTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow
     form.N2->trigger();
     EXPECT_EQ(seen, std::vector<QString>{Q("03月20日")});
     EXPECT_TRUE(form.Timer1->isActive());
-    calendar.MonthStep(StepDirection::Up);
+    calendar.Presenter().MonthStep(StepDirection::Up);
     form.N2->trigger();
     EXPECT_EQ(lists, 2);
 }

@@ -18,6 +18,7 @@
 #include "app/main_window.hpp"
 #include "app/calendar_window.hpp"
 #include "app/reminder_editor.hpp"
+#include "calendarview/month_view_model.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
 #include "tests/support/qt_literal.hpp"
@@ -81,7 +82,7 @@ TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
     };
     const std::vector<Way> ways{
         {"a double-click on a day",
-         [](TForm1&, xDate& calendar) { calendar.OpenReminderEditor("03月08日", "二月十六"); }},
+         [](TForm1&, xDate& calendar) { calendar.Presenter().DayCellDoubleClick(FirstDayCell(2012, 3) + 7); }},
         {"the start-up check",
          [](TForm1& form, xDate&) { form.Presenter().TimerFired(presenter::ProgramTimer::StartUpCheck); }},
         {"the periodic check",

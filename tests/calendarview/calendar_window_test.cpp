@@ -28,14 +28,23 @@ namespace {
 
 using testing::Q;
 
-// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07.
+// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07, with hooks that
+// record what the program would be asked: a day's editor, Escape, the reminders of the marks.
 class CalendarWindowTest : public ::testing::Test {
 protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     QWidget host;
     xDate calendar{[this] { return now; }};
+    std::vector<std::string> calls;
+    std::vector<reminders::StoredReminder> stored;
 
     void SetUp() override {
+        calendar.Presenter().SetHooks({[this] { return now; },
+                                       [this](const SolarDate& day) {
+                                           calls.push_back("open " + std::to_string(day.year) + "-" +
+                                                           std::to_string(day.month) + "-" + std::to_string(day.day));
+                                       },
+                                       [this] { calls.push_back("hide"); }, [this] { return stored; }});
         host.resize(572, 412);
         calendar.BuildCalendarWindow(&host, 10, 10);
         host.show();
@@ -71,8 +80,9 @@ protected:
         for (QLabel* panel : calendar.CalendarControls) {
             if (panel != nullptr) state.push_back(panel->text());
         }
-        state.push_back(QString::number(calendar.SelectedDay) + QString::fromStdString(calendar.SelectedSolarKey) +
-                        QString::fromStdString(calendar.SelectedLunarKey));
+        const CalendarPresenter& presenter = calendar.Presenter();
+        state.push_back(QString::number(presenter.SelectedDay()) + QString::fromStdString(presenter.SelectedSolarKey()) +
+                        QString::fromStdString(presenter.SelectedLunarKey()));
         return state;
     }
 };
@@ -111,8 +121,8 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
         EXPECT_EQ(rows[row].actual, Q(rows[row].expected)) << "row " << row;
     }
     EXPECT_EQ(HighlightedCells(), std::vector<int>{11});
-    EXPECT_EQ(calendar.SelectedDay, 8);
-    EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
+    EXPECT_EQ(calendar.Presenter().SelectedSolarKey(), "03月08日");
 }
 
 TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOut) {
@@ -213,21 +223,16 @@ TEST_F(CalendarWindowTest, TheClockTimerTicksTheClockLabels) {
 }
 
 TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
-    std::vector<std::string> calls;
-    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
-    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string& lunarKey) {
-        calls.push_back(solarKey + " " + lunarKey);
-    };
     Click(28);  // 25 March 2012
     EXPECT_EQ(HighlightedCells(), std::vector<int>{28});
-    EXPECT_EQ(calendar.SelectedDay, 25);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 25);
     EXPECT_EQ(CaptionOf(cell::DateLabel), Q("2012年3月 星期日"));
     EXPECT_EQ(CaptionOf(cell::DayNumberLabel), Q("25"));
     QTest::mouseDClick(Cell(0), Qt::LeftButton);
     EXPECT_TRUE(calls.empty()) << "a cell without a day opens nothing";
     Click(11);
     QTest::mouseDClick(Cell(11), Qt::LeftButton);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "03月08日 二月十六"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2012-3-8"}));
 }
 
 TEST_F(CalendarWindowTest, ArrowButtonsStepTheYearAndTheMonth) {
@@ -253,7 +258,7 @@ TEST_F(CalendarWindowTest, TheTodayAndQueryButtonsReachTheCalendarAndLeaveTheEdi
     Query(" 2013 ", "02");
     EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
     EXPECT_EQ(Panel(control::MonthPanel)->text(), Q("02"));
-    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
     now = {2013, 5, 10, 0, 0, 1};
     QTest::mouseClick(calendar.CalendarButtons[button::TodayButton], Qt::LeftButton);
     EXPECT_EQ(Panel(control::YearPanel)->text(), Q("2013"));
@@ -335,15 +340,15 @@ TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells)
     };
     EXPECT_EQ(marked(true), std::vector<int>{11});  // 8 March 2012
     EXPECT_TRUE(marked(false).empty());
-    calendar.ReadReminders = [] { return std::vector<reminders::StoredReminder>{{"03月09日", "10,开会"}}; };
-    calendar.RefreshReminderMarks();
+    stored = {{"03月09日", "10,开会"}};
+    calendar.Presenter().RefreshReminderMarks();
     EXPECT_EQ(marked(false), std::vector<int>{12});
     EXPECT_TRUE(Cell(12)->toolTip().contains(Q("开会")));
-    calendar.SetTraditionalFestivals(false);
-    EXPECT_FALSE(calendar.TraditionalFestivals());
+    calendar.Presenter().SetTraditionalFestivals(false);
+    EXPECT_FALSE(calendar.Presenter().TraditionalFestivals());
     Query("2026", "2");
     EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), Q("17\n正月"));
-    calendar.SetTraditionalFestivals(true);
+    calendar.Presenter().SetTraditionalFestivals(true);
     EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), Q("17\n春节"));
 }
 
@@ -368,7 +373,7 @@ protected:
     }
     std::string SelectedDate() {
         return Panel(control::YearPanel)->text().toStdString() + "-" + Panel(control::MonthPanel)->text().toStdString() +
-               "-" + std::to_string(calendar.SelectedDay);
+               "-" + std::to_string(calendar.Presenter().SelectedDay());
     }
 };
 
@@ -408,10 +413,6 @@ TEST(CalendarKeyMap, QtKeysAreTheCalendarsKeysOnlyWithoutModifiers) {
 }
 
 TEST_F(CalendarKeysTest, KeysPressedOnTheCalendarReachIt) {
-    std::vector<std::string> calls;
-    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
-    calendar.OpenReminderEditor = [&](const std::string& solarKey, const std::string&) { calls.push_back(solarKey); };
-    calendar.RequestHide = [&] { calls.push_back("hide"); };
     Press(Qt::Key_Right);
     EXPECT_EQ(SelectedDate(), "2012-3-9");
     EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
@@ -421,15 +422,13 @@ TEST_F(CalendarKeysTest, KeysPressedOnTheCalendarReachIt) {
     const std::vector<QString> before = Snapshot();
     Press(Qt::Key_Right, Qt::ShiftModifier);
     Press(Qt::Key_Escape);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "04月09日", "hide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2012-4-9", "hide"}));
     EXPECT_EQ(Snapshot(), before);
 }
 
 // A query edit with the focus keeps every key, also those it passes on to its parents (Up,
 // Down, Page Up, Page Down, Escape); a click on the grid gives the keys back to the calendar.
 TEST_F(CalendarKeysTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
-    int hideRequests = 0;
-    calendar.RequestHide = [&] { ++hideRequests; };
     QLineEdit* yearEdit = calendar.CalendarEdits[YearEdit];
     QTest::mouseClick(yearEdit, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), yearEdit);
@@ -441,7 +440,7 @@ TEST_F(CalendarKeysTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
         Press(key);
     }
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(hideRequests, 0);
+    EXPECT_TRUE(calls.empty()) << "Escape in an edit hides nothing";
     EXPECT_EQ(yearEdit->text(), Q("2013"));
     EXPECT_EQ(yearEdit->cursorPosition(), 0);  // Left, then Home, moved the edit's cursor
 

@@ -64,14 +64,23 @@ void PressArrow(HWND upDown, bool upper) {
     SendMessageW(upDown, WM_LBUTTONUP, 0, point);
 }
 
-// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07.
+// The calendar window built on a host at (10, 10) on 8 March 2012 at 09:05:07, with hooks that
+// record what the program would be asked: a day's editor, Escape, the reminders of the marks.
 class CalendarWindowTest : public ::testing::Test {
 protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     HWND host = MakeHost();
     CalendarWindow calendar{[this] { return now; }};
+    std::vector<std::string> calls;
+    std::vector<reminders::StoredReminder> stored;
 
     void SetUp() override {
+        calendar.Presenter().SetHooks({[this] { return now; },
+                                       [this](const SolarDate& day) {
+                                           calls.push_back("open " + std::to_string(day.year) + "-" +
+                                                           std::to_string(day.month) + "-" + std::to_string(day.day));
+                                       },
+                                       [this] { calls.push_back("hide"); }, [this] { return stored; }});
         calendar.BuildCalendarWindow(host, 10, 10);
         ShowWindow(host, SW_SHOWNOACTIVATE);
     }
@@ -110,7 +119,7 @@ protected:
         for (HWND panel : calendar.CalendarControls) {
             if (panel != nullptr) state.push_back(CaptionOf(panel));
         }
-        state.push_back(std::to_wstring(calendar.SelectedDay));
+        state.push_back(std::to_wstring(calendar.Presenter().SelectedDay()));
         return state;
     }
 };
@@ -148,8 +157,8 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
         EXPECT_EQ(rows[row].actual, rows[row].expected) << "row " << row;
     }
     EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
-    EXPECT_EQ(calendar.SelectedDay, 8);
-    EXPECT_EQ(calendar.SelectedSolarKey, "03月08日");
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
+    EXPECT_EQ(calendar.Presenter().SelectedSolarKey(), "03月08日");
     EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), clBlue);
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
 }
@@ -256,13 +265,8 @@ TEST_F(CalendarWindowTest, TheClockTimerTicksTheClockLabels) {
 }
 
 TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
-    std::vector<std::string> calls;
-    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
-    calendar.OpenReminderEditor = [&](const std::string& solar, const std::string& lunar) {
-        calls.push_back("open " + solar + " " + lunar);
-    };
     Click(Cell(11 + 7));  // 15 March
-    EXPECT_EQ(calendar.SelectedDay, 15);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 15);
     EXPECT_EQ(HighlightedCells(), std::vector<int>{18});
     EXPECT_EQ(CaptionOf(cell::DayNumberLabel), L"15");
     EXPECT_EQ(CaptionOf(cell::LunarDateLabel), L"壬辰龙年 二月 廿三");
@@ -271,7 +275,7 @@ TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(calls.empty()) << "a cell without a day opens nothing";
     DoubleClick(Cell(11 + 14));  // 22 March
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 03月22日 三月初一"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2012-3-22"}));
     EXPECT_EQ(HighlightedCells(), std::vector<int>{25});
 }
 
@@ -299,7 +303,7 @@ TEST_F(CalendarWindowTest, TheTodayAndQueryButtonsReachTheCalendarAndLeaveTheEdi
     Query(L" 2013 ", L"02");
     EXPECT_EQ(Year(), L"2013");
     EXPECT_EQ(Month(), L"02");
-    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
     now = {2013, 5, 10, 0, 0, 1};
     Click(calendar.CalendarButtons[button::TodayButton]);
     EXPECT_EQ(Year(), L"2013");
@@ -362,12 +366,8 @@ TEST(CalendarKeyMap, VirtualKeysAreTheCalendarsKeys) {
 }
 
 TEST_F(CalendarWindowTest, KeysPressedOnTheCalendarReachIt) {
-    std::vector<std::string> calls;
-    calendar.PauseReminderCheck = [&] { calls.push_back("pause"); };
-    calendar.OpenReminderEditor = [&](const std::string& solar, const std::string&) { calls.push_back("open " + solar); };
-    calendar.RequestHide = [&] { calls.push_back("hide"); };
     Key(VK_RIGHT);
-    EXPECT_EQ(calendar.SelectedDay, 9);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 9);
     EXPECT_EQ(HighlightedCells(), std::vector<int>{12});
     Key(VK_NEXT);
     EXPECT_EQ(Month(), L"4");
@@ -375,7 +375,7 @@ TEST_F(CalendarWindowTest, KeysPressedOnTheCalendarReachIt) {
     const std::vector<std::wstring> before = Snapshot();
     Key(VK_END);
     Key(VK_ESCAPE);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "open 04月09日", "hide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 2012-4-9", "hide"}));
     EXPECT_EQ(Snapshot(), before);
 }
 
@@ -388,14 +388,14 @@ TEST_F(CalendarWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
     }
     SendMessageW(GetFocus(), WM_CHAR, L'\t', 0);
     EXPECT_EQ(testing::WindowText(calendar.CalendarEdits[YearEdit]), L"") << "a tab is never typed into an edit";
-    EXPECT_EQ(calendar.SelectedDay, 8);
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
 }
 
 TEST_F(CalendarWindowTest, QueryEditsKeepTheirKeysUntilTheGridIsClicked) {
     HWND edit = calendar.CalendarEdits[YearEdit];
     SetFocus(edit);
     SendMessageW(edit, WM_KEYDOWN, VK_RIGHT, 0);
-    EXPECT_EQ(calendar.SelectedDay, 8) << "an arrow in an edit moves its caret, not the day";
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 8) << "an arrow in an edit moves its caret, not the day";
     Click(Cell(12));
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
 }
@@ -434,15 +434,15 @@ TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells)
     };
     EXPECT_EQ(marked(true), std::vector<int>{11});  // 8 March 2012
     EXPECT_TRUE(marked(false).empty());
-    calendar.ReadReminders = [] { return std::vector<reminders::StoredReminder>{{"03月09日", "10,开会"}}; };
-    calendar.RefreshReminderMarks();
+    stored = {{"03月09日", "10,开会"}};
+    calendar.Presenter().RefreshReminderMarks();
     EXPECT_EQ(marked(false), std::vector<int>{12});
     EXPECT_NE(LabelHint(Cell(12)).find(L"开会"), std::wstring::npos);
-    calendar.SetTraditionalFestivals(false);
-    EXPECT_FALSE(calendar.TraditionalFestivals());
+    calendar.Presenter().SetTraditionalFestivals(false);
+    EXPECT_FALSE(calendar.Presenter().TraditionalFestivals());
     Query(L"2026", L"2");
     EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), L"17\n正月");
-    calendar.SetTraditionalFestivals(true);
+    calendar.Presenter().SetTraditionalFestivals(true);
     EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), L"17\n春节");
 }
 

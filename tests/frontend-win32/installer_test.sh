@@ -40,8 +40,12 @@ mapfile -t packages < <("$root/scripts/package-windows.sh" "$build")
 setup="${packages[0]}"
 portable="${packages[1]}"
 
-# The portable zip: the executable alone runs, so it holds only the executable and the licence.
-[ "$(unzip -Z1 "$portable" | sort | tr '\n' ' ')" = "LICENSE.txt qelmora.exe " ] || fail "the zip holds $(unzip -Z1 "$portable")"
+# The portable zip: the executable alone runs, so it holds only the executable, the licence and
+# the shipped holiday schedules the build copied beside it.
+expected="$( (printf '%s\n' LICENSE.txt qelmora.exe holidays/; cd "$build/frontend-win32" && ls holidays/*.txt) |
+  LC_ALL=C sort | tr '\n' ' ')"
+[ "$(unzip -Z1 "$portable" | LC_ALL=C sort | tr '\n' ' ')" = "$expected" ] ||
+  fail "the zip holds $(unzip -Z1 "$portable")"
 cmp <(unzip -p "$portable" qelmora.exe) "$build/frontend-win32/qelmora.exe" || fail "the zip's qelmora.exe differs"
 
 install_dir="$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Qelmora")"

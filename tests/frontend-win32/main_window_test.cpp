@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoice
     window.reset();
     Start(L"Software\\Qelmora");
     EXPECT_FALSE(window->IsMenuItemChecked(menu::N11)) << "the choice outlives the program";
-    EXPECT_FALSE(calendar.TraditionalFestivals());
+    EXPECT_FALSE(calendar.Presenter().TraditionalFestivals());
     Command(menu::N11);
     EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
     EXPECT_EQ(eveCaption(), L"16\n除夕");

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "frontend-win32/main_window.hpp"
+#include "frontend-win32/wide.hpp"
+#include "presenter/editor_view.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_store.hpp"
 
@@ -272,7 +274,7 @@ TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStart
         ASSERT_TRUE(first.Started());
         PressOk(first.WaitForMessageBox());  // the registration's message
         HWND editor = nullptr;
-        ASSERT_TRUE(PollUntil([&] { return (editor = DialogOfProcess(first.Id(), kReminderEditorCaption)) != nullptr; }))
+        ASSERT_TRUE(PollUntil([&] { return (editor = DialogOfProcess(first.Id(), Wide(presenter::kEditorCaption))) != nullptr; }))
             << "the start-up check shows today's reminder";
         HWND main = WindowOfProcess(first.Id(), kMainWindowClassName, false);
         ASSERT_NE(main, nullptr);
@@ -284,7 +286,7 @@ TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStart
         ASSERT_TRUE(second.Started());
         HWND main = second.WaitForHiddenMainWindow();
         ASSERT_NE(main, nullptr) << "the new start is the running copy, not told that one runs";
-        EXPECT_TRUE(PollUntil([&] { return DialogOfProcess(second.Id(), kReminderEditorCaption) != nullptr; }));
+        EXPECT_TRUE(PollUntil([&] { return DialogOfProcess(second.Id(), Wide(presenter::kEditorCaption)) != nullptr; }));
         PostMessageW(main, WM_COMMAND, menu::N3, 0);
         EXPECT_EQ(second.WaitForExit(), 0u);
     }

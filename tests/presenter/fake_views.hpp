@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "presenter/calendar_view.hpp"
 #include "presenter/editor_view.hpp"
 #include "presenter/program_view.hpp"
 
@@ -73,6 +74,8 @@ public:
     int aboutBoxRuns = 0;
     std::function<void()> whileAboutBoxOpen;
     std::function<void(MonthList&)> whileMonthListOpen;
+    // What building the calendar does in a real window: starts the calendar.
+    std::function<void()> buildCalendar;
     std::optional<std::string> exportChoice;
     std::string proposedExportPath;
     // What a close request does in a real window: asks the presenter.
@@ -92,7 +95,10 @@ public:
 
     void StartTimer(ProgramTimer timer) override { timers[timer] = true; }
     void StopTimer(ProgramTimer timer) override { timers[timer] = false; }
-    void BuildCalendar() override { ++calendarBuilds; }
+    void BuildCalendar() override {
+        ++calendarBuilds;
+        if (buildCalendar) buildCalendar();
+    }
     void ShowMainWindow() override {
         visible = true;
         minimised = false;
@@ -131,6 +137,25 @@ public:
         proposedExportPath = proposedPath;
         return exportChoice;
     }
+};
+
+// The calendar window as the program sees it: it records the month views it was handed, each a
+// redraw of the grid with its reminder marks.
+class FakeCalendarView : public CalendarView {
+public:
+    int monthRenders = 0;
+    MonthView lastMonth;
+
+    void ShowYearAndMonth(const std::string&, const std::string&) override {}
+    void RenderMonthView(const MonthView& view) override {
+        ++monthRenders;
+        lastMonth = view;
+    }
+    void RenderDayDetail(const DayDetail&) override {}
+    void HighlightDayCell(int) override {}
+    void SetClockTexts(const ClockTexts&) override {}
+    void ShowMessage(const std::string&) override {}
+    void StartClockTimer(int) override {}
 };
 
 }  // namespace qelmora::presenter::testing

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendarview/month_view_model.hpp"
 #include "presenter/export_action.hpp"
 #include "presenter/program_presenter.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 using reminders::HourChoice;
 using reminders::ReminderKind;
+using testing::FakeCalendarView;
 using testing::FakeEditorView;
 using testing::FakeProgramView;
 
@@ -53,7 +55,7 @@ int HourButton(HourChoice hour) {
 }
 
 // The program on 8 March 2012 (lunar 二月十六) at 10:00:00, with a reminder file in a folder of
-// its own, a start-at-login entry the test keeps and a calendar that counts its redraws.
+// its own, a start-at-login entry the test keeps and a calendar whose view counts its redraws.
 class ProgramPresenterTest : public ::testing::Test {
 protected:
     testing::TempFolder folder;
@@ -61,9 +63,8 @@ protected:
     LocalDateTime now{2012, 3, 8, 10, 0, 0};
     FakeProgramView view;
     FakeEditorView editorView;
-    int marksRefreshed = 0;
-    std::vector<bool> festivalsShown;
-    SolarDate shownMonth{};
+    FakeCalendarView calendarView;
+    std::unique_ptr<CalendarPresenter> calendar;
     bool autoStartInForce = false;
     int registrations = 0;
     bool festivalsKept = true;
@@ -97,11 +98,12 @@ protected:
         services.homeFolder = folder.Path();
         services.trayAvailable = [] { return false; };
         services.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
-        CalendarHooks calendar{[this] { ++marksRefreshed; }, [this](bool on) { festivalsShown.push_back(on); },
-                               [this] { return shownMonth; }};
         view.trayIcon = false;
         view.timers.clear();
-        program = std::make_unique<ProgramPresenter>(view, editorView, residency, services, calendar);
+        program.reset();
+        calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
+        view.buildCalendar = [this] { calendar->Start(); };
+        program = std::make_unique<ProgramPresenter>(view, editorView, residency, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };
@@ -212,7 +214,7 @@ TEST_F(ProgramPresenterTest, TheStartUpCheckShowsBothWhateverTheirCodes) {
     EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 0, "阳历的", "03月08日", "二月十六", 0, true},
                                          {"lunar", 6, "阴历的", "03月08日", "二月十六", 0, true}}));
     EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
-    EXPECT_GE(marksRefreshed, 1);
+    EXPECT_GE(calendarView.monthRenders, 1);
 }
 
 TEST_F(ProgramPresenterTest, TheStartUpCheckWaitsWhileThePeriodicCheckHasTheEditorOpen) {
@@ -482,12 +484,12 @@ TEST_F(ProgramPresenterTest, QuittingWhileAnEditorIsOpenEndsCleanly) {
                 shown.push_back(Record());
                 session ? program->EndSession() : program->MenuChosen(MenuCommand::Quit);
             };
-            const int refreshedBefore = marksRefreshed;
+            const int refreshedBefore = calendarView.monthRenders;
             way.open(*program);
             EXPECT_TRUE(view.ended) << way.name;
             EXPECT_TRUE(editorView.ended) << way.name;  // the editor's modal loop was ended
             EXPECT_EQ(editorView.modalRuns, 1) << way.name;
-            EXPECT_EQ(marksRefreshed, refreshedBefore) << way.name;
+            EXPECT_EQ(calendarView.monthRenders, refreshedBefore) << way.name;
             for (ProgramTimer timer : {ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide}) {
                 EXPECT_FALSE(view.Running(timer)) << way.name;
             }
@@ -502,29 +504,56 @@ TEST_F(ProgramPresenterTest, ADayOpensTheEditorOnItsKeysWithThePeriodicCheckPaus
     Store("二月十六", "17,阴历的");
     Start();
     WhileEditorOpen();
-    const int refreshedBefore = marksRefreshed;
+    const int refreshedBefore = calendarView.monthRenders;
     program->OpenEditorOn({2012, 3, 8});
     EXPECT_EQ(shown, (std::vector<Shown>{{"lunar", 6, "阴历的", "03月08日", "二月十六", 1, true}}));
     EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
-    EXPECT_EQ(marksRefreshed, refreshedBefore + 1);  // the marks follow what the editor did
+    EXPECT_EQ(calendarView.monthRenders, refreshedBefore + 1);  // the marks follow what the editor did
+}
+
+// The calendar's hooks are the program's: a day's double-click and Enter open the editor on the
+// selected day with the check paused, Escape hides, and the grid marks what the store holds.
+TEST_F(ProgramPresenterTest, TheCalendarOpensTheEditorOnTheSelectedDayHidesAndMarksThroughTheProgram) {
+    Store("03月09日", "10,开会");
+    Start();
+    WhileEditorOpen();
+    calendar->DayCellClick(FirstDayCell(2012, 3) + 14);
+    calendar->DayCellDoubleClick(FirstDayCell(2012, 3) + 14);
+    calendar->KeyPress(CalendarKey::Right);
+    calendar->KeyPress(CalendarKey::Enter);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0], (Shown{"none", 0, "", "03月15日", "二月廿三", 1, true}));
+    EXPECT_EQ(shown[1], (Shown{"none", 0, "", "03月16日", "二月廿四", 1, true}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+
+    EXPECT_TRUE(calendarView.lastMonth.cells[static_cast<std::size_t>(FirstDayCell(2012, 3) + 8)].reminderMark);
+    EXPECT_FALSE(calendarView.lastMonth.cells[static_cast<std::size_t>(FirstDayCell(2012, 3) + 7)].reminderMark);
+
+    program->MenuChosen(MenuCommand::ShowCalendar);
+    calendar->KeyPress(CalendarKey::Escape);
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.ended);
 }
 
 TEST_F(ProgramPresenterTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoiceLasts) {
-    EXPECT_EQ(festivalsShown, (std::vector<bool>{true}));
+    EXPECT_TRUE(calendar->TraditionalFestivals());
+    Start();
+    const int rendersBefore = calendarView.monthRenders;
     program->MenuChosen(MenuCommand::TraditionalFestivals);
     EXPECT_FALSE(view.Item(MenuCommand::TraditionalFestivals).checked);
-    EXPECT_EQ(festivalsShown, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(calendar->TraditionalFestivals());
+    EXPECT_EQ(calendarView.monthRenders, rendersBefore + 1);  // at once
     EXPECT_EQ(festivalsWritten, (std::vector<bool>{false}));
     EXPECT_TRUE(view.told.empty());
 
     festivalsKept = false;
     Make(Residency::Tray);
     EXPECT_FALSE(view.Item(MenuCommand::TraditionalFestivals).checked);
-    EXPECT_FALSE(festivalsShown.back());
+    EXPECT_FALSE(calendar->TraditionalFestivals());
 
     festivalsWritable = false;
     program->MenuChosen(MenuCommand::TraditionalFestivals);
-    EXPECT_TRUE(festivalsShown.back());  // shown all the same
+    EXPECT_TRUE(calendar->TraditionalFestivals());  // shown all the same
     ASSERT_EQ(view.told.size(), 1U);
     EXPECT_EQ(view.told[0], (UserMessage{Tone::Warning, "设置", "无法保存设置，下次启动时恢复原来的选择：", "settings.ini"}));
 }
@@ -544,10 +573,13 @@ TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnA
         }
         EXPECT_FALSE(list.OpenRow(5));
     };
-    program->MenuChosen(MenuCommand::MonthReminders);  // before the calendar shows a month: this one
-    shownMonth = {2012, 4, 1};
+    now = {2012, 4, 30, 10, 0, 0};  // the clock moved on, the calendar's today not yet
+    program->MenuChosen(MenuCommand::MonthReminders);  // before the calendar shows a month: its today's
+    now = {2012, 3, 8, 10, 0, 0};
+    Start();
+    calendar->MonthStep(StepDirection::Up);
     program->MenuChosen(MenuCommand::MonthReminders);
-    shownMonth = {2012, 5, 1};
+    calendar->MonthStep(StepDirection::Up);
     program->MenuChosen(MenuCommand::MonthReminders);
     EXPECT_EQ(captions, (std::vector<std::string>{"2012年3月的提醒", "2012年4月的提醒", "2012年5月的提醒"}));
     EXPECT_EQ(rowCounts, (std::vector<std::size_t>{1, 0, 1, 0, 0}));
