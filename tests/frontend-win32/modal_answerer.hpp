@@ -33,6 +33,12 @@ inline std::wstring MessageBoxText(HWND box) {
     return text;
 }
 
+inline bool IsDialogWindow(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return lstrcmpW(name, L"#32770") == 0;
+}
+
 // A visible dialog-class window of the thread other than ignored, or null.
 inline HWND FindModalOfThread(DWORD thread, HWND ignored = nullptr) {
     struct Search {
@@ -43,9 +49,7 @@ inline HWND FindModalOfThread(DWORD thread, HWND ignored = nullptr) {
         thread,
         [](HWND window, LPARAM parameter) -> BOOL {
             auto* wanted = reinterpret_cast<Search*>(parameter);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (window != wanted->ignored && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+            if (window != wanted->ignored && IsDialogWindow(window) && IsWindowVisible(window)) {
                 wanted->found = window;
                 return FALSE;
             }
@@ -63,10 +67,15 @@ public:
 
     // ignored: a dialog of the test that stays open (a dialog the test drives itself).
     explicit ModalAnswerer(Answer answer = PressOk, HWND ignored = nullptr)
-        : answer_(std::move(answer)), thread_(GetCurrentThreadId()), ignored_(ignored), worker_([this] { Run(); }) {}
+        : answer_(std::move(answer)),
+          thread_(GetCurrentThreadId()),
+          ignored_(ignored),
+          showHook_(SetWindowsHookExW(WH_CALLWNDPROC, CountShowings, nullptr, thread_)),
+          worker_([this] { Run(); }) {}
     ~ModalAnswerer() {
         stop_ = true;
         worker_.join();
+        if (showHook_ != nullptr) UnhookWindowsHookEx(showHook_);
     }
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -77,18 +86,33 @@ public:
     }
 
 private:
-    // Polls every 10 ms; a window already answered is skipped until it has gone.
+    // Counts every showing of a window on the test's thread. A dialog the program keeps (the
+    // reminder editor) is hidden and shown again under the same handle, possibly between two
+    // polls, so a new showing, not a new handle, is what makes a window a new one to answer.
+    static LRESULT CALLBACK CountShowings(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION) {
+            const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+            if (sent->message == WM_SHOWWINDOW && sent->wParam != FALSE && IsDialogWindow(sent->hwnd)) ++showings_;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // Polls every 10 ms; a window already answered is skipped until it has gone or been shown
+    // again.
     void Run() {
         HWND answered = nullptr;
+        unsigned answeredShowing = 0;
         while (!stop_) {
             HWND modal = FindModalOfThread(thread_, ignored_);
-            if (modal != nullptr && modal != answered) {
+            const unsigned showing = showings_;
+            if (modal != nullptr && (modal != answered || showing != answeredShowing)) {
                 {
                     const std::lock_guard lock(mutex_);
                     seen_.push_back({WindowText(modal), MessageBoxText(modal)});
                 }
                 answer_(modal);
                 answered = modal;
+                answeredShowing = showing;
             }
             if (modal == nullptr) answered = nullptr;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -98,6 +122,8 @@ private:
     Answer answer_;
     DWORD thread_;
     HWND ignored_;
+    static inline std::atomic<unsigned> showings_{0};
+    HHOOK showHook_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<SeenModal> seen_;
