@@ -145,7 +145,16 @@ show_calendar() {
   wait_for "the window to show" visible "$caption"
   window=$(find_windows --onlyvisible --name "^$caption\$" | head -1)
   read -r X Y WIDTH HEIGHT < <(window_geometry "$window")
+  wait_for "the calendar's green panel to be painted" shows_green_panel
   capture_when_painted "$window_file" "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+
+# The calendar panel's green (0, 128, 0) covers about 30 % of the window once painted.
+shows_green_panel() {
+  local green
+  green=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage png:- |
+    convert - -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' -format '%[fx:int(100 * mean)]' info:)
+  [ "$green" -ge 20 ]
 }
 
 quit_from_menu() {
