@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -500,6 +501,32 @@ TEST_F(CalendarWindowTest, TheOfficerLinesTwoLinesFitTheLabel) {
     EXPECT_TRUE(inkLow) << "the second line is drawn";
     EXPECT_FALSE(inkInRow(client.bottom - 1)) << "the second line is not cut at the bottom";
     EXPECT_FALSE(inkInRow(0)) << "the first line is not cut at the top";
+}
+
+// The query edits start empty, all black; what is typed into them is drawn white on that black.
+TEST_F(CalendarWindowTest, TheQueryEditsStartEmptyAndShowTypedTextWhiteOnBlack) {
+    for (const int slot : {YearEdit, MonthEdit}) {
+        HWND edit = calendar.CalendarEdits[static_cast<std::size_t>(slot)];
+        RECT client{};
+        GetClientRect(edit, &client);
+        const auto colours = [&] {
+            const Drawn drawn(edit);
+            std::vector<COLORREF> seen;
+            for (int y = 0; y < client.bottom; ++y) {
+                for (int x = 0; x < client.right; ++x) {
+                    if (std::find(seen.begin(), seen.end(), drawn.At(x, y)) == seen.end()) seen.push_back(drawn.At(x, y));
+                }
+            }
+            return seen;
+        };
+        EXPECT_EQ(CaptionOf(edit), L"") << slot;
+        EXPECT_EQ(colours(), std::vector<COLORREF>{clBlack}) << slot;
+        Type(slot, L"2012");
+        const std::vector<COLORREF> typed = colours();
+        const auto shows = [&](COLORREF colour) { return std::find(typed.begin(), typed.end(), colour) != typed.end(); };
+        EXPECT_TRUE(shows(clBlack)) << slot << ": the background stays black";
+        EXPECT_TRUE(shows(clWhite)) << slot << ": the digits are white";
+    }
 }
 
 // The hidden button of the main window, into whose caption the periodic check writes today's
