@@ -1,5 +1,7 @@
 #include "presenter/program_presenter.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "presenter/export_action.hpp"
@@ -7,6 +9,15 @@
 #include "shell/window_texts.hpp"
 
 namespace qelmora::presenter {
+
+namespace {
+
+std::string WithoutFinalLineFeed(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 UserMessage FromShellMessage(const ShellMessage& message) {
     return {message.tone == MessageTone::Warning ? Tone::Warning : Tone::Information, message.caption, message.text,
@@ -30,6 +41,9 @@ void ProgramPresenter::Attach() {
     const bool festivals = !services_.readFestivalsSetting || services_.readFestivalsSetting();
     menu_.SetTraditionalFestivals(festivals);
     if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(festivals);
+    const bool holidayLayer = !services_.readHolidaysSetting || services_.readHolidaysSetting();
+    menu_.SetHolidayLayer(holidayLayer);
+    if (calendar_.setHolidayLayer) calendar_.setHolidayLayer(holidayLayer);
     view_.BuildMenu(menu_.Items());
     if (residency_ == Residency::Tray) {
         view_.ShowTrayIcon();
@@ -114,6 +128,8 @@ void ProgramPresenter::MenuChosen(MenuCommand command) {
     case MenuCommand::MonthReminders: ShowMonthList(); break;
     case MenuCommand::ExportReminders: Export(); break;
     case MenuCommand::TraditionalFestivals: ToggleTraditionalFestivals(); break;
+    case MenuCommand::HolidayLayer: ToggleHolidayLayer(); break;
+    case MenuCommand::UpdateHolidays: UpdateHolidays(); break;
     case MenuCommand::About: view_.RunAboutBox(); break;
     case MenuCommand::Quit: Quit(); break;
     case MenuCommand::None: break;
@@ -200,9 +216,61 @@ void ProgramPresenter::ToggleTraditionalFestivals() {
     const bool on = !menu_.Item(MenuCommand::TraditionalFestivals).checked;
     view_.UpdateMenuItem(menu_.SetTraditionalFestivals(on));
     if (calendar_.setTraditionalFestivals) calendar_.setTraditionalFestivals(on);
-    if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) {
-        view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+    if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) TellSettingNotSaved();
+}
+
+void ProgramPresenter::TellSettingNotSaved() {
+    view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+}
+
+void ProgramPresenter::ToggleHolidayLayer() {
+    const bool on = !menu_.Item(MenuCommand::HolidayLayer).checked;
+    view_.UpdateMenuItem(menu_.SetHolidayLayer(on));
+    if (calendar_.setHolidayLayer) calendar_.setHolidayLayer(on);
+    if (services_.writeHolidaysSetting && !services_.writeHolidaysSetting(on)) TellSettingNotSaved();
+}
+
+// The current and the next year, fetched on a worker thread; the report comes back as one message
+// and the grid reloads when a year was installed. One update at a time: the item is disabled
+// meanwhile, and a press that still arrives is told so.
+void ProgramPresenter::UpdateHolidays() {
+    const std::string caption(kHolidayUpdateCaption);
+    if (holidayUpdateRunning_) {
+        view_.Tell({Tone::Information, caption, std::string(kHolidayUpdateRunning), ""});
+        return;
     }
+    const std::string source = services_.readHolidaySource ? services_.readHolidaySource()
+                                                           : std::string(holidays::kDefaultHolidaySource);
+    if (const std::optional<std::string> problem = holidays::SourceProblem(source)) {
+        view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateBadSource) + source, *problem});
+        return;
+    }
+    if (!services_.holidayUserFolder || !services_.fetchHolidays) {
+        view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateNoFolder), ""});
+        return;
+    }
+    holidayUpdateRunning_ = true;
+    view_.UpdateMenuItem(menu_.SetHolidayUpdateRunning(true));
+    // The worker gets copies of everything it uses and hands its result over through the pointer.
+    auto updates = std::make_shared<std::vector<holidays::YearUpdate>>();
+    const std::vector<int> years = holidays::DefaultUpdateYears(services_.clock().year);
+    view_.RunInBackground(
+        [updates, years, source, fetch = services_.fetchHolidays, folder = *services_.holidayUserFolder] {
+            *updates = holidays::UpdateHolidayYears(years, source, fetch, folder);
+        },
+        [this, updates] { HolidayUpdateDone(*updates); });
+}
+
+void ProgramPresenter::HolidayUpdateDone(const std::vector<holidays::YearUpdate>& updates) {
+    holidayUpdateRunning_ = false;
+    if (ending_) return;
+    view_.UpdateMenuItem(menu_.SetHolidayUpdateRunning(false));
+    const bool installed = std::any_of(updates.begin(), updates.end(), [](const holidays::YearUpdate& update) {
+        return update.outcome == holidays::YearUpdateOutcome::Installed;
+    });
+    if (installed && calendar_.reloadHolidays) calendar_.reloadHolidays();
+    view_.Tell({holidays::AnyUpdateFailed(updates) ? Tone::Warning : Tone::Information,
+                std::string(kHolidayUpdateCaption), WithoutFinalLineFeed(holidays::UpdateReport(updates)), ""});
 }
 
 void ProgramPresenter::ShowMonthList() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/dates.hpp"
+#include "holidays/holiday_update.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "presenter/reminder_scheduler.hpp"
@@ -50,6 +51,15 @@ struct ProgramServices {
     std::function<bool()> trayAvailable;
     // UTC now for the export; unset: the system clock.
     std::function<reminders::UtcTimestamp()> utcClock;
+
+    // The holiday layer's kept choice (beside the festivals'); unset: none kept, the layer starts on.
+    std::function<bool()> readHolidaysSetting;
+    std::function<bool(bool on)> writeHolidaysSetting;
+    // The update: the source URL kept in the settings ({year} for the year), the user's folder it
+    // installs into (none: the update cannot run) and how a URL is fetched.
+    std::function<std::string()> readHolidaySource;
+    std::optional<std::filesystem::path> holidayUserFolder;
+    holidays::ScheduleFetcher fetchHolidays;
 };
 
 // The calendar window as the program drives it.
@@ -58,6 +68,9 @@ struct CalendarHooks {
     std::function<void(bool on)> setTraditionalFestivals;
     // The month the calendar shows; year 0 before the calendar is built.
     std::function<SolarDate()> shownMonth;
+    // The official holiday layer on or off, and a reload of the schedules after an update.
+    std::function<void(bool on)> setHolidayLayer;
+    std::function<void()> reloadHolidays;
 };
 
 class ProgramPresenter {
@@ -79,6 +92,7 @@ public:
     [[nodiscard]] const TrayMenu& Menu() const { return menu_; }
     [[nodiscard]] const reminders::ReminderStore& Store() const { return store_; }
     [[nodiscard]] EditorPresenter& Editor() { return editor_; }
+    [[nodiscard]] bool HolidayUpdateRunning() const { return holidayUpdateRunning_; }
 
     // Events of the main window.
     void FormShow();
@@ -110,6 +124,10 @@ private:
     void ReportUnreadableStore();
     void ToggleAutoStart();
     void ToggleTraditionalFestivals();
+    void ToggleHolidayLayer();
+    void UpdateHolidays();
+    void HolidayUpdateDone(const std::vector<holidays::YearUpdate>& updates);
+    void TellSettingNotSaved();
     void ShowMonthList();
     void Export();
     void Quit();
@@ -126,6 +144,7 @@ private:
     ReminderScheduler scheduler_;
     TrayMenu menu_;
     bool ending_ = false;
+    bool holidayUpdateRunning_ = false;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     virtual void RunMonthList(MonthList& list) = 0;
     // The save dialog of the export, starting at proposedPath (UTF-8); none when cancelled.
     [[nodiscard]] virtual std::optional<std::string> ChooseExportFile(const std::string& proposedPath) = 0;
+
+    // Runs work on a worker thread, so the window never waits for it, then done on the window's
+    // thread. work touches nothing of the windows or the presenters; done is dropped when the
+    // main window is gone by then.
+    virtual void RunInBackground(std::function<void()> work, std::function<void()> done) = 0;
 };
 
 }  // namespace qelmora::presenter

@@ -21,6 +21,7 @@ public:
     void SetClockTexts(const ClockTexts&) override {}
     void ShowMessage(const std::string&) override { ++messages; }
     void StartClockTimer(int) override {}
+    void ShowHolidayNotice(const std::string&) override {}
 };
 
 class CalendarHostTest : public ::testing::Test {

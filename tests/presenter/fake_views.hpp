@@ -75,6 +75,12 @@ public:
     std::function<void(MonthList&)> whileMonthListOpen;
     std::optional<std::string> exportChoice;
     std::string proposedExportPath;
+    // Work handed to the background, run by the test with RunBackgroundWork.
+    struct BackgroundJob {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    std::vector<BackgroundJob> background;
     // What a close request does in a real window: asks the presenter.
     std::function<void()> closeMainWindow;
 
@@ -130,6 +136,16 @@ public:
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override {
         proposedExportPath = proposedPath;
         return exportChoice;
+    }
+    void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+        background.push_back({std::move(work), std::move(done)});
+    }
+    // Runs the oldest job's work, then its done, as a worker and the window's thread would.
+    void RunBackgroundWork() {
+        BackgroundJob job = std::move(background.front());
+        background.erase(background.begin());
+        job.work();
+        job.done();
     }
 };
 
