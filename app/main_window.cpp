@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
@@ -77,6 +79,13 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
         services.readFestivalsSetting = [settings] { return ReadTraditionalFestivalsSetting(settings); };
         services.writeFestivalsSetting = [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); };
         services.settingsPlace = settings.string();
+        services.readHolidaysSetting = [settings] { return ReadHolidayLayerSetting(settings); };
+        services.writeHolidaysSetting = [settings](bool on) { return WriteHolidayLayerSetting(settings, on); };
+        services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
+    }
+    if (environment.holidayFolders) {
+        services.holidayUserFolder = environment.holidayFolders->user;
+        services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
     services.homeFolder = QDir::homePath().toStdString();
     services.trayAvailable = std::move(trayAvailable);
@@ -175,7 +184,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
         *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
         presenter::CalendarHooks{[this] { calendar_.RefreshReminderMarks(); },
                                  [this](bool on) { calendar_.SetTraditionalFestivals(on); },
-                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; }});
+                                 [this] { return SolarDate{calendar_.Shown().year, calendar_.Shown().month, 1}; },
+                                 [this](bool on) { calendar_.SetHolidayLayer(on); }, [this] { calendar_.ReloadHolidays(); }});
+    if (environment_.holidayFolders) calendar_.SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
@@ -214,6 +225,8 @@ void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     N2 = actions_.at(presenter::MenuCommand::MonthReminders);
     N10 = actions_.at(presenter::MenuCommand::ExportReminders);
     N11 = actions_.at(presenter::MenuCommand::TraditionalFestivals);
+    HolidayLayerItem = actions_.at(presenter::MenuCommand::HolidayLayer);
+    UpdateHolidaysItem = actions_.at(presenter::MenuCommand::UpdateHolidays);
     N9 = actions_.at(presenter::MenuCommand::About);
     N3 = actions_.at(presenter::MenuCommand::Quit);
 }
@@ -304,6 +317,17 @@ std::optional<std::string> TForm1::ChooseExportFile(const std::string& proposedP
     const QString path = ChooseExportFileNamed ? ChooseExportFileNamed(Text(proposedPath)) : QString();
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
+}
+
+// The work runs in Qt's thread pool; the watcher, a child of this window, hands its end back on the
+// window's thread, and goes with the window, so a late end reaches nothing.
+void TForm1::RunInBackground(std::function<void()> work, std::function<void()> done) {
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
 }  // namespace qelmora

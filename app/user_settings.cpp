@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "holidays/holiday_update.hpp"
 #include "platform/file_io.hpp"
 #include "reminders/ini_document.hpp"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kSection = "Calendar";
 constexpr std::string_view kTraditionalFestivalsKey = "TraditionalFestivals";
+constexpr std::string_view kHolidaysKey = "Holidays";
+constexpr std::string_view kHolidaySourceKey = "HolidaySource";
 // A new file starts with its section, so that its lines end as this system's text files do.
 constexpr std::string_view kNewFileText = "[Calendar]\n";
 // A settings file is a few lines; anything larger is not ours to read.
@@ -41,20 +44,46 @@ std::filesystem::path DefaultSettingsFilePath() {
     return std::filesystem::path(folder.toStdString()) / "Qelmora" / "Qelmora.conf";
 }
 
-bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) {
+namespace {
+
+std::optional<std::string> ReadCalendarValue(const std::filesystem::path& file, std::string_view key) {
     const std::optional<std::string> text = ReadSettingsText(file);
-    if (!text) return true;
-    const std::optional<std::string> value = reminders::IniDocument::Parse(*text).Value(kSection, kTraditionalFestivalsKey);
+    if (!text) return std::nullopt;
+    return reminders::IniDocument::Parse(*text).Value(kSection, key);
+}
+
+bool ReadOnUnlessOff(const std::filesystem::path& file, std::string_view key) {
+    const std::optional<std::string> value = ReadCalendarValue(file, key);
     return !value || ReadsAsOn(*value);
 }
 
-bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
+bool WriteSwitch(const std::filesystem::path& file, std::string_view key, bool on) {
     std::optional<std::string> text = ReadSettingsText(file);
     if (!text) return false;  // never overwrite settings that could not be read
     if (text->empty()) *text = kNewFileText;
     reminders::IniDocument document = reminders::IniDocument::Parse(*text);
-    if (!document.SetValue(kSection, kTraditionalFestivalsKey, on ? "true" : "false")) return false;
+    if (!document.SetValue(kSection, key, on ? "true" : "false")) return false;
     return !platform::ReplaceFileAtomically(file, document.Serialize()).has_value();
+}
+
+}  // namespace
+
+bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) {
+    return ReadOnUnlessOff(file, kTraditionalFestivalsKey);
+}
+
+bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
+    return WriteSwitch(file, kTraditionalFestivalsKey, on);
+}
+
+bool ReadHolidayLayerSetting(const std::filesystem::path& file) { return ReadOnUnlessOff(file, kHolidaysKey); }
+
+bool WriteHolidayLayerSetting(const std::filesystem::path& file, bool on) { return WriteSwitch(file, kHolidaysKey, on); }
+
+std::string ReadHolidaySourceSetting(const std::filesystem::path& file) {
+    const std::optional<std::string> value = ReadCalendarValue(file, kHolidaySourceKey);
+    if (!value || value->empty()) return std::string(holidays::kDefaultHolidaySource);
+    return *value;
 }
 
 }  // namespace qelmora

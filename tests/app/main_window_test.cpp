@@ -94,8 +94,9 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         {form.N1, "显示--万年历", false, true}, {actions.value(3), "", true, true},
         {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
         {actions.value(6), "", true, true},
-        {form.N11, "显示传统节日", false, true}, {form.N9, "  关 于", false, true},
-        {actions.value(9), "", true, true},
+        {form.N11, "显示传统节日", false, true}, {form.HolidayLayerItem, "显示节假日安排", false, true},
+        {form.UpdateHolidaysItem, "更新节假日安排…", false, true}, {form.N9, "  关 于", false, true},
+        {actions.value(11), "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
