@@ -174,7 +174,7 @@ inline constexpr Rgb kHolidayOffBadge{0, 110, 50};
 inline constexpr Rgb kHolidayWorkBadge{80, 80, 80};
 inline constexpr Rgb kHolidayBadgeText = kWhite;
 // The notice that the shown year's schedule is not loaded: one line below the calendar panel, on
-// the main window's own background, so it covers none of the panel's texts. Its place is relative
+// the main window's own background colour, so it covers none of the panel's texts. Its place is relative
 // to the calendar panel's top left corner, as the panel's children's are.
 inline constexpr Control kHolidayNotice{Kind::Label, {0, 382, 550, 18}, Face::SongTi, 9, kBlue, kNone,
                                         Align::LeftMiddle, ""};

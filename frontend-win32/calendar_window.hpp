@@ -83,6 +83,14 @@ public:
     [[nodiscard]] bool TraditionalFestivals() const { return presenter_.TraditionalFestivals(); }
     void RefreshReminderMarks() { presenter_.RefreshReminderMarks(); }
 
+    // The official holiday layer: on or off, where its schedules are read, and a reload after an
+    // update.
+    void SetHolidayLayer(bool on) { presenter_.SetHolidayLayer(on); }
+    void SetHolidayFolders(holidays::HolidayFolders folders) { presenter_.SetHolidayFolders(std::move(folders)); }
+    void ReloadHolidays() { presenter_.ReloadHolidays(); }
+    // The line below the calendar panel that says the shown year's schedule is not loaded.
+    HWND HolidayNotice = nullptr;
+
     // What the calendar asks of the window that hosts it (CalendarHost): set by the host.
 
 
@@ -111,6 +119,7 @@ private:
     void BuildDetailLabels();
     void BuildQueryBox();
     void BuildTooltips();
+    void BuildHolidayNotice(HWND host, int top, int left);
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);
@@ -123,6 +132,7 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const std::string& text) override;
     void StartClockTimer(int intervalMilliseconds) override;
+    void ShowHolidayNotice(const std::string& text) override;
 
     UINT dpi_ = 96;
     FontCache fonts_;

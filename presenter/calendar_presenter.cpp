@@ -116,7 +116,7 @@ void CalendarPresenter::SetHolidayLayer(bool on) {
 
 void CalendarPresenter::SetHolidayFolders(holidays::HolidayFolders folders) {
     holidayFolders_ = std::move(folders);
-    ReloadHolidays();
+    schedules_.clear();
 }
 
 void CalendarPresenter::ReloadHolidays() {

@@ -77,7 +77,8 @@ public:
     void SetHolidayLayer(bool on);
     [[nodiscard]] bool HolidayLayerOn() const { return holidayLayer_; }
     // Where the schedules are read from (the shipped and the user's folder); without folders the
-    // layer finds no schedule.
+    // layer finds no schedule. Taken at the next drawing: the program sets them before the window
+    // is built.
     void SetHolidayFolders(holidays::HolidayFolders folders);
     // Forgets the schedules read so far and redraws: an update has installed a year.
     void ReloadHolidays();
