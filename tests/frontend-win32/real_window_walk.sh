@@ -114,7 +114,7 @@ wait_for "the start-up message to be answered" answer_message
 wait_for "the window to hide into the tray" hidden "$caption"
 
 open_tray_menu
-click_menu_item 23   # 显示--万年历, the third of 7 items and 4 separators
+click_menu_item 18   # 显示--万年历, the third of 9 items and 4 separators
 wait_for "the window to show" visible "$caption"
 sleep 0.5   # the first paint of every control
 import -window root "$out/windows-desktop.png"
