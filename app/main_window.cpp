@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/about_box.hpp"
+#include "app/export_layers_dialog.hpp"
 #include "shell/autostart_rules.hpp"
 #include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
@@ -84,6 +85,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
         services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
     }
     if (environment.holidayFolders) {
+        services.holidayFolders = environment.holidayFolders;
         services.holidayUserFolder = environment.holidayFolders->user;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
@@ -141,6 +143,11 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     };
     ChooseExportFileNamed = [](const QString& proposedPath) {
         return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+    };
+    ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
+        ExportLayersDialog dialog(this, proposed);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
     };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
@@ -317,6 +324,11 @@ std::optional<std::string> TForm1::ChooseExportFile(const std::string& proposedP
     const QString path = ChooseExportFileNamed ? ChooseExportFileNamed(Text(proposedPath)) : QString();
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
+}
+
+std::optional<CalendarLayers> TForm1::ChooseExportLayers(const CalendarLayers& proposed) {
+    if (!ChooseExportLayersWith) return std::nullopt;
+    return ChooseExportLayersWith(proposed);
 }
 
 // The work runs in Qt's thread pool; the watcher, a child of this window, hands its end back on the

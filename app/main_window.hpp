@@ -92,6 +92,8 @@ public:
     // Asks where to save the exported calendar, proposing a path; empty when the user cancels.
     // Tests replace it.
     std::function<QString(const QString& proposedPath)> ChooseExportFileNamed;
+    // Asks what the export writes beside the reminders; none when the user cancels. Tests replace it.
+    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> ChooseExportLayersWith;
 
     // The view the presenter drives.
     void StartTimer(presenter::ProgramTimer timer) override;
@@ -112,6 +114,7 @@ public:
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
     void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
 protected:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "presenter/export_action.hpp"
+#include "reminders/ics_file.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "shell/window_texts.hpp"
 
@@ -282,12 +283,28 @@ void ProgramPresenter::ShowMonthList() {
     view_.RunMonthList(list);
 }
 
+// First what goes beside the reminders (the last choice, or the grid's layers), then the file.
 void ProgramPresenter::Export() {
+    const CalendarLayers proposed = exportLayers_.value_or(
+        CalendarLayers{menu_.Item(MenuCommand::HolidayLayer).checked, menu_.Item(MenuCommand::TraditionalFestivals).checked,
+                       false});
+    const std::optional<CalendarLayers> layers = view_.ChooseExportLayers(proposed);
+    if (!layers) return;
+    exportLayers_ = *layers;
     const std::optional<std::string> chosen = view_.ChooseExportFile(ProposedExportPath(services_.homeFolder));
     if (!chosen || chosen->empty()) return;
     const LocalDateTime now = services_.clock();
     const reminders::UtcTimestamp made = services_.utcClock ? services_.utcClock() : UtcNow();
-    view_.Tell(ExportReminders(store_, now.year, made, *chosen));
+    view_.Tell(ExportReminders(store_, now.year, made, *chosen, ExportDayEvents(*layers, now.year)));
+}
+
+std::vector<reminders::IcsDayEvent> ProgramPresenter::ExportDayEvents(const CalendarLayers& layers, int fromYear) const {
+    if (!layers.Any()) return {};
+    holidays::HolidaySchedule schedule;
+    if (layers.holidays && services_.holidayFolders) {
+        schedule = holidays::LoadScheduleOfYears(*services_.holidayFolders, fromYear, reminders::kDefaultExportYears);
+    }
+    return CalendarLayerEvents(layers, schedule, fromYear, reminders::kDefaultExportYears);
 }
 
 TellShellMessage ProgramPresenter::Teller() {

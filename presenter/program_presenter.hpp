@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/dates.hpp"
+#include "calendarview/calendar_layer_events.hpp"
+#include "holidays/holiday_store.hpp"
 #include "holidays/holiday_update.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/program_view.hpp"
@@ -59,6 +61,8 @@ struct ProgramServices {
     // installs into (none: the update cannot run) and how a URL is fetched.
     std::function<std::string()> readHolidaySource;
     std::optional<std::filesystem::path> holidayUserFolder;
+    // The shipped and the user's schedules, for the export's holidays; none: no holidays exported.
+    std::optional<holidays::HolidayFolders> holidayFolders;
     holidays::ScheduleFetcher fetchHolidays;
 };
 
@@ -134,6 +138,7 @@ private:
     void ResumeAfterEditor();
     void RefreshMarksIfChanged();
     [[nodiscard]] TellShellMessage Teller();
+    [[nodiscard]] std::vector<reminders::IcsDayEvent> ExportDayEvents(const CalendarLayers& layers, int fromYear) const;
 
     ProgramView& view_;
     Residency residency_;
@@ -145,6 +150,8 @@ private:
     TrayMenu menu_;
     bool ending_ = false;
     bool holidayUpdateRunning_ = false;
+    // The export's last choice of calendar layers; until the first, the grid's layers.
+    std::optional<CalendarLayers> exportLayers_;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendarview/calendar_layer_events.hpp"
 #include "presenter/month_list.hpp"
 #include "presenter/tray_menu.hpp"
 #include "presenter/user_message.hpp"
@@ -53,6 +54,9 @@ public:
     // Modal dialogs, each returning when it closes.
     virtual void RunAboutBox() = 0;
     virtual void RunMonthList(MonthList& list) = 0;
+    // What the export writes beside the reminders (提醒, always): 节假日安排, 传统节日 and 二十四节气
+    // as checkboxes set as proposed; none when cancelled.
+    [[nodiscard]] virtual std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) = 0;
     // The save dialog of the export, starting at proposedPath (UTF-8); none when cancelled.
     [[nodiscard]] virtual std::optional<std::string> ChooseExportFile(const std::string& proposedPath) = 0;
 

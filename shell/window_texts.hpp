@@ -17,6 +17,12 @@ inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历
 // The events written, the first and the last year.
 inline constexpr std::string_view kExportedEvents = "共 %1 个日程，%2 年至 %3 年。";
 inline constexpr std::string_view kTraditionalFestivalsCaption = "显示传统节日";
+// The export's choice of what goes beside the reminders, which always go.
+inline constexpr std::string_view kExportLayersPrompt = "日历文件中包含：";
+inline constexpr std::string_view kExportRemindersItem = "提醒";
+inline constexpr std::string_view kExportHolidaysItem = "节假日安排";
+inline constexpr std::string_view kExportFestivalsItem = "传统节日";
+inline constexpr std::string_view kExportTermsItem = "二十四节气";
 // The official holiday layer and its update.
 inline constexpr std::string_view kHolidayLayerCaption = "显示节假日安排";
 inline constexpr std::string_view kUpdateHolidaysCaption = "更新节假日安排…";

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "app/about_box.hpp"
+#include "app/export_layers_dialog.hpp"
 #include "app/qt_translations.hpp"
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
@@ -555,6 +557,11 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     std::vector<UserMessage> shown;
     form.ShowMessage = [&](const UserMessage& message) { shown.push_back(message); };
     QString proposed;
+    std::vector<CalendarLayers> proposedLayers;
+    form.ChooseExportLayersWith = [&](const CalendarLayers& layers) -> std::optional<CalendarLayers> {
+        proposedLayers.push_back(layers);
+        return CalendarLayers{};  // the reminders alone
+    };
     const QString target = QString::fromStdString((home.Path() / "export.ics").string());
     form.ChooseExportFileNamed = [&](const QString& path) {
         proposed = path;
@@ -581,6 +588,29 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     form.ChooseExportFileNamed = [](const QString&) { return QString(); };
     form.N10->trigger();
     EXPECT_EQ(shown.size(), 2u);
+    // The layers' choice comes first, proposing the grid's layers until a choice was made.
+    ASSERT_EQ(proposedLayers.size(), 3u);
+    EXPECT_TRUE(proposedLayers[0].festivals);
+    EXPECT_FALSE(proposedLayers[0].terms);
+    EXPECT_FALSE(proposedLayers[2].Any()) << "the last choice is proposed again";
+}
+
+// The choice's dialog: 提醒 always, the other three as proposed and as the user sets them.
+TEST(ExportLayersDialog, ShowsTheProposedLayersAndGivesTheChosenOnes) {
+    ExportLayersDialog dialog(nullptr, CalendarLayers{true, false, true});
+    EXPECT_TRUE(dialog.Reminders->isChecked());
+    EXPECT_FALSE(dialog.Reminders->isEnabled());
+    EXPECT_EQ(dialog.Holidays->text(), Q("节假日安排"));
+    EXPECT_EQ(dialog.Festivals->text(), Q("传统节日"));
+    EXPECT_EQ(dialog.Terms->text(), Q("二十四节气"));
+    EXPECT_TRUE(dialog.Holidays->isChecked());
+    EXPECT_FALSE(dialog.Festivals->isChecked());
+    dialog.Festivals->click();
+    dialog.Terms->click();
+    const CalendarLayers chosen = dialog.Chosen();
+    EXPECT_TRUE(chosen.holidays);
+    EXPECT_TRUE(chosen.festivals);
+    EXPECT_FALSE(chosen.terms);
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ public:
     std::function<void()> whileAboutBoxOpen;
     std::function<void(MonthList&)> whileMonthListOpen;
     std::optional<std::string> exportChoice;
+    // The export's choice of layers (none: cancelled) and what was proposed.
+    std::optional<CalendarLayers> exportLayers = CalendarLayers{};
+    std::vector<CalendarLayers> proposedExportLayers;
     std::string proposedExportPath;
     // Work handed to the background, run by the test with RunBackgroundWork.
     struct BackgroundJob {
@@ -136,6 +139,10 @@ public:
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override {
         proposedExportPath = proposedPath;
         return exportChoice;
+    }
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override {
+        proposedExportLayers.push_back(proposed);
+        return exportLayers;
     }
     void RunInBackground(std::function<void()> work, std::function<void()> done) override {
         background.push_back({std::move(work), std::move(done)});

@@ -114,6 +114,7 @@ protected:
         };
         services.readHolidaySource = [this] { return holidaySource; };
         services.holidayUserFolder = holidayFolder;
+        services.holidayFolders = holidays::HolidayFolders{folder.Path() / "shipped", holidayFolder};
         // The worker sees a copy of the answers, as a real fetch on another thread would.
         services.fetchHolidays = [answers = &sourceAnswers](const std::string& url) {
             const auto found = answers->find(url);
@@ -727,6 +728,45 @@ TEST_F(ProgramPresenterTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     ASSERT_EQ(view.told.size(), 1U);
     EXPECT_EQ(view.told[0].tone, Tone::Error);
     EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
+}
+
+std::string LayersText(const CalendarLayers& layers) {
+    return std::string(layers.holidays ? "H" : "-") + (layers.festivals ? "F" : "-") + (layers.terms ? "T" : "-");
+}
+
+// Before the file, what goes beside the reminders: first the grid's layers are proposed, then the
+// last choice; a cancelled choice asks for no file and writes nothing.
+TEST_F(ProgramPresenterTest, TheExportAsksWhichCalendarLayersGoBesideTheRemindersAndRemembersTheChoice) {
+    Store("03月08日", "10,阳历的");
+    std::filesystem::create_directories(folder.Path() / "shipped");
+    testing::WriteBytes(folder.Path() / "shipped" / "2012.txt", "year 2012\n2012-03-31 work 清明节\n2012-04-02 off 清明节\n");
+    const std::filesystem::path target = folder.Path() / "layers.ics";
+    const std::u8string targetText = target.u8string();
+    view.exportChoice = std::string(targetText.begin(), targetText.end());
+
+    program->MenuChosen(MenuCommand::HolidayLayer);  // the grid without holidays
+    view.exportLayers.reset();
+    program->MenuChosen(MenuCommand::ExportReminders);
+    EXPECT_TRUE(view.proposedExportPath.empty()) << "no file dialog after a cancelled choice";
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    view.exportLayers = CalendarLayers{true, false, true};
+    program->MenuChosen(MenuCommand::ExportReminders);
+    ASSERT_EQ(view.told.size(), 1U);
+    const std::string ics = testing::ReadBytes(target);
+    struct Row {
+        const char* text;
+        bool written;
+    };
+    for (const Row& row : std::vector<Row>{{"阳历的", true}, {"清明节 · 休", true}, {"清明节 · 调休上班", true},
+                                           {"春分", true}, {"SUMMARY:春节", false}}) {
+        EXPECT_EQ(ics.find(row.text) != std::string::npos, row.written) << row.text;
+    }
+    view.exportLayers.reset();
+    program->MenuChosen(MenuCommand::ExportReminders);
+    std::vector<std::string> proposed;
+    for (const CalendarLayers& layers : view.proposedExportLayers) proposed.push_back(LayersText(layers));
+    EXPECT_EQ(proposed, (std::vector<std::string>{"-F-", "-F-", "H-T"}));
 }
 
 TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
