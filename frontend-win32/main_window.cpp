@@ -1,6 +1,7 @@
 #include "frontend-win32/main_window.hpp"
 
 #include "shell/window_texts.hpp"
+#include "frontend-win32/export_layers_dialog.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
@@ -137,6 +138,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
         services.readHolidaySource = [key] { return ReadHolidaySourceSetting(key); };
     }
     if (environment.holidayFolders) {
+        services.holidayFolders = environment.holidayFolders;
         services.holidayUserFolder = environment.holidayFolders->user;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
@@ -173,6 +175,7 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
         return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
+    AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_),
@@ -381,6 +384,11 @@ std::optional<std::string> MainWindow::ChooseExportFile(const std::string& propo
     const std::wstring path = AskExportFile ? AskExportFile(Wide(proposedPath)) : std::wstring();
     if (path.empty()) return std::nullopt;
     return Narrow(path);
+}
+
+std::optional<CalendarLayers> MainWindow::ChooseExportLayers(const CalendarLayers& proposed) {
+    if (!AskExportLayers) return std::nullopt;
+    return AskExportLayers(proposed);
 }
 
 // The work runs on a thread of its own; its end is posted to this window and runs on the window's

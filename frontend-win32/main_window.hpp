@@ -97,6 +97,8 @@ public:
     std::function<bool(const AutoStartMessage&)> ShowTrayWarning;
     // Asks where the export goes, proposing a path; empty: cancelled. Tests may replace it.
     std::function<std::wstring(const std::wstring& proposed)> AskExportFile;
+    // Asks what the export writes beside the reminders; none: cancelled. Tests may replace it.
+    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> AskExportLayers;
     // Shows the month's list modally; tests may replace it to drive the list themselves.
     std::function<void(MonthRemindersList&)> ShowMonthList;
 
@@ -119,6 +121,7 @@ public:
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
     void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
 private:

@@ -23,6 +23,8 @@ inline constexpr std::string_view kExportRemindersItem = "提醒";
 inline constexpr std::string_view kExportHolidaysItem = "节假日安排";
 inline constexpr std::string_view kExportFestivalsItem = "传统节日";
 inline constexpr std::string_view kExportTermsItem = "二十四节气";
+inline constexpr std::string_view kOkButtonCaption = "确定";
+inline constexpr std::string_view kCancelButtonCaption = "取消";
 // The official holiday layer and its update.
 inline constexpr std::string_view kHolidayLayerCaption = "显示节假日安排";
 inline constexpr std::string_view kUpdateHolidaysCaption = "更新节假日安排…";
