@@ -86,7 +86,6 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
-        services.holidayUserFolder = environment.holidayFolders->user;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
     services.homeFolder = QDir::homePath().toStdString();

@@ -139,7 +139,6 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
-        services.holidayUserFolder = environment.holidayFolders->user;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
     services.homeFolder = HomeFolder();

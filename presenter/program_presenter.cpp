@@ -246,7 +246,7 @@ void ProgramPresenter::UpdateHolidays() {
         view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateBadSource) + source, *problem});
         return;
     }
-    if (!services_.holidayUserFolder || !services_.fetchHolidays) {
+    if (!services_.holidayFolders || !services_.holidayFolders->user || !services_.fetchHolidays) {
         view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateNoFolder), ""});
         return;
     }
@@ -256,7 +256,7 @@ void ProgramPresenter::UpdateHolidays() {
     auto updates = std::make_shared<std::vector<holidays::YearUpdate>>();
     const std::vector<int> years = holidays::DefaultUpdateYears(services_.clock().year);
     view_.RunInBackground(
-        [updates, years, source, fetch = services_.fetchHolidays, folder = *services_.holidayUserFolder] {
+        [updates, years, source, fetch = services_.fetchHolidays, folder = *services_.holidayFolders->user] {
             *updates = holidays::UpdateHolidayYears(years, source, fetch, folder);
         },
         [this, updates] { HolidayUpdateDone(*updates); });

@@ -57,13 +57,12 @@ struct ProgramServices {
     // The holiday layer's kept choice (beside the festivals'); unset: none kept, the layer starts on.
     std::function<bool()> readHolidaysSetting;
     std::function<bool(bool on)> writeHolidaysSetting;
-    // The update: the source URL kept in the settings ({year} for the year), the user's folder it
-    // installs into (none: the update cannot run) and how a URL is fetched.
+    // The update: the source URL kept in the settings ({year} for the year) and how a URL is
+    // fetched; it installs into the user's folder of holidayFolders (none: it cannot run).
     std::function<std::string()> readHolidaySource;
-    std::optional<std::filesystem::path> holidayUserFolder;
-    // The shipped and the user's schedules, for the export's holidays; none: no holidays exported.
-    std::optional<holidays::HolidayFolders> holidayFolders;
     holidays::ScheduleFetcher fetchHolidays;
+    // The shipped and the user's schedules, for the update and the export's holidays.
+    std::optional<holidays::HolidayFolders> holidayFolders;
 };
 
 // The calendar window as the program drives it.

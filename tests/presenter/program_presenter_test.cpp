@@ -113,7 +113,6 @@ protected:
             return holidaysWritable;
         };
         services.readHolidaySource = [this] { return holidaySource; };
-        services.holidayUserFolder = holidayFolder;
         services.holidayFolders = holidays::HolidayFolders{folder.Path() / "shipped", holidayFolder};
         // The worker sees a copy of the answers, as a real fetch on another thread would.
         services.fetchHolidays = [answers = &sourceAnswers](const std::string& url) {
