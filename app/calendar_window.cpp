@@ -169,6 +169,7 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDayCells();
     BuildDetailLabels();
     BuildQueryBox();
+    BuildHolidayNotice(host, top, left);
     presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -253,6 +254,14 @@ void xDate::BuildQueryBox() {
     CalendarButtons[button::ApplyButton] = apply;
 }
 
+void xDate::BuildHolidayNotice(QWidget* host, int top, int left) {
+    layout::Control notice = layout::kHolidayNotice;
+    notice.place.left += left;
+    notice.place.top += top;
+    HolidayNoticeLabel = MakeLabel(host, notice);
+    HolidayNoticeLabel->hide();
+}
+
 void xDate::ApplyQuery() {
     presenter_.ApplyQuery(CalendarEdits[YearEdit]->text().toStdString(), CalendarEdits[MonthEdit]->text().toStdString());
 }
@@ -277,6 +286,7 @@ void xDate::RenderMonthView(const MonthView& view) {
         if (label->toolTip() != tooltip) label->setToolTip(tooltip);
         label->SetTodayMark(cellView.today);
         label->SetReminderMark(cellView.reminderMark);
+        label->SetHolidayBadge(cellView.holidayBadge);
     }
     FitLeapYearCell();
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
@@ -331,6 +341,11 @@ void xDate::ShowMessage(const std::string& text) {
 void xDate::StartClockTimer(int intervalMilliseconds) {
     CalendarTimers[ClockTimer]->setInterval(intervalMilliseconds);
     CalendarTimers[ClockTimer]->start();
+}
+
+void xDate::ShowHolidayNotice(const std::string& text) {
+    SetCaption(HolidayNoticeLabel, text);
+    HolidayNoticeLabel->setVisible(!text.empty());
 }
 
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {

@@ -64,6 +64,9 @@ public:
     // edit's). Answers whether the key was the calendar's.
     bool CalendarKeyPress(const QKeyEvent& event);
 
+    // The line below the calendar panel that says the shown year's schedule is not loaded.
+    QLabel* HolidayNoticeLabel = nullptr;
+
     std::array<QLabel*, 100> CalendarCells{};
     std::array<QLabel*, 43> CalendarControls{};
     std::array<QToolButton*, 100> CalendarButtons{};
@@ -80,6 +83,7 @@ private:
     void BuildDayCells();
     void BuildDetailLabels();
     void BuildQueryBox();
+    void BuildHolidayNotice(QWidget* host, int top, int left);
     void SetDayCellHighlight(int cell, bool highlighted);
     void FitLeapYearCell();
 
@@ -91,6 +95,7 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const std::string& text) override;
     void StartClockTimer(int intervalMilliseconds) override;
+    void ShowHolidayNotice(const std::string& text) override;
 
     QString fittedLeapYearText_;
 };

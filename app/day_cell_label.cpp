@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "calendarview/window_layout.hpp"
 #include "qtsupport/design_look.hpp"
 
 namespace qelmora {
@@ -21,12 +22,33 @@ void DayCellLabel::SetTodayMark(bool today) {
     update();
 }
 
+void DayCellLabel::SetHolidayBadge(HolidayBadge badge) {
+    if (holidayBadge_ == badge) return;
+    holidayBadge_ = badge;
+    update();
+}
+
 void DayCellLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!today_ && !reminderMark_) return;
+    if (!today_ && !reminderMark_ && holidayBadge_ == HolidayBadge::None) return;
     QPainter painter(this);
     if (today_) PaintTodayFrame(painter);
     if (reminderMark_) PaintReminderCorner(painter);
+    if (holidayBadge_ != HolidayBadge::None) PaintHolidayBadge(painter);
+}
+
+void DayCellLabel::PaintHolidayBadge(QPainter& painter) const {
+    const layout::Box& place = layout::kHolidayBadge;
+    const QRect badge(place.left, place.top, place.width, place.height);
+    const layout::Rgb fill = holidayBadge_ == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge;
+    painter.fillRect(badge, QColor(fill.red, fill.green, fill.blue));
+    QFont face = look::DesignFont(look::kHeiTi, 8);
+    face.setPixelSize(layout::kHolidayBadgeTextPixels);
+    painter.setFont(face);
+    const layout::Rgb& text = layout::kHolidayBadgeText;
+    painter.setPen(QColor(text.red, text.green, text.blue));
+    const std::string_view caption = HolidayBadgeText(holidayBadge_);
+    painter.drawText(badge, Qt::AlignCenter, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void DayCellLabel::PaintTodayFrame(QPainter& painter) const {

@@ -6,6 +6,8 @@ class QPainter;
 
 #include <functional>
 
+#include "calendarview/month_view_model.hpp"
+
 namespace qelmora {
 
 // A day cell of the month grid: a label that knows its index (Tag) and reports left-button
@@ -27,6 +29,9 @@ public:
     static constexpr int kReminderMarkSize = 9;
     void SetTodayMark(bool today);
     [[nodiscard]] bool HasTodayMark() const { return today_; }
+    // A day off or an adjusted working day shows its 休 or 班 badge in the top left corner.
+    void SetHolidayBadge(HolidayBadge badge);
+    [[nodiscard]] HolidayBadge ShownHolidayBadge() const { return holidayBadge_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,9 +41,11 @@ protected:
 private:
     void PaintTodayFrame(QPainter& painter) const;
     void PaintReminderCorner(QPainter& painter) const;
+    void PaintHolidayBadge(QPainter& painter) const;
 
     bool reminderMark_ = false;
     bool today_ = false;
+    HolidayBadge holidayBadge_ = HolidayBadge::None;
 };
 
 }  // namespace qelmora

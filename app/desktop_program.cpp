@@ -6,6 +6,7 @@
 
 #include "app/qt_translations.hpp"
 #include "app/user_settings.hpp"
+#include "holidays/holiday_store.hpp"
 #include "platform/autostart.hpp"
 #include "platform/termination_signals.hpp"
 #include "qtsupport/design_look.hpp"
@@ -20,7 +21,7 @@ Residency ResidencyOfThisDesktop() {
 
 ShellEnvironment UsersEnvironment() {
     return {reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath(),
-            DefaultSettingsFilePath()};
+            DefaultSettingsFilePath(), holidays::InstalledHolidayFolders()};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/about_box.hpp"
+#include "app/export_layers_dialog.hpp"
 #include "shell/autostart_rules.hpp"
 #include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
@@ -73,6 +76,13 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
         services.readFestivalsSetting = [settings] { return ReadTraditionalFestivalsSetting(settings); };
         services.writeFestivalsSetting = [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); };
         services.settingsPlace = settings.string();
+        services.readHolidaysSetting = [settings] { return ReadHolidayLayerSetting(settings); };
+        services.writeHolidaysSetting = [settings](bool on) { return WriteHolidayLayerSetting(settings, on); };
+        services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
+    }
+    if (environment.holidayFolders) {
+        services.holidayFolders = environment.holidayFolders;
+        services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
     services.homeFolder = QDir::homePath().toStdString();
     services.trayAvailable = std::move(trayAvailable);
@@ -129,6 +139,11 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     ChooseExportFileNamed = [](const QString& proposedPath) {
         return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
     };
+    ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
+        ExportLayersDialog dialog(this, proposed);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Chosen();
+    };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
@@ -170,6 +185,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
         calendar_.Presenter());
+    if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
@@ -208,6 +224,8 @@ void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     N2 = actions_.at(presenter::MenuCommand::MonthReminders);
     N10 = actions_.at(presenter::MenuCommand::ExportReminders);
     N11 = actions_.at(presenter::MenuCommand::TraditionalFestivals);
+    HolidayLayerItem = actions_.at(presenter::MenuCommand::HolidayLayer);
+    UpdateHolidaysItem = actions_.at(presenter::MenuCommand::UpdateHolidays);
     N9 = actions_.at(presenter::MenuCommand::About);
     N3 = actions_.at(presenter::MenuCommand::Quit);
 }
@@ -289,6 +307,22 @@ std::optional<std::string> TForm1::ChooseExportFile(const std::string& proposedP
     const QString path = ChooseExportFileNamed ? ChooseExportFileNamed(Text(proposedPath)) : QString();
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
+}
+
+std::optional<CalendarLayers> TForm1::ChooseExportLayers(const CalendarLayers& proposed) {
+    if (!ChooseExportLayersWith) return std::nullopt;
+    return ChooseExportLayersWith(proposed);
+}
+
+// The work runs in Qt's thread pool; the watcher, a child of this window, hands its end back on the
+// window's thread, and goes with the window, so a late end reaches nothing.
+void TForm1::RunInBackground(std::function<void()> work, std::function<void()> done) {
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
 }  // namespace qelmora

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/dates.hpp"
+#include "holidays/holiday_store.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "qtsupport/user_message.hpp"
@@ -38,6 +39,8 @@ struct ShellEnvironment {
     std::function<LocalDateTime()> clock;
     std::string executablePath;
     std::filesystem::path settingsFile;
+    // Where the holiday schedules are read and the update installs; none: no schedules, no update.
+    std::optional<holidays::HolidayFolders> holidayFolders;
 };
 
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
@@ -60,6 +63,8 @@ public:
     QAction* N2;   // 显示当月提醒
     QAction* N10;  // 导出提醒到日历…
     QAction* N11;  // 显示传统节日, checkable
+    QAction* HolidayLayerItem;     // 显示节假日安排, checkable
+    QAction* UpdateHolidaysItem;   // 更新节假日安排…
     QAction* N9;   //   关 于
     QAction* N3;   // 关闭退出程序
     QTimer* Timer1;  // the periodic reminder check
@@ -87,6 +92,8 @@ public:
     // Asks where to save the exported calendar, proposing a path; empty when the user cancels.
     // Tests replace it.
     std::function<QString(const QString& proposedPath)> ChooseExportFileNamed;
+    // Asks what the export writes beside the reminders; none when the user cancels. Tests replace it.
+    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> ChooseExportLayersWith;
 
     // The view the presenter drives.
     void StartTimer(presenter::ProgramTimer timer) override;
@@ -107,6 +114,8 @@ public:
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
+    void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

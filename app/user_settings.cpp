@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "holidays/holiday_update.hpp"
 #include "platform/file_io.hpp"
 #include "reminders/ini_document.hpp"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kSection = "Calendar";
 constexpr std::string_view kTraditionalFestivalsKey = "TraditionalFestivals";
+constexpr std::string_view kHolidaysKey = "Holidays";
+constexpr std::string_view kHolidaySourceKey = "HolidaySource";
 // A settings file is a few lines; anything larger is not ours to read.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -50,6 +53,15 @@ bool WriteValue(const std::filesystem::path& file, std::string_view section, std
     return !platform::ReplaceFileAtomically(file, document.Serialize()).has_value();
 }
 
+bool ReadOnUnlessOff(const std::filesystem::path& file, std::string_view key) {
+    const std::optional<std::string> value = ReadValue(file, kSection, key);
+    return !value || ReadsAsOn(*value);
+}
+
+bool WriteSwitch(const std::filesystem::path& file, std::string_view key, bool on) {
+    return WriteValue(file, kSection, key, on ? "true" : "false");
+}
+
 }  // namespace
 
 std::filesystem::path DefaultSettingsFilePath() {
@@ -58,14 +70,21 @@ std::filesystem::path DefaultSettingsFilePath() {
 }
 
 bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadSettingsText(file);
-    if (!text) return true;
-    const std::optional<std::string> value = reminders::IniDocument::Parse(*text).Value(kSection, kTraditionalFestivalsKey);
-    return !value || ReadsAsOn(*value);
+    return ReadOnUnlessOff(file, kTraditionalFestivalsKey);
 }
 
 bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
-    return WriteValue(file, kSection, kTraditionalFestivalsKey, on ? "true" : "false");
+    return WriteSwitch(file, kTraditionalFestivalsKey, on);
+}
+
+bool ReadHolidayLayerSetting(const std::filesystem::path& file) { return ReadOnUnlessOff(file, kHolidaysKey); }
+
+bool WriteHolidayLayerSetting(const std::filesystem::path& file, bool on) { return WriteSwitch(file, kHolidaysKey, on); }
+
+std::string ReadHolidaySourceSetting(const std::filesystem::path& file) {
+    const std::optional<std::string> value = ReadValue(file, kSection, kHolidaySourceKey);
+    if (!value || value->empty()) return std::string(holidays::kDefaultHolidaySource);
+    return *value;
 }
 
 ReminderDelivery ReadReminderDeliverySetting(const std::filesystem::path& file) {

@@ -163,6 +163,22 @@ struct SlotCaption {
 };
 [[nodiscard]] std::array<SlotCaption, 8> DetailCaptions(const DayDetail& detail);
 
+// The official holiday layer. A day off carries a 休 badge and an adjusted working day a 班 badge:
+// a small square inside the top left corner of the cell (inside today's frame), clear of the
+// centred day number and name line and of the reminder mark in the top right corner. The white
+// text is at least 4.5:1 on either fill and each fill at least 3:1 against the silver cells and
+// the amber selection; the badge draws its own colours, so a dark desktop palette changes nothing.
+inline constexpr Box kHolidayBadge{kTodayFrameWidth, kTodayFrameWidth, 13, 13};
+inline constexpr int kHolidayBadgeTextPixels = 11;
+inline constexpr Rgb kHolidayOffBadge{0, 110, 50};
+inline constexpr Rgb kHolidayWorkBadge{80, 80, 80};
+inline constexpr Rgb kHolidayBadgeText = kWhite;
+// The notice that the shown year's schedule is not loaded: one line below the calendar panel, on
+// the main window's own background colour, so it covers none of the panel's texts. Its place is relative
+// to the calendar panel's top left corner, as the panel's children's are.
+inline constexpr Control kHolidayNotice{Kind::Label, {0, 382, 550, 18}, Face::SongTi, 9, kBlue, kNone,
+                                        Align::LeftMiddle, ""};
+
 // The main window that hosts the calendar: its client area, the calendar panel's place in it,
 // and the hidden button into whose caption the periodic check writes today's keys, placed below
 // the client area so that it is never seen.

@@ -18,6 +18,20 @@ bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 bool ShiftHeld() { return KeyHeld(VK_SHIFT); }
 
+// The 休 or 班 badge of a day cell, in the layout table's place and colours.
+std::optional<LabelBadge> BadgeOf(HolidayBadge badge) {
+    if (badge == HolidayBadge::None) return std::nullopt;
+    const layout::Box& place = layout::kHolidayBadge;
+    return LabelBadge{Wide(HolidayBadgeText(badge)),
+                      Colour(badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge),
+                      Colour(layout::kHolidayBadgeText),
+                      place.left,
+                      place.top,
+                      place.width,
+                      layout::kHolidayBadgeTextPixels,
+                      InstalledFaceName(Face::HeiTi)};
+}
+
 LabelLook LookOf(const layout::Control& control) {
     return {Colour(control.text.value_or(layout::kBlack)),
             control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt,
@@ -85,6 +99,7 @@ void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     BuildDetailLabels();
     BuildQueryBox();
     BuildTooltips();
+    BuildHolidayNotice(host, top, left);
     presenter_.Start();
     SetFocus(CalendarControls[control::CalendarPanel]);
 }
@@ -110,6 +125,16 @@ HWND CalendarWindow::Place(HWND window, const layout::Box& design, Face face, in
 HWND CalendarWindow::MakeLabel(HWND parent, int id, const layout::Control& control) {
     HWND label = CreateLabel(parent, id, {}, LookOf(control), Wide(control.caption));
     return Place(label, control.place, control.face, control.points);
+}
+
+// Below the calendar panel, on the host; hidden while there is nothing to say.
+void CalendarWindow::BuildHolidayNotice(HWND host, int top, int left) {
+    constexpr int kHolidayNoticeId = kControlIdBase + 5;
+    layout::Control design = layout::kHolidayNotice;
+    design.place.left += left;
+    design.place.top += top;
+    HolidayNotice = MakeLabel(host, kHolidayNoticeId, design);
+    ShowWindow(HolidayNotice, SW_HIDE);
 }
 
 void CalendarWindow::ApplyDpi(UINT dpi) {
@@ -310,12 +335,18 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
         SetLabelHint(label, Wide(DayCellTooltip(cellView)));
         SetLabelFrame(label, cellView.today ? std::optional<LabelFrame>(LabelFrame{kTodayFrame, kTodayFrameWidth}) : std::nullopt);
         SetLabelCornerMark(label, cellView.reminderMark ? std::optional<COLORREF>(clReminderMark) : std::nullopt);
+        SetLabelBadge(label, BadgeOf(cellView.holidayBadge));
     }
     SetLabelText(CalendarCells[kLeapYearCell], Colour(layout::kLeapYearText),
                  fonts_.Get(layout::kLeapYearFace, layout::kLeapYearPoints, dpi_));
     SetLabelCaption(CalendarControls[control::YearNamePanel], Wide(view.yearName));
     SetLabelCaption(CalendarCells[cell::DogDaysAnnouncementLabel], Wide(view.dogDaysAnnouncement));
     SetLabelCaption(CalendarCells[cell::NineNinesAnnouncementLabel], Wide(view.nineNinesAnnouncement));
+}
+
+void CalendarWindow::ShowHolidayNotice(const std::string& text) {
+    SetLabelCaption(HolidayNotice, Wide(text));
+    ShowWindow(HolidayNotice, text.empty() ? SW_HIDE : SW_SHOWNA);
 }
 
 void CalendarWindow::RenderDayDetail(const DayDetail& detail) {

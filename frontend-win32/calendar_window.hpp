@@ -67,6 +67,9 @@ public:
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
 
+    // The line below the calendar panel that says the shown year's schedule is not loaded.
+    HWND HolidayNotice = nullptr;
+
     std::array<HWND, 100> CalendarCells{};
     std::array<HWND, 43> CalendarControls{};
     std::array<HWND, 100> CalendarButtons{};
@@ -92,6 +95,7 @@ private:
     void BuildDetailLabels();
     void BuildQueryBox();
     void BuildTooltips();
+    void BuildHolidayNotice(HWND host, int top, int left);
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);
@@ -104,6 +108,7 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const std::string& text) override;
     void StartClockTimer(int intervalMilliseconds) override;
+    void ShowHolidayNotice(const std::string& text) override;
 
     UINT dpi_ = 96;
     FontCache fonts_;

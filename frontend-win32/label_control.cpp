@@ -13,6 +13,7 @@ struct LabelState {
     std::wstring hint;
     std::optional<LabelFrame> frame;
     std::optional<COLORREF> cornerMark;
+    std::optional<LabelBadge> badge;
     HWND underlay = nullptr;
     std::vector<HWND> overlays;  // labels drawn over this one, repainted with it
     LabelMessageHandler handler;
@@ -83,6 +84,26 @@ void PaintFrame(HWND label, const LabelState& state, HDC dc, const RECT& client)
     DeleteObject(brush);
 }
 
+void PaintBadge(HWND label, const LabelState& state, HDC dc) {
+    if (!state.badge) return;
+    const UINT dpi = WindowDpi(label);
+    const LabelBadge& badge = *state.badge;
+    RECT place{Scaled(badge.left, dpi), Scaled(badge.top, dpi), Scaled(badge.left + badge.size, dpi),
+               Scaled(badge.top + badge.size, dpi)};
+    HBRUSH brush = CreateSolidBrush(badge.fill);
+    FillRect(dc, &place, brush);
+    DeleteObject(brush);
+    HFONT font = CreateFontW(-Scaled(badge.textPixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, badge.face.c_str());
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, badge.textColour);
+    DrawTextW(dc, badge.text.c_str(), static_cast<int>(badge.text.size()), &place,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+}
+
 // The caption's lines, centred as a block. Where the face's line height would make the block
 // taller than the label (the Chinese faces that stand in for 黑体 under Wine have a generous line
 // gap), the lines share the label's height evenly instead, each with the middle of its
@@ -131,6 +152,7 @@ void PaintLabel(HWND label, HDC dc) {
     if (state->look.raised) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
     PaintCornerMark(label, *state, dc, client);
     PaintFrame(label, *state, dc, client);
+    PaintBadge(label, *state, dc);
 
     const std::wstring caption = LabelCaption(label);
     if (caption.empty()) return;
@@ -294,6 +316,15 @@ void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour) {
 }
 
 std::optional<COLORREF> LabelCornerMark(HWND label) { return StateOf(label)->cornerMark; }
+
+void SetLabelBadge(HWND label, std::optional<LabelBadge> badge) {
+    LabelState* state = StateOf(label);
+    if (state->badge == badge) return;
+    state->badge = std::move(badge);
+    Repaint(label);
+}
+
+std::optional<LabelBadge> LabelBadgeOf(HWND label) { return StateOf(label)->badge; }
 
 void SetLabelUnderlay(HWND label, HWND underlay) {
     StateOf(label)->underlay = underlay;

@@ -55,6 +55,22 @@ void SetLabelFrame(HWND label, std::optional<LabelFrame> frame);
 // A triangle in the label's top right corner (a day that holds a reminder); none: no corner.
 void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour);
 [[nodiscard]] std::optional<COLORREF> LabelCornerMark(HWND label);
+// A small filled square with one character inside the label's top left corner (a day's holiday
+// badge), beside the caption; none: no badge. Places and sizes in 96-DPI pixels.
+struct LabelBadge {
+    std::wstring text;
+    COLORREF fill = RGB(0, 0, 0);
+    COLORREF textColour = RGB(255, 255, 255);
+    int left = 0;         // the square's corner within the label, and its side
+    int top = 0;
+    int size = 13;
+    int textPixels = 11;  // the character's height
+    std::wstring face;    // the character's face
+
+    friend bool operator==(const LabelBadge&, const LabelBadge&) = default;
+};
+void SetLabelBadge(HWND label, std::optional<LabelBadge> badge);
+[[nodiscard]] std::optional<LabelBadge> LabelBadgeOf(HWND label);
 // A transparent label drawn over another: the one below is drawn first in its place.
 void SetLabelUnderlay(HWND label, HWND underlay);
 void SetLabelMessageHandler(HWND label, LabelMessageHandler handler);

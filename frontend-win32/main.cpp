@@ -6,6 +6,7 @@
 #include "shell/window_texts.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/main_window.hpp"
+#include "holidays/holiday_store.hpp"
 #include "frontend-win32/store_place.hpp"
 #include "frontend-win32/user_settings.hpp"
 #include "frontend-win32/wide.hpp"
@@ -36,7 +37,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
 
     win32ui::MainWindow mainWindow(TheCalendar, {win32ui::ReminderFilePath(), win32ui::CalendarWindow::SystemClock,
-                                                 platform::RunningExecutablePath(), win32ui::kSettingsKey});
+                                                 platform::RunningExecutablePath(), win32ui::kSettingsKey,
+                                                 holidays::InstalledHolidayFolders()});
     if (!mainWindow.Create()) return 1;
     mainWindow.Show();
 

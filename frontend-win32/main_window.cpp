@@ -1,6 +1,7 @@
 #include "frontend-win32/main_window.hpp"
 
 #include "shell/window_texts.hpp"
+#include "frontend-win32/export_layers_dialog.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
@@ -8,6 +9,8 @@
 
 #include <commdlg.h>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "frontend-win32/user_settings.hpp"
@@ -49,6 +52,8 @@ constexpr MenuCommandId kMenuIds[] = {
     {presenter::MenuCommand::AutoStart, menu::N6},       {presenter::MenuCommand::ShowCalendar, menu::N1},
     {presenter::MenuCommand::MonthReminders, menu::N2},  {presenter::MenuCommand::ExportReminders, menu::N10},
     {presenter::MenuCommand::TraditionalFestivals, menu::N11}, {presenter::MenuCommand::About, menu::N9},
+    {presenter::MenuCommand::HolidayLayer, menu::HolidayLayer},
+    {presenter::MenuCommand::UpdateHolidays, menu::UpdateHolidays},
     {presenter::MenuCommand::Quit, menu::N3},
 };
 
@@ -122,6 +127,13 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
         services.readFestivalsSetting = [key] { return ReadTraditionalFestivalsSetting(key); };
         services.writeFestivalsSetting = [key](bool on) { return WriteTraditionalFestivalsSetting(key, on); };
         services.settingsPlace = Narrow(L"HKEY_CURRENT_USER\\" + key);
+        services.readHolidaysSetting = [key] { return ReadHolidayLayerSetting(key); };
+        services.writeHolidaysSetting = [key](bool on) { return WriteHolidayLayerSetting(key, on); };
+        services.readHolidaySource = [key] { return ReadHolidaySourceSetting(key); };
+    }
+    if (environment.holidayFolders) {
+        services.holidayFolders = environment.holidayFolders;
+        services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
     services.homeFolder = HomeFolder();
     return services;
@@ -156,9 +168,11 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
         return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
+    AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_), calendar_.Presenter());
+    if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
 }
 
@@ -280,6 +294,10 @@ bool MainWindow::IsMenuItemChecked(UINT id) const {
     return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
+bool MainWindow::IsMenuItemEnabled(UINT id) const {
+    return (GetMenuState(menu_, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && timers_[timer]; }
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
@@ -349,6 +367,21 @@ std::optional<std::string> MainWindow::ChooseExportFile(const std::string& propo
     return Narrow(path);
 }
 
+std::optional<CalendarLayers> MainWindow::ChooseExportLayers(const CalendarLayers& proposed) {
+    if (!AskExportLayers) return std::nullopt;
+    return AskExportLayers(proposed);
+}
+
+// The work runs on a thread of its own; its end is posted to this window and runs on the window's
+// thread. A window that is gone by then takes no message: the end is dropped with it.
+void MainWindow::RunInBackground(std::function<void()> work, std::function<void()> done) {
+    auto end = std::make_unique<std::function<void()>>(std::move(done));
+    std::thread([window = window_, work = std::move(work), end = std::move(end)]() mutable {
+        work();
+        if (PostMessageW(window, kBackgroundDoneMessage, 0, reinterpret_cast<LPARAM>(end.get()))) end.release();
+    }).detach();
+}
+
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -381,6 +414,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Any button pressed on the icon opens the menu; nothing shows the window by itself.
         if (TrayIcon::IsButtonPress(lParam)) OpenPopupMenu(window_, menu_);
         return 0;
+    case kBackgroundDoneMessage: {
+        const std::unique_ptr<std::function<void()>> done(reinterpret_cast<std::function<void()>*>(lParam));
+        (*done)();
+        return 0;
+    }
     case WM_CONTEXTMENU:
         OpenPopupMenu(window_, menu_);
         return 0;

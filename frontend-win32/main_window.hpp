@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/dates.hpp"
+#include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/autostart_menu.hpp"
 #include "frontend-win32/calendar_window.hpp"
@@ -36,6 +37,8 @@ inline constexpr UINT N6 = 6;  // 取消自动启动 / 恢复自动启动
 inline constexpr UINT N9 = 9;  // 关 于
 inline constexpr UINT N10 = 10;  // 导出提醒到日历…
 inline constexpr UINT N11 = 11;  // 显示传统节日, checkable
+inline constexpr UINT HolidayLayer = 12;    // 显示节假日安排, checkable
+inline constexpr UINT UpdateHolidays = 13;  // 更新节假日安排…
 }  // namespace menu
 
 // The timers of the main window.
@@ -53,7 +56,12 @@ struct ShellEnvironment {
     // The registry key under HKEY_CURRENT_USER that keeps the user's choices; empty: none kept
     // (the festival layer starts on).
     std::wstring settingsKey;
+    // Where the holiday schedules are read and the update installs; none: no schedules, no update.
+    std::optional<holidays::HolidayFolders> holidayFolders;
 };
+
+// Posted to the main window by a finished background job; lParam owns the job's end.
+inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
 
 class MainWindow : public presenter::ProgramView {
 public:
@@ -72,6 +80,7 @@ public:
     [[nodiscard]] std::wstring MenuItemCaption(UINT id) const;
     [[nodiscard]] HBITMAP MenuItemPicture(UINT id) const;
     [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
+    [[nodiscard]] bool IsMenuItemEnabled(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
@@ -88,6 +97,8 @@ public:
     std::function<bool(const AutoStartMessage&)> ShowTrayWarning;
     // Asks where the export goes, proposing a path; empty: cancelled. Tests may replace it.
     std::function<std::wstring(const std::wstring& proposed)> AskExportFile;
+    // Asks what the export writes beside the reminders; none: cancelled. Tests may replace it.
+    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> AskExportLayers;
     // Shows the month's list modally; tests may replace it to drive the list themselves.
     std::function<void(MonthRemindersList&)> ShowMonthList;
 
@@ -110,6 +121,8 @@ public:
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
+    void RunInBackground(std::function<void()> work, std::function<void()> done) override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

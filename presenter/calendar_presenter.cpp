@@ -108,6 +108,30 @@ void CalendarPresenter::RefreshReminderMarks() {
     if (started_) RefreshMonthView();
 }
 
+void CalendarPresenter::SetHolidayLayer(bool on) {
+    if (holidayLayer_ == on) return;
+    holidayLayer_ = on;
+    if (started_) RefreshMonthView();
+}
+
+void CalendarPresenter::SetHolidayFolders(holidays::HolidayFolders folders) {
+    holidayFolders_ = std::move(folders);
+    schedules_.clear();
+}
+
+void CalendarPresenter::ReloadHolidays() {
+    schedules_.clear();
+    if (started_) RefreshMonthView();
+}
+
+const holidays::HolidaySchedule& CalendarPresenter::ScheduleAround(int year) {
+    const auto found = schedules_.find(year);
+    if (found != schedules_.end()) return found->second;
+    holidays::HolidaySchedule schedule;
+    if (holidayFolders_) schedule = holidays::LoadScheduleAround(*holidayFolders_, year);
+    return schedules_.emplace(year, std::move(schedule)).first->second;
+}
+
 void CalendarPresenter::ShowMonth(ShownMonth shown) {
     shown_ = std::move(shown);
     view_.ShowYearAndMonth(shown_.yearCaption, shown_.monthCaption);
@@ -115,11 +139,13 @@ void CalendarPresenter::ShowMonth(ShownMonth shown) {
 }
 
 void CalendarPresenter::RefreshMonthView() {
-    MonthView view = ComputeMonthView(shown_, selectedDay_, traditionalFestivals_, today_);
+    const HolidayLayer holidays{holidayLayer_, holidayLayer_ ? &ScheduleAround(shown_.year) : nullptr};
+    MonthView view = ComputeMonthView(shown_, selectedDay_, traditionalFestivals_, today_, holidays);
     if (hooks_.readReminders) MarkReminderDays(view, shown_, hooks_.readReminders());
     selectedDay_ = view.selectedDay;
     view_.RenderMonthView(view);
     view_.RenderDayDetail(view.detail);
+    view_.ShowHolidayNotice(view.holidayNotice);
     TakeKeys(view.detail);
 }
 

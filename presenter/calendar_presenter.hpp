@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "calendarview/shown_month.hpp"
 #include "calendarview/today.hpp"
 #include "engine/dates.hpp"
+#include "holidays/holiday_store.hpp"
 #include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
 
@@ -74,6 +77,17 @@ public:
     // Shows the marks of the stored reminders as they are now; nothing before Start.
     void RefreshReminderMarks();
 
+    // The official holiday layer (休 and 班 badges, the notice of a missing schedule), off until
+    // the program passes the user's kept choice; a started window redraws at once.
+    void SetHolidayLayer(bool on);
+    [[nodiscard]] bool HolidayLayerOn() const { return holidayLayer_; }
+    // Where the schedules are read from (the shipped and the user's folder); without folders the
+    // layer finds no schedule. Taken at the next drawing: the program sets them before the window
+    // is built.
+    void SetHolidayFolders(holidays::HolidayFolders folders);
+    // Forgets the schedules read so far and redraws: an update has installed a year.
+    void ReloadHolidays();
+
     [[nodiscard]] const SolarDate& Today() const { return today_; }
     [[nodiscard]] const ShownMonth& Shown() const { return shown_; }
     [[nodiscard]] const int& SelectedDay() const { return selectedDay_; }
@@ -89,6 +103,7 @@ private:
     void TakeNewToday(const LocalDateTime& now);
     void OpenEditorOnSelectedDay();
     void TakeKeys(const DayDetail& detail);
+    [[nodiscard]] const holidays::HolidaySchedule& ScheduleAround(int year);
 
     CalendarView& view_;
     Hooks hooks_;
@@ -98,6 +113,10 @@ private:
     std::string selectedSolarKey_;
     std::string selectedLunarKey_;
     bool traditionalFestivals_ = true;
+    bool holidayLayer_ = false;
+    std::optional<holidays::HolidayFolders> holidayFolders_;
+    // The schedule around each shown year, read once until ReloadHolidays.
+    std::map<int, holidays::HolidaySchedule> schedules_;
     bool started_ = false;
 };
 

@@ -29,6 +29,11 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // Ticks ClockTick of the presenter every interval until the window goes.
     virtual void StartClockTimer(int intervalMilliseconds) = 0;
+
+    // The holiday layer's notice (MonthView::holidayNotice): the shown year's schedule is not
+    // loaded and how to update it; the empty text removes it. Drawn in the layout's place for
+    // it, which covers none of the window's other texts.
+    virtual void ShowHolidayNotice(const std::string& text) = 0;
 };
 
 }  // namespace qelmora

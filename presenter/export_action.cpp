@@ -25,10 +25,11 @@ std::string ProposedExportPath(const std::filesystem::path& homeFolder) {
 }
 
 UserMessage ExportReminders(const reminders::ReminderStore& store, int thisYear, const reminders::UtcTimestamp& made,
-                            const std::string& chosenPath) {
+                            const std::string& chosenPath, const std::vector<reminders::IcsDayEvent>& dayEvents) {
     std::size_t events = 0;
     try {
-        events = reminders::ExportIcsFile(store, thisYear, reminders::kDefaultExportYears, made, PathOfUtf8(chosenPath));
+        events = reminders::ExportIcsFile(store, thisYear, reminders::kDefaultExportYears, made, PathOfUtf8(chosenPath),
+                                         dayEvents);
     } catch (const reminders::ReminderStoreError& error) {
         return {Tone::Error, kProgramCaption, error.what(), error.Reason()};
     }

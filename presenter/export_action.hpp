@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "presenter/user_message.hpp"
 #include "reminders/ics_export.hpp"
@@ -14,10 +15,12 @@ namespace qelmora::presenter {
 // The file the save dialog proposes: the calendar file's name in the user's home folder.
 [[nodiscard]] std::string ProposedExportPath(const std::filesystem::path& homeFolder);
 
-// Writes this year's and the next years' reminders into the file at chosenPath (UTF-8, as the user
-// chose it) and says what was written, or why nothing was.
+// Writes this year's and the next years' reminders, then the day events (holidays, festivals, solar
+// terms) into the file at chosenPath (UTF-8, as the user chose it) and says what was written, or
+// why nothing was.
 [[nodiscard]] UserMessage ExportReminders(const reminders::ReminderStore& store, int thisYear,
-                                          const reminders::UtcTimestamp& made, const std::string& chosenPath);
+                                          const reminders::UtcTimestamp& made, const std::string& chosenPath,
+                                          const std::vector<reminders::IcsDayEvent>& dayEvents = {});
 
 // The clock's time now in UTC, for the file's time stamps.
 [[nodiscard]] reminders::UtcTimestamp UtcNow();

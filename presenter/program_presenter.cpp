@@ -1,12 +1,24 @@
 #include "presenter/program_presenter.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "presenter/export_action.hpp"
+#include "reminders/ics_file.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::presenter {
+
+namespace {
+
+std::string WithoutFinalLineFeed(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 UserMessage FromShellMessage(const ShellMessage& message) {
     return {message.tone == MessageTone::Warning ? Tone::Warning : Tone::Information, message.caption, message.text,
@@ -33,6 +45,9 @@ void ProgramPresenter::Attach() {
     const bool festivals = !services_.readFestivalsSetting || services_.readFestivalsSetting();
     menu_.SetTraditionalFestivals(festivals);
     calendar_.SetTraditionalFestivals(festivals);
+    const bool holidayLayer = !services_.readHolidaysSetting || services_.readHolidaysSetting();
+    menu_.SetHolidayLayer(holidayLayer);
+    calendar_.SetHolidayLayer(holidayLayer);
     view_.BuildMenu(menu_.Items());
     if (residency_ == Residency::Tray) {
         view_.ShowTrayIcon();
@@ -117,6 +132,8 @@ void ProgramPresenter::MenuChosen(MenuCommand command) {
     case MenuCommand::MonthReminders: ShowMonthList(); break;
     case MenuCommand::ExportReminders: Export(); break;
     case MenuCommand::TraditionalFestivals: ToggleTraditionalFestivals(); break;
+    case MenuCommand::HolidayLayer: ToggleHolidayLayer(); break;
+    case MenuCommand::UpdateHolidays: UpdateHolidays(); break;
     case MenuCommand::About: view_.RunAboutBox(); break;
     case MenuCommand::Quit: Quit(); break;
     case MenuCommand::None: break;
@@ -203,9 +220,61 @@ void ProgramPresenter::ToggleTraditionalFestivals() {
     const bool on = !menu_.Item(MenuCommand::TraditionalFestivals).checked;
     view_.UpdateMenuItem(menu_.SetTraditionalFestivals(on));
     calendar_.SetTraditionalFestivals(on);
-    if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) {
-        view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+    if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) TellSettingNotSaved();
+}
+
+void ProgramPresenter::TellSettingNotSaved() {
+    view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+}
+
+void ProgramPresenter::ToggleHolidayLayer() {
+    const bool on = !menu_.Item(MenuCommand::HolidayLayer).checked;
+    view_.UpdateMenuItem(menu_.SetHolidayLayer(on));
+    calendar_.SetHolidayLayer(on);
+    if (services_.writeHolidaysSetting && !services_.writeHolidaysSetting(on)) TellSettingNotSaved();
+}
+
+// The current and the next year, fetched on a worker thread; the report comes back as one message
+// and the grid reloads when a year was installed. One update at a time: the item is disabled
+// meanwhile, and a press that still arrives is told so.
+void ProgramPresenter::UpdateHolidays() {
+    const std::string caption(kHolidayUpdateCaption);
+    if (holidayUpdateRunning_) {
+        view_.Tell({Tone::Information, caption, std::string(kHolidayUpdateRunning), ""});
+        return;
     }
+    const std::string source = services_.readHolidaySource ? services_.readHolidaySource()
+                                                           : std::string(holidays::kDefaultHolidaySource);
+    if (const std::optional<std::string> problem = holidays::SourceProblem(source)) {
+        view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateBadSource) + source, *problem});
+        return;
+    }
+    if (!services_.holidayFolders || !services_.holidayFolders->user || !services_.fetchHolidays) {
+        view_.Tell({Tone::Warning, caption, std::string(kHolidayUpdateNoFolder), ""});
+        return;
+    }
+    holidayUpdateRunning_ = true;
+    view_.UpdateMenuItem(menu_.SetHolidayUpdateRunning(true));
+    // The worker gets copies of everything it uses and hands its result over through the pointer.
+    auto updates = std::make_shared<std::vector<holidays::YearUpdate>>();
+    const std::vector<int> years = holidays::DefaultUpdateYears(services_.clock().year);
+    view_.RunInBackground(
+        [updates, years, source, fetch = services_.fetchHolidays, folder = *services_.holidayFolders->user] {
+            *updates = holidays::UpdateHolidayYears(years, source, fetch, folder);
+        },
+        [this, updates] { HolidayUpdateDone(*updates); });
+}
+
+void ProgramPresenter::HolidayUpdateDone(const std::vector<holidays::YearUpdate>& updates) {
+    holidayUpdateRunning_ = false;
+    if (ending_) return;
+    view_.UpdateMenuItem(menu_.SetHolidayUpdateRunning(false));
+    const bool installed = std::any_of(updates.begin(), updates.end(), [](const holidays::YearUpdate& update) {
+        return update.outcome == holidays::YearUpdateOutcome::Installed;
+    });
+    if (installed) calendar_.ReloadHolidays();
+    view_.Tell({holidays::AnyUpdateFailed(updates) ? Tone::Warning : Tone::Information,
+                std::string(kHolidayUpdateCaption), WithoutFinalLineFeed(holidays::UpdateReport(updates)), ""});
 }
 
 void ProgramPresenter::ShowMonthList() {
@@ -218,12 +287,28 @@ void ProgramPresenter::ShowMonthList() {
     view_.RunMonthList(list);
 }
 
+// First what goes beside the reminders (the last choice, or the grid's layers), then the file.
 void ProgramPresenter::Export() {
+    const CalendarLayers proposed = exportLayers_.value_or(
+        CalendarLayers{menu_.Item(MenuCommand::HolidayLayer).checked, menu_.Item(MenuCommand::TraditionalFestivals).checked,
+                       false});
+    const std::optional<CalendarLayers> layers = view_.ChooseExportLayers(proposed);
+    if (!layers) return;
+    exportLayers_ = *layers;
     const std::optional<std::string> chosen = view_.ChooseExportFile(ProposedExportPath(services_.homeFolder));
     if (!chosen || chosen->empty()) return;
     const LocalDateTime now = services_.clock();
     const reminders::UtcTimestamp made = services_.utcClock ? services_.utcClock() : UtcNow();
-    view_.Tell(ExportReminders(store_, now.year, made, *chosen));
+    view_.Tell(ExportReminders(store_, now.year, made, *chosen, ExportDayEvents(*layers, now.year)));
+}
+
+std::vector<reminders::IcsDayEvent> ProgramPresenter::ExportDayEvents(const CalendarLayers& layers, int fromYear) const {
+    if (!layers.Any()) return {};
+    holidays::HolidaySchedule schedule;
+    if (layers.holidays && services_.holidayFolders) {
+        schedule = holidays::LoadScheduleOfYears(*services_.holidayFolders, fromYear, reminders::kDefaultExportYears);
+    }
+    return CalendarLayerEvents(layers, schedule, fromYear, reminders::kDefaultExportYears);
 }
 
 TellShellMessage ProgramPresenter::Teller() {

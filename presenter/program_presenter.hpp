@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/dates.hpp"
+#include "calendarview/calendar_layer_events.hpp"
+#include "holidays/holiday_store.hpp"
+#include "holidays/holiday_update.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/program_view.hpp"
@@ -51,6 +54,16 @@ struct ProgramServices {
     std::function<bool()> trayAvailable;
     // UTC now for the export; unset: the system clock.
     std::function<reminders::UtcTimestamp()> utcClock;
+
+    // The holiday layer's kept choice (beside the festivals'); unset: none kept, the layer starts on.
+    std::function<bool()> readHolidaysSetting;
+    std::function<bool(bool on)> writeHolidaysSetting;
+    // The update: the source URL kept in the settings ({year} for the year) and how a URL is
+    // fetched; it installs into the user's folder of holidayFolders (none: it cannot run).
+    std::function<std::string()> readHolidaySource;
+    holidays::ScheduleFetcher fetchHolidays;
+    // The shipped and the user's schedules, for the update and the export's holidays.
+    std::optional<holidays::HolidayFolders> holidayFolders;
 };
 
 class ProgramPresenter {
@@ -74,6 +87,7 @@ public:
     [[nodiscard]] const TrayMenu& Menu() const { return menu_; }
     [[nodiscard]] const reminders::ReminderStore& Store() const { return store_; }
     [[nodiscard]] EditorPresenter& Editor() { return editor_; }
+    [[nodiscard]] bool HolidayUpdateRunning() const { return holidayUpdateRunning_; }
 
     // Events of the main window.
     void FormShow();
@@ -105,12 +119,17 @@ private:
     void ReportUnreadableStore();
     void ToggleAutoStart();
     void ToggleTraditionalFestivals();
+    void ToggleHolidayLayer();
+    void UpdateHolidays();
+    void HolidayUpdateDone(const std::vector<holidays::YearUpdate>& updates);
+    void TellSettingNotSaved();
     void ShowMonthList();
     void Export();
     void Quit();
     void ResumeAfterEditor();
     void RefreshMarksIfChanged();
     [[nodiscard]] TellShellMessage Teller();
+    [[nodiscard]] std::vector<reminders::IcsDayEvent> ExportDayEvents(const CalendarLayers& layers, int fromYear) const;
 
     ProgramView& view_;
     Residency residency_;
@@ -121,6 +140,9 @@ private:
     ReminderScheduler scheduler_;
     TrayMenu menu_;
     bool ending_ = false;
+    bool holidayUpdateRunning_ = false;
+    // The export's last choice of calendar layers; until the first, the grid's layers.
+    std::optional<CalendarLayers> exportLayers_;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
 };

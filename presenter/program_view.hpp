@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calendarview/calendar_layer_events.hpp"
 #include "presenter/month_list.hpp"
 #include "presenter/tray_menu.hpp"
 #include "presenter/user_message.hpp"
@@ -64,8 +66,16 @@ public:
     // Modal dialogs, each returning when it closes.
     virtual void RunAboutBox() = 0;
     virtual void RunMonthList(MonthList& list) = 0;
+    // What the export writes beside the reminders (提醒, always): 节假日安排, 传统节日 and 二十四节气
+    // as checkboxes set as proposed; none when cancelled.
+    [[nodiscard]] virtual std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) = 0;
     // The save dialog of the export, starting at proposedPath (UTF-8); none when cancelled.
     [[nodiscard]] virtual std::optional<std::string> ChooseExportFile(const std::string& proposedPath) = 0;
+
+    // Runs work on a worker thread, so the window never waits for it, then done on the window's
+    // thread. work touches nothing of the windows or the presenters; done is dropped when the
+    // main window is gone by then.
+    virtual void RunInBackground(std::function<void()> work, std::function<void()> done) = 0;
 };
 
 }  // namespace qelmora::presenter

@@ -26,6 +26,8 @@ TrayMenu::TrayMenu()
           Command(MenuCommand::ExportReminders, kExportRemindersCaption, MenuPicture::None),
           Separator(),
           Command(MenuCommand::TraditionalFestivals, kTraditionalFestivalsCaption, MenuPicture::None),
+          Command(MenuCommand::HolidayLayer, kHolidayLayerCaption, MenuPicture::None),
+          Command(MenuCommand::UpdateHolidays, kUpdateHolidaysCaption, MenuPicture::None),
           Command(MenuCommand::About, kAboutMenuCaption, MenuPicture::About),
           Separator(),
           Command(MenuCommand::Quit, kExitCaption, MenuPicture::Exit),
@@ -33,6 +35,9 @@ TrayMenu::TrayMenu()
     MenuItem& festivals = Find(MenuCommand::TraditionalFestivals);
     festivals.checkable = true;
     festivals.checked = true;
+    MenuItem& holidays = Find(MenuCommand::HolidayLayer);
+    holidays.checkable = true;
+    holidays.checked = true;
 }
 
 const MenuItem& TrayMenu::Item(MenuCommand command) const { return const_cast<TrayMenu*>(this)->Find(command); }
@@ -55,6 +60,18 @@ const MenuItem& TrayMenu::SetAutoStartInForce(bool inForce) {
 const MenuItem& TrayMenu::SetTraditionalFestivals(bool on) {
     MenuItem& item = Find(MenuCommand::TraditionalFestivals);
     item.checked = on;
+    return item;
+}
+
+const MenuItem& TrayMenu::SetHolidayLayer(bool on) {
+    MenuItem& item = Find(MenuCommand::HolidayLayer);
+    item.checked = on;
+    return item;
+}
+
+const MenuItem& TrayMenu::SetHolidayUpdateRunning(bool running) {
+    MenuItem& item = Find(MenuCommand::UpdateHolidays);
+    item.enabled = !running;
     return item;
 }
 

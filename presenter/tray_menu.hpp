@@ -15,6 +15,8 @@ enum class MenuCommand {
     MonthReminders,
     ExportReminders,
     TraditionalFestivals,
+    HolidayLayer,
+    UpdateHolidays,
     About,
     Quit,
 };
@@ -44,6 +46,9 @@ public:
     // restoring while it is not.
     const MenuItem& SetAutoStartInForce(bool inForce);
     const MenuItem& SetTraditionalFestivals(bool on);
+    const MenuItem& SetHolidayLayer(bool on);
+    // Disabled while an update runs.
+    const MenuItem& SetHolidayUpdateRunning(bool running);
 
 private:
     MenuItem& Find(MenuCommand command);

@@ -17,6 +17,21 @@ inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历
 // The events written, the first and the last year.
 inline constexpr std::string_view kExportedEvents = "共 %1 个日程，%2 年至 %3 年。";
 inline constexpr std::string_view kTraditionalFestivalsCaption = "显示传统节日";
+// The export's choice of what goes beside the reminders, which always go.
+inline constexpr std::string_view kExportLayersPrompt = "日历文件中包含：";
+inline constexpr std::string_view kExportRemindersItem = "提醒";
+inline constexpr std::string_view kExportHolidaysItem = "节假日安排";
+inline constexpr std::string_view kExportFestivalsItem = "传统节日";
+inline constexpr std::string_view kExportTermsItem = "二十四节气";
+inline constexpr std::string_view kOkButtonCaption = "确定";
+inline constexpr std::string_view kCancelButtonCaption = "取消";
+// The official holiday layer and its update.
+inline constexpr std::string_view kHolidayLayerCaption = "显示节假日安排";
+inline constexpr std::string_view kUpdateHolidaysCaption = "更新节假日安排…";
+inline constexpr std::string_view kHolidayUpdateCaption = "节假日安排";
+inline constexpr std::string_view kHolidayUpdateRunning = "节假日安排正在更新，请稍候。";
+inline constexpr std::string_view kHolidayUpdateNoFolder = "没有可写入的用户数据目录，无法安装节假日安排。";
+inline constexpr std::string_view kHolidayUpdateBadSource = "设置中的节假日数据来源不可用：";
 inline constexpr std::string_view kSettingsCaption = "设置";
 inline constexpr std::string_view kSettingsNotSaved = "无法保存设置，下次启动时恢复原来的选择：";
 inline constexpr std::string_view kAboutMenuCaption = "  关 于";

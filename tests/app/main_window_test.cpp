@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "app/about_box.hpp"
+#include "app/export_layers_dialog.hpp"
 #include "app/qt_translations.hpp"
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
@@ -94,8 +96,9 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         {form.N1, "显示--万年历", false, true}, {actions.value(3), "", true, true},
         {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
         {actions.value(6), "", true, true},
-        {form.N11, "显示传统节日", false, true}, {form.N9, "  关 于", false, true},
-        {actions.value(9), "", true, true},
+        {form.N11, "显示传统节日", false, true}, {form.HolidayLayerItem, "显示节假日安排", false, true},
+        {form.UpdateHolidaysItem, "更新节假日安排…", false, true}, {form.N9, "  关 于", false, true},
+        {actions.value(11), "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
@@ -554,6 +557,11 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     std::vector<UserMessage> shown;
     form.ShowMessage = [&](const UserMessage& message) { shown.push_back(message); };
     QString proposed;
+    std::vector<CalendarLayers> proposedLayers;
+    form.ChooseExportLayersWith = [&](const CalendarLayers& layers) -> std::optional<CalendarLayers> {
+        proposedLayers.push_back(layers);
+        return CalendarLayers{};  // the reminders alone
+    };
     const QString target = QString::fromStdString((home.Path() / "export.ics").string());
     form.ChooseExportFileNamed = [&](const QString& path) {
         proposed = path;
@@ -580,6 +588,29 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
     form.ChooseExportFileNamed = [](const QString&) { return QString(); };
     form.N10->trigger();
     EXPECT_EQ(shown.size(), 2u);
+    // The layers' choice comes first, proposing the grid's layers until a choice was made.
+    ASSERT_EQ(proposedLayers.size(), 3u);
+    EXPECT_TRUE(proposedLayers[0].festivals);
+    EXPECT_FALSE(proposedLayers[0].terms);
+    EXPECT_FALSE(proposedLayers[2].Any()) << "the last choice is proposed again";
+}
+
+// The choice's dialog: 提醒 always, the other three as proposed and as the user sets them.
+TEST(ExportLayersDialog, ShowsTheProposedLayersAndGivesTheChosenOnes) {
+    ExportLayersDialog dialog(nullptr, CalendarLayers{true, false, true});
+    EXPECT_TRUE(dialog.Reminders->isChecked());
+    EXPECT_FALSE(dialog.Reminders->isEnabled());
+    EXPECT_EQ(dialog.Holidays->text(), Q("节假日安排"));
+    EXPECT_EQ(dialog.Festivals->text(), Q("传统节日"));
+    EXPECT_EQ(dialog.Terms->text(), Q("二十四节气"));
+    EXPECT_TRUE(dialog.Holidays->isChecked());
+    EXPECT_FALSE(dialog.Festivals->isChecked());
+    dialog.Festivals->click();
+    dialog.Terms->click();
+    const CalendarLayers chosen = dialog.Chosen();
+    EXPECT_TRUE(chosen.holidays);
+    EXPECT_TRUE(chosen.festivals);
+    EXPECT_FALSE(chosen.terms);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "holidays/holiday_update.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
@@ -88,6 +89,45 @@ TEST_F(UserSettingsTest, AnUnknownDeliveryReadsAsTheWindow) {
     std::ofstream(file, std::ios::binary) << "[Reminders]\nDelivery=popup\n[Tray]\nShowDate=yes\n";
     EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
     EXPECT_TRUE(ReadTrayShowDateSetting(file));  // as Qt reads any text but false, 0 and empty
+}
+
+// Both switches of [Calendar], each read and written by Qt's settings too, and neither touching
+// the other.
+TEST_F(UserSettingsTest, TheFestivalAndTheHolidaySwitchesAreKeptApart) {
+    struct Row {
+        const char* key;
+        bool (*read)(const std::filesystem::path&);
+        bool (*write)(const std::filesystem::path&, bool);
+    };
+    const Row rows[] = {{"Calendar/TraditionalFestivals", ReadTraditionalFestivalsSetting, WriteTraditionalFestivalsSetting},
+                        {"Calendar/Holidays", ReadHolidayLayerSetting, WriteHolidayLayerSetting}};
+    for (const Row& row : rows) {
+        std::filesystem::remove(file);
+        EXPECT_TRUE(row.read(file)) << row.key << ": on by default";
+        ASSERT_TRUE(row.write(file, false)) << row.key;
+        EXPECT_FALSE(row.read(file)) << row.key;
+        for (const Row& other : rows) {
+            if (&other != &row) {
+                EXPECT_TRUE(other.read(file)) << other.key << " after " << row.key;
+            }
+        }
+        {
+            QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+            EXPECT_FALSE(qt.value(QString::fromUtf8(row.key)).toBool()) << row.key;
+            qt.setValue(QString::fromUtf8(row.key), true);
+        }
+        EXPECT_TRUE(row.read(file)) << row.key;
+    }
+}
+
+TEST_F(UserSettingsTest, TheHolidaySourceIsTheDefaultUntilOneIsKept) {
+    EXPECT_EQ(ReadHolidaySourceSetting(file), holidays::kDefaultHolidaySource);
+    {
+        std::filesystem::create_directories(file.parent_path());
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        qt.setValue(QStringLiteral("Calendar/HolidaySource"), QStringLiteral("http://127.0.0.1:8080/{year}.json"));
+    }
+    EXPECT_EQ(ReadHolidaySourceSetting(file), "http://127.0.0.1:8080/{year}.json");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/main_window.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
+#include "tests/frontend-win32/window_pictures.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -447,29 +448,7 @@ TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells)
     EXPECT_EQ(CaptionOf(FirstDayCell(2026, 2) + 16), L"17\n春节");
 }
 
-// The label drawn into a bitmap as the screen would show it.
-struct Drawn {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-
-    explicit Drawn(HWND label) {
-        RECT client{};
-        GetClientRect(label, &client);
-        HDC screen = GetDC(nullptr);
-        dc = CreateCompatibleDC(screen);
-        bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-        ReleaseDC(nullptr, screen);
-        old = SelectObject(dc, bitmap);
-        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    }
-    ~Drawn() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    [[nodiscard]] COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-};
+using testing::Drawn;
 
 // The red day number lies 2 pixels left of and above its shadow: along its top and left edge the
 // green panel shows, not a black L.

@@ -40,13 +40,15 @@ mapfile -t packages < <("$root/scripts/package-windows.sh" "$build")
 setup="${packages[0]}"
 portable="${packages[1]}"
 
-# The portable zip: the executable alone runs, so it holds only the executable, the licence and
-# the shipped holiday schedules the build copied beside it.
-expected="$( (printf '%s\n' LICENSE.txt qelmora.exe holidays/; cd "$build/frontend-win32" && ls holidays/*.txt) |
-  LC_ALL=C sort | tr '\n' ' ')"
-[ "$(unzip -Z1 "$portable" | LC_ALL=C sort | tr '\n' ' ')" = "$expected" ] ||
-  fail "the zip holds $(unzip -Z1 "$portable")"
+# The portable zip: the executable, the licence and the holiday schedules beside the executable,
+# where the program looks for them.
+schedules="$(cd "$build/frontend-win32" && ls holidays/*.txt)"
+expected="$(printf '%s\n' LICENSE.txt qelmora.exe holidays/ $schedules | sort | tr '\n' ' ')"
+[ "$(unzip -Z1 "$portable" | sort | tr '\n' ' ')" = "$expected" ] || fail "the zip holds $(unzip -Z1 "$portable")"
 cmp <(unzip -p "$portable" qelmora.exe) "$build/frontend-win32/qelmora.exe" || fail "the zip's qelmora.exe differs"
+for schedule in $schedules; do
+  cmp <(unzip -p "$portable" "$schedule") "$build/frontend-win32/$schedule" || fail "the zip's $schedule differs"
+done
 
 install_dir="$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Qelmora")"
 start_menu="$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Qelmora")"
@@ -55,6 +57,9 @@ rm -rf "$install_dir" "$start_menu"
 timeout 120 wine "$setup" /S
 [ -f "$install_dir/qelmora.exe" ] || fail "qelmora.exe not installed in $install_dir"
 [ -f "$install_dir/uninstall.exe" ] || fail "no uninstaller"
+for schedule in $schedules; do
+  cmp "$install_dir/$schedule" "$build/frontend-win32/$schedule" || fail "$schedule not installed beside qelmora.exe"
+done
 [ -f "$start_menu/Qelmora.lnk" ] || fail "no Start-menu entry"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Qelmora" ] || fail "no entry in the installed programs"
 [ "$(reg_value "$uninstall_key" DisplayVersion)" = "2.1" ] || fail "wrong version in the installed programs"

@@ -13,7 +13,9 @@
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
 #include "platform/autostart.hpp"
+#include "frontend-win32/look.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
+#include "tests/frontend-win32/window_pictures.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -21,6 +23,8 @@ namespace {
 using testing::ModalAnswerer;
 using testing::PumpUntil;
 using testing::SeenModal;
+using testing::Drawn;
+using testing::SaveScreenshotIfAsked;
 
 constexpr char kExecutable[] = "C:\\Program Files\\Qelmora Test\\qelmora.exe";
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
@@ -58,8 +62,9 @@ protected:
     }
 
     // Creates and shows the main window, answering the start-up messages; returns what they said.
-    std::vector<SeenModal> Start(std::wstring settingsKey = {}) {
-        window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable, std::move(settingsKey)});
+    std::vector<SeenModal> Start(std::wstring settingsKey = {}, std::optional<holidays::HolidayFolders> folders = {}) {
+        window.emplace(calendar,
+                       ShellEnvironment{{}, [this] { return now; }, kExecutable, std::move(settingsKey), std::move(folders)});
         window->EndProgramNow = [this] { ++endings; };
         EXPECT_TRUE(window->Create());
         ModalAnswerer answerer;
@@ -109,7 +114,7 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     HMENU menu = window->PopupMenu1();
     const std::vector<std::wstring> expected{L"取消自动启动", L"",         L"显示--万年历",   L"",
                                              L"显示当月提醒", L"导出提醒到日历…", L"", L"显示传统节日",
-                                             L"  关 于",      L"",         L"关闭退出程序"};
+                                             L"显示节假日安排", L"更新节假日安排…", L"  关 于", L"", L"关闭退出程序"};
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
     for (int index = 0; index < GetMenuItemCount(menu); ++index) {
         wchar_t caption[64] = {};
@@ -126,7 +131,7 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     }
     // The items without a picture keep a picture's room, drawn empty by the window, so that the
     // widest caption, 导出提醒到日历…, is measured with that room and keeps its ellipsis.
-    for (UINT id : {menu::N2, menu::N10, menu::N11}) {
+    for (UINT id : {menu::N2, menu::N10, menu::N11, menu::HolidayLayer, menu::UpdateHolidays}) {
         EXPECT_EQ(window->MenuItemPicture(id), HBMMENU_CALLBACK) << "item " << id;
         MEASUREITEMSTRUCT room{};
         room.CtlType = ODT_MENU;
@@ -159,6 +164,77 @@ TEST_F(MainWindowTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoice
     window.reset();
     Start(L"Software\\Qelmora");
     EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
+}
+
+// The official holiday layer on the shipped schedules: February 2026 shows 休 on 17 February and
+// 班 on 14 February, drawn in the cell; 显示节假日安排 switches them, and the choice is kept in the
+// registry beside the festivals'.
+TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
+    const holidays::HolidayFolders folders{QELMORA_SHIPPED_HOLIDAYS, std::nullopt};
+    const auto dayCell = [&](int day) {
+        SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2026");
+        SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"2");
+        calendar.ApplyQuery();
+        return calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + day - 1)];
+    };
+    const auto badgeText = [&](int day) {
+        const std::optional<LabelBadge> badge = LabelBadgeOf(dayCell(day));
+        return badge ? badge->text : std::wstring();
+    };
+    Start(L"Software\\Qelmora", folders);
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::HolidayLayer)) << "on by default";
+    EXPECT_EQ(badgeText(17), L"休");
+    EXPECT_EQ(badgeText(14), L"班");
+    EXPECT_EQ(badgeText(24), L"");
+    EXPECT_EQ(LabelHint(dayCell(17)).rfind(L"春节 · 休", 0), 0u);
+    {
+        // Drawn: the badge's fill in the cell's top left corner, the silver cell elsewhere.
+        const Drawn drawn(dayCell(17));
+        const UINT dpi = calendar.Dpi();
+        int filled = 0;
+        const layout::Box& place = layout::kHolidayBadge;
+        for (int y = Scaled(place.top, dpi); y < Scaled(place.Bottom(), dpi); ++y) {
+            for (int x = Scaled(place.left, dpi); x < Scaled(place.Right(), dpi); ++x) {
+                filled += drawn.At(x, y) == Colour(layout::kHolidayOffBadge);
+            }
+        }
+        EXPECT_GT(filled, Scaled(place.width, dpi) * Scaled(place.height, dpi) * 4 / 10);
+    }
+    SaveScreenshotIfAsked(Main(), L"windows-holidays-february-2026");
+    Command(menu::HolidayLayer);
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::HolidayLayer));
+    EXPECT_EQ(badgeText(17), L"");
+    EXPECT_EQ(LabelHint(dayCell(17)).find(L"春节 · 休"), std::wstring::npos);
+    window.reset();
+    Start(L"Software\\Qelmora", folders);
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::HolidayLayer)) << "the choice outlives the program";
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11)) << "the festival choice is its own";
+    EXPECT_EQ(badgeText(17), L"");
+    Command(menu::HolidayLayer);
+    EXPECT_EQ(badgeText(17), L"休");
+}
+
+// 2027 has no shipped schedule: the line below the calendar panel says so and how to update.
+TEST_F(MainWindowTest, TheNoticeOfAMissingYearLiesBelowThePanel) {
+    Start({}, holidays::HolidayFolders{QELMORA_SHIPPED_HOLIDAYS, std::nullopt});
+    now = {2026, 12, 16, 9, 0, 0};
+    calendar.ClockTick();  // today is now in 2026: 2027 is the next year
+    SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2027");
+    SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"3");
+    calendar.ApplyQuery();
+    HWND notice = calendar.HolidayNotice;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(notice, GWL_STYLE) & WS_VISIBLE, 0);
+    EXPECT_EQ(LabelCaption(notice), L"尚未载入2027年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。");
+    RECT noticePlace{};
+    RECT panelPlace{};
+    RECT overlap{};
+    GetWindowRect(notice, &noticePlace);
+    GetWindowRect(calendar.CalendarControls[control::CalendarPanel], &panelPlace);
+    EXPECT_FALSE(IntersectRect(&overlap, &noticePlace, &panelPlace));
+    SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2026");
+    calendar.ApplyQuery();
+    EXPECT_EQ(GetWindowLongPtrW(notice, GWL_STYLE) & WS_VISIBLE, 0);
 }
 
 TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {

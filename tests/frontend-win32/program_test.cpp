@@ -1,13 +1,17 @@
 // qelmora.exe started as the user starts it, and driven from this process as the system and
 // other programs reach it: a second start, the tray menu's commands, the end of the session, and
 // start at login written to the registry. Every wait is a bounded poll.
+#include "tests/win32/loopback_server.hpp"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -232,6 +236,65 @@ TEST_F(ProgramTest, EndOfSessionClosesTheProgramWithoutHoldingItUp) {
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
     SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The program's user folder of schedules, %APPDATA%\Qelmora\holidays.
+std::filesystem::path UserHolidayFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+    return std::filesystem::path(folder) / L"Qelmora" / L"holidays";
+}
+
+// Any year's schedule with one day, as the source's JSON.
+std::string YearSchedule(const std::string& path, HANDLE) {
+    const std::string year = path.substr(1, 4);
+    if (path.size() != 10 || path.substr(5) != ".json") return testing::kNotFound;
+    const std::string body = R"({"year": )" + year + R"(, "papers": [], "days": [{"name": "元旦", "date": ")" + year +
+                             R"(-01-01", "isOffDay": true}]})";
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+void KeepHolidaySource(const std::string& source) {
+    const std::wstring wide(source.begin(), source.end());
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Qelmora\\Calendar", L"HolidaySource", REG_SZ, wide.c_str(),
+                    static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+// 更新节假日安排… with the source setting pointed at a loopback server: this year and the next are
+// fetched through WinHTTP in the background, installed into the user's folder, and the program
+// says so; the window stays responsive meanwhile.
+TEST_F(ProgramTest, TheHolidayUpdateInstallsTheYearsFromTheSourceSetting) {
+    testing::LoopbackServer server(YearSchedule);
+    KeepHolidaySource(server.Url("/{year}.json"));
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    const int year = today.wYear;
+    const std::filesystem::path folder = UserHolidayFolder();
+    std::error_code ignored;
+    for (const int each : {year, year + 1}) std::filesystem::remove(folder / (std::to_string(each) + ".txt"), ignored);
+
+    Program program;
+    ASSERT_TRUE(program.Started());
+    PressOk(program.WaitForMessageBox());
+    HWND main = program.WaitForHiddenMainWindow();
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, WM_COMMAND, menu::UpdateHolidays, 0);
+    HWND report = program.WaitForMessageBox();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(TextOf(report), L"节假日安排");
+    const std::wstring text = MessageText(report);
+    for (const int each : {year, year + 1}) {
+        EXPECT_NE(text.find(std::to_wstring(each) + L"年：已更新（1 天）"), std::wstring::npos) << each;
+        std::ifstream file(folder / (std::to_string(each) + ".txt"), std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_NE(content.find(std::to_string(each) + "-01-01 off 元旦"), std::string::npos) << each;
+    }
+    PressOk(report);
+    PostMessageW(main, WM_COMMAND, menu::N3, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    for (const int each : {year, year + 1}) std::filesystem::remove(folder / (std::to_string(each) + ".txt"), ignored);
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Qelmora");
 }
 
 // A visible dialog of the process with this caption, or null.

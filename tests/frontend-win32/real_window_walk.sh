@@ -141,7 +141,7 @@ show_calendar() {
   open_tray_menu
   # shellcheck disable=SC2046
   capture_when_painted "$menu_file" $(menu_geometry)
-  click_menu_item 23   # 显示--万年历, the third of 7 items and 4 separators
+  click_menu_item 18   # 显示--万年历, the third of 9 items and 4 separators
   wait_for "the window to show" visible "$caption"
   window=$(find_windows --onlyvisible --name "^$caption\$" | head -1)
   read -r X Y WIDTH HEIGHT < <(window_geometry "$window")

@@ -4,6 +4,7 @@
 // about box while an editor is open. The rules themselves are tested once in tests/presenter.
 // Each editor a check opens is read and closed from a second thread.
 #include "frontend-win32/main_window.hpp"
+#include "frontend-win32/resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,7 @@ TEST_F(ReminderChecksTest, TheMonthsListSaysWhenTheMonthHoldsNone) {
 TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
     file.WriteReminders({L"03月09日=10,开会"});
     Start();
+    window->AskExportLayers = [](const CalendarLayers&) { return std::optional<CalendarLayers>(CalendarLayers{}); };
     const std::filesystem::path target = file.Path().parent_path() / "导出.ics";
     std::wstring proposed;
     window->AskExportFile = [&](const std::wstring& name) {
@@ -383,6 +385,7 @@ TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
 
 TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     Start();
+    window->AskExportLayers = [](const CalendarLayers&) { return std::optional<CalendarLayers>(CalendarLayers{}); };
     window->AskExportFile = [](const std::wstring&) { return std::wstring(); };
     SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
     EXPECT_TRUE(messages.empty());
@@ -394,6 +397,35 @@ TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONERROR));
     EXPECT_TRUE(std::filesystem::is_directory(unreachable)) << "what was there is left as it was";
+}
+
+// The choice before the file, in its real dialog: 提醒 checked and fixed, the grid's layers
+// proposed (holidays and festivals on, terms off); the user adds the solar terms and takes out
+// the festivals, and the file holds the reminders and the terms.
+TEST_F(ReminderChecksTest, TheExportsChoiceDialogDecidesWhatGoesBesideTheReminders) {
+    file.WriteReminders({L"03月09日=10,开会"});
+    Start();
+    const std::filesystem::path target = file.Path().parent_path() / "layers.ics";
+    window->AskExportFile = [&](const std::wstring&) { return target.wstring(); };
+    std::vector<int> proposed;
+    {
+        ModalAnswerer answerer([&](HWND dialog) {
+            for (const int id : {IDC_EXPORT_REMINDERS, IDC_EXPORT_HOLIDAYS, IDC_EXPORT_FESTIVALS, IDC_EXPORT_TERMS}) {
+                proposed.push_back(IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0);
+            }
+            proposed.push_back(IsWindowEnabled(GetDlgItem(dialog, IDC_EXPORT_REMINDERS)) ? 1 : 0);
+            CheckDlgButton(dialog, IDC_EXPORT_FESTIVALS, BST_UNCHECKED);
+            CheckDlgButton(dialog, IDC_EXPORT_TERMS, BST_CHECKED);
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        });
+        SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    }
+    EXPECT_EQ(proposed, (std::vector<int>{1, 1, 1, 0, 0}));
+    std::ifstream written(target, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("开会"), std::string::npos);
+    EXPECT_NE(bytes.find("-term-"), std::string::npos);
+    EXPECT_EQ(bytes.find("-festival-"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendarview/reminder_marks.hpp"
+#include "tests/presenter/temp_folder.hpp"
 
 namespace qelmora {
 namespace {
@@ -53,6 +54,8 @@ public:
     void SetClockTexts(const ClockTexts& texts) override { clock = texts; }
     void ShowMessage(const std::string& text) override { messages.push_back({text, year, month}); }
     void StartClockTimer(int intervalMilliseconds) override { clockInterval = intervalMilliseconds; }
+    std::vector<std::string> notices;
+    void ShowHolidayNotice(const std::string& text) override { notices.push_back(text); }
 
     [[nodiscard]] const DayCellView& Cell(int index) const { return month_view.cells[static_cast<std::size_t>(index)]; }
     // Year-month-day of the shown month and the selected day, as the panels and the detail show it.
@@ -462,6 +465,104 @@ TEST_F(CalendarPresenterTest, EscapeAsksForTheWindowToHideAndChangesNothingElse)
     EXPECT_EQ(calls, std::vector<std::string>{"hide"});
     EXPECT_EQ(view.renders, renders);
     EXPECT_EQ(Selected(), "2012-3-8");
+}
+
+}  // namespace
+}  // namespace qelmora
+
+namespace qelmora {
+namespace {
+
+// The official holiday layer, on 8 March 2012 with a shipped folder that holds 2012 and an empty
+// user folder.
+class CalendarPresenterHolidayTest : public ::testing::Test {
+protected:
+    presenter::testing::TempFolder shipped;
+    presenter::testing::TempFolder user;
+    LocalDateTime now{2012, 3, 8, 9, 5, 7};
+    FakeCalendarView view;
+    CalendarPresenter calendar{view, {[this] { return now; }, nullptr, nullptr, nullptr}};
+
+    void SetUp() override {
+        presenter::testing::WriteBytes(shipped.Path() / "2012.txt",
+                                       "year 2012\n2012-03-31 work 清明节\n2012-04-02 off 清明节\n");
+        calendar.SetHolidayFolders({shipped.Path(), user.Path()});
+        calendar.Start();
+    }
+    [[nodiscard]] const DayCellView& Day(int month, int day) const {
+        return view.Cell(FirstDayCell(calendar.Shown().year, month) + day - 1);
+    }
+    [[nodiscard]] int Badges() const {
+        int badges = 0;
+        for (const DayCellView& cell : view.month_view.cells) badges += cell.holidayBadge != HolidayBadge::None;
+        return badges;
+    }
+};
+
+TEST_F(CalendarPresenterHolidayTest, OffUntilSwitchedOnThenBadgesAndTooltipsAndOffIsTheGridWithoutTheLayer) {
+    calendar.ApplyQuery("2012", "4");
+    EXPECT_FALSE(calendar.HolidayLayerOn());
+    EXPECT_EQ(Badges(), 0);
+    const MonthView withoutLayer = view.month_view;
+
+    calendar.SetHolidayLayer(true);
+    EXPECT_EQ(Day(4, 2).holidayBadge, HolidayBadge::Off);
+    EXPECT_EQ(Day(4, 2).holidayLine, "清明节 · 休");
+    EXPECT_EQ(DayCellTooltip(Day(4, 2)).rfind("清明节 · 休", 0), 0U);
+    EXPECT_EQ(Badges(), 1);
+    calendar.MonthStep(StepDirection::Down);
+    EXPECT_EQ(Day(3, 31).holidayBadge, HolidayBadge::Work);
+    EXPECT_EQ(Day(3, 31).holidayLine, "清明节 · 调休上班");
+    EXPECT_EQ(view.notices.back(), "");
+
+    calendar.MonthStep(StepDirection::Up);
+    calendar.SetHolidayLayer(false);
+    EXPECT_EQ(view.month_view.cells, withoutLayer.cells);
+    EXPECT_EQ(view.month_view.holidayNotice, "");
+    EXPECT_EQ(view.notices.back(), "");
+}
+
+// The notice names a missing schedule of the current and the next year only.
+TEST_F(CalendarPresenterHolidayTest, AYearWithoutScheduleShowsNoBadgesAndTheNoticeOnlyForThisYearAndTheNext) {
+    struct Row {
+        const char* year;
+        const char* notice;
+    };
+    const std::vector<Row> rows{
+        {"2012", ""},
+        {"2013", "尚未载入2013年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。"},
+        {"2014", ""},
+        {"2011", ""},
+        {"2006", ""},
+    };
+    calendar.SetHolidayLayer(true);
+    for (const Row& row : rows) {
+        calendar.ApplyQuery(row.year, "1");
+        EXPECT_EQ(view.notices.back(), row.notice) << row.year;
+        EXPECT_EQ(view.month_view.holidayNotice, row.notice) << row.year;
+        if (std::string(row.year) != "2012") {
+            EXPECT_EQ(Badges(), 0) << row.year;
+        }
+    }
+    std::filesystem::remove(shipped.Path() / "2012.txt");
+    calendar.ReloadHolidays();
+    calendar.ApplyQuery("2012", "4");
+    EXPECT_EQ(view.notices.back(), "尚未载入2012年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。");
+    EXPECT_EQ(Badges(), 0);
+}
+
+// Schedules are read once per shown year; an installed update shows after ReloadHolidays.
+TEST_F(CalendarPresenterHolidayTest, AYearInstalledInTheUserFolderShowsAfterTheReload) {
+    calendar.SetHolidayLayer(true);
+    calendar.ApplyQuery("2013", "2");
+    ASSERT_EQ(Badges(), 0);
+    presenter::testing::WriteBytes(user.Path() / "2013.txt", "year 2013\n2013-02-10 off 春节\n");
+    calendar.MonthStep(StepDirection::Up);
+    calendar.MonthStep(StepDirection::Down);
+    EXPECT_EQ(Badges(), 0) << "read once until reloaded";
+    calendar.ReloadHolidays();
+    EXPECT_EQ(Day(2, 10).holidayBadge, HolidayBadge::Off);
+    EXPECT_EQ(view.notices.back(), "");
 }
 
 }  // namespace

@@ -77,7 +77,16 @@ public:
     // What building the calendar does in a real window: starts the calendar.
     std::function<void()> buildCalendar;
     std::optional<std::string> exportChoice;
+    // The export's choice of layers (none: cancelled) and what was proposed.
+    std::optional<CalendarLayers> exportLayers = CalendarLayers{};
+    std::vector<CalendarLayers> proposedExportLayers;
     std::string proposedExportPath;
+    // Work handed to the background, run by the test with RunBackgroundWork.
+    struct BackgroundJob {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    std::vector<BackgroundJob> background;
     // What a close request does in a real window: asks the presenter.
     std::function<void()> closeMainWindow;
 
@@ -137,6 +146,20 @@ public:
         proposedExportPath = proposedPath;
         return exportChoice;
     }
+    [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override {
+        proposedExportLayers.push_back(proposed);
+        return exportLayers;
+    }
+    void RunInBackground(std::function<void()> work, std::function<void()> done) override {
+        background.push_back({std::move(work), std::move(done)});
+    }
+    // Runs the oldest job's work, then its done, as a worker and the window's thread would.
+    void RunBackgroundWork() {
+        BackgroundJob job = std::move(background.front());
+        background.erase(background.begin());
+        job.work();
+        job.done();
+    }
 };
 
 // The calendar window as the program sees it: it records the month views it was handed, each a
@@ -156,6 +179,7 @@ public:
     void SetClockTexts(const ClockTexts&) override {}
     void ShowMessage(const std::string&) override {}
     void StartClockTimer(int) override {}
+    void ShowHolidayNotice(const std::string&) override {}
 };
 
 }  // namespace qelmora::presenter::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ protected:
     bool festivalsKept = true;
     bool festivalsWritable = true;
     std::vector<bool> festivalsWritten;
+    bool holidaysKept = true;
+    bool holidaysWritable = true;
+    std::vector<bool> holidaysWritten;
+    std::filesystem::path holidayFolder = folder.Path() / "holidays";
+    std::string holidaySource = "http://127.0.0.1:1/{year}.json";
+    // The source's answer to each URL; any other URL fails as refused.
+    std::map<std::string, platform::FetchResult> sourceAnswers;
     std::vector<Shown> shown;
     std::unique_ptr<ProgramPresenter> program;
 
@@ -98,6 +106,19 @@ protected:
         services.homeFolder = folder.Path();
         services.trayAvailable = [] { return false; };
         services.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
+        services.readHolidaysSetting = [this] { return holidaysKept; };
+        services.writeHolidaysSetting = [this](bool on) {
+            holidaysWritten.push_back(on);
+            return holidaysWritable;
+        };
+        services.readHolidaySource = [this] { return holidaySource; };
+        services.holidayFolders = holidays::HolidayFolders{folder.Path() / "shipped", holidayFolder};
+        // The worker sees a copy of the answers, as a real fetch on another thread would.
+        services.fetchHolidays = [answers = &sourceAnswers](const std::string& url) {
+            const auto found = answers->find(url);
+            return found != answers->end() ? found->second
+                                           : platform::FetchResult{platform::FetchOutcome::Failed, 0, {}, "Connection refused"};
+        };
         view.trayIcon = false;
         view.timers.clear();
         program.reset();
@@ -366,7 +387,8 @@ TEST_F(ProgramPresenterTest, MenuHoldsTheItemsInOrder) {
     std::vector<std::string> captions;
     for (const MenuItem& item : view.menu) captions.push_back(item.IsSeparator() ? "-" : item.caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"取消自动启动", "-", "显示--万年历", "-", "显示当月提醒",
-                                                  "导出提醒到日历…", "-", "显示传统节日", "  关 于", "-",
+                                                  "导出提醒到日历…", "-", "显示传统节日", "显示节假日安排",
+                                                  "更新节假日安排…", "  关 于", "-",
                                                   "关闭退出程序"}));
     EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checkable);
     EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checked);
@@ -558,6 +580,117 @@ TEST_F(ProgramPresenterTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndThe
     EXPECT_EQ(view.told[0], (UserMessage{Tone::Warning, "设置", "无法保存设置，下次启动时恢复原来的选择：", "settings.ini"}));
 }
 
+TEST_F(ProgramPresenterTest, HolidayLayerItemSwitchesTheGridAtOnceAndTheChoiceLasts) {
+    EXPECT_TRUE(view.Item(MenuCommand::HolidayLayer).checkable);
+    EXPECT_TRUE(view.Item(MenuCommand::HolidayLayer).checked);
+    EXPECT_TRUE(calendar->HolidayLayerOn());
+    program->MenuChosen(MenuCommand::HolidayLayer);
+    EXPECT_FALSE(view.Item(MenuCommand::HolidayLayer).checked);
+    EXPECT_FALSE(calendar->HolidayLayerOn());
+    EXPECT_EQ(holidaysWritten, (std::vector<bool>{false}));
+    EXPECT_TRUE(festivalsWritten.empty()) << "the festival choice is its own";
+    EXPECT_TRUE(view.told.empty());
+
+    holidaysKept = false;
+    Make(Residency::Tray);
+    EXPECT_FALSE(view.Item(MenuCommand::HolidayLayer).checked);
+    EXPECT_FALSE(calendar->HolidayLayerOn());
+    EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checked);
+
+    holidaysWritable = false;
+    program->MenuChosen(MenuCommand::HolidayLayer);
+    EXPECT_TRUE(calendar->HolidayLayerOn());
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0], (UserMessage{Tone::Warning, "设置", "无法保存设置，下次启动时恢复原来的选择：", "settings.ini"}));
+}
+
+platform::FetchResult Body(std::string body) { return {platform::FetchOutcome::Fetched, 200, std::move(body), {}}; }
+
+const std::string kSchedule2012 =
+    R"({"year": 2012, "papers": [], "days": [{"name": "清明节", "date": "2012-04-02", "isOffDay": true}]})";
+
+// The update runs in the background: the item is disabled meanwhile and a second press is told so;
+// when it returns, the report is one message and the grid reloads the installed year.
+TEST_F(ProgramPresenterTest, AHolidayUpdateInstallsTheGoodYearsInTheBackgroundAndReloadsTheGrid) {
+    sourceAnswers["http://127.0.0.1:1/2012.json"] = Body(kSchedule2012);
+    sourceAnswers["http://127.0.0.1:1/2013.json"] = Body(R"({"year": 2013, "papers": [], "days": []})");
+    calendar->Start();
+    const int redraws = calendarView.monthRenders;
+    program->MenuChosen(MenuCommand::UpdateHolidays);
+    ASSERT_EQ(view.background.size(), 1U);
+    EXPECT_FALSE(view.Item(MenuCommand::UpdateHolidays).enabled);
+    EXPECT_FALSE(std::filesystem::exists(holidayFolder / "2012.txt")) << "nothing runs on the window's thread";
+    program->MenuChosen(MenuCommand::UpdateHolidays);
+    EXPECT_EQ(view.background.size(), 1U);
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0].text, "节假日安排正在更新，请稍候。");
+
+    view.RunBackgroundWork();
+    EXPECT_TRUE(view.Item(MenuCommand::UpdateHolidays).enabled);
+    EXPECT_EQ(calendarView.monthRenders, redraws + 1) << "the grid reloads once";
+    ASSERT_EQ(view.told.size(), 2U);
+    EXPECT_EQ(view.told[1], (UserMessage{Tone::Information, "节假日安排", "2012年：已更新（1 天）\n2013年：尚未发布，未作改动", ""}));
+    EXPECT_NE(testing::ReadBytes(holidayFolder / "2012.txt").find("2012-04-02 off 清明节"), std::string::npos);
+}
+
+TEST_F(ProgramPresenterTest, AFailingUpdateChangesNothingAndSaysWhy) {
+    std::filesystem::create_directories(holidayFolder);
+    const std::string kept = "year 2012\n2012-01-23 off 春节\n";
+    testing::WriteBytes(holidayFolder / "2012.txt", kept);
+    struct Row {
+        const char* name;
+        platform::FetchResult answer;
+        const char* reason;  // a part of the message
+    };
+    const std::vector<Row> rows{
+        {"refused", {platform::FetchOutcome::Failed, 0, {}, "Connection refused"}, "Connection refused"},
+        {"bad JSON", Body("{\"year\": 2012, \"days\": ["), "JSON"},
+        {"oversized", {platform::FetchOutcome::TooLarge, 200, {}, {}}, "2012年：未更新"},
+        {"slow", {platform::FetchOutcome::TimedOut, 0, {}, {}}, "2012年：未更新"},
+        {"another year", Body(R"({"year": 2026, "papers": [], "days": [{"name": "春节", "date": "2026-02-17", "isOffDay": true}]})"),
+         "2012年：未更新"},
+    };
+    calendar->Start();
+    const int redraws = calendarView.monthRenders;
+    for (const Row& row : rows) {
+        view.told.clear();
+        sourceAnswers["http://127.0.0.1:1/2012.json"] = row.answer;
+        program->MenuChosen(MenuCommand::UpdateHolidays);
+        ASSERT_EQ(view.background.size(), 1U) << row.name;
+        view.RunBackgroundWork();
+        ASSERT_EQ(view.told.size(), 1U) << row.name;
+        EXPECT_EQ(view.told[0].tone, Tone::Warning) << row.name;
+        EXPECT_NE(view.told[0].text.find(row.reason), std::string::npos) << row.name << ": " << view.told[0].text;
+        EXPECT_EQ(testing::ReadBytes(holidayFolder / "2012.txt"), kept) << row.name;
+        EXPECT_EQ(calendarView.monthRenders, redraws) << row.name;
+        EXPECT_TRUE(view.Item(MenuCommand::UpdateHolidays).enabled) << row.name;
+    }
+}
+
+TEST_F(ProgramPresenterTest, AnUnusableSourceSettingIsToldAndNothingIsFetched) {
+    for (const char* source : {"http://127.0.0.1:1/2026.json", "ftp://example.org/{year}.json", "file:///{year}.json"}) {
+        view.told.clear();
+        holidaySource = source;
+        program->MenuChosen(MenuCommand::UpdateHolidays);
+        EXPECT_TRUE(view.background.empty()) << source;
+        ASSERT_EQ(view.told.size(), 1U) << source;
+        EXPECT_EQ(view.told[0].text, std::string("设置中的节假日数据来源不可用：") + source);
+        EXPECT_FALSE(view.told[0].detail.empty()) << source;
+    }
+}
+
+TEST_F(ProgramPresenterTest, AnUpdateThatReturnsAfterTheProgramBeganToEndTellsNothing) {
+    sourceAnswers["http://127.0.0.1:1/2012.json"] = Body(kSchedule2012);
+    calendar->Start();
+    const int redraws = calendarView.monthRenders;
+    program->MenuChosen(MenuCommand::UpdateHolidays);
+    program->MenuChosen(MenuCommand::Quit);
+    view.told.clear();
+    view.RunBackgroundWork();
+    EXPECT_TRUE(view.told.empty());
+    EXPECT_EQ(calendarView.monthRenders, redraws);
+}
+
 TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow) {
     Store("03月08日", "10,阳历的");
     Store("04月01日", "12,四月的");
@@ -629,6 +762,45 @@ TEST_F(ProgramPresenterTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     ASSERT_EQ(view.told.size(), 1U);
     EXPECT_EQ(view.told[0].tone, Tone::Error);
     EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
+}
+
+std::string LayersText(const CalendarLayers& layers) {
+    return std::string(layers.holidays ? "H" : "-") + (layers.festivals ? "F" : "-") + (layers.terms ? "T" : "-");
+}
+
+// Before the file, what goes beside the reminders: first the grid's layers are proposed, then the
+// last choice; a cancelled choice asks for no file and writes nothing.
+TEST_F(ProgramPresenterTest, TheExportAsksWhichCalendarLayersGoBesideTheRemindersAndRemembersTheChoice) {
+    Store("03月08日", "10,阳历的");
+    std::filesystem::create_directories(folder.Path() / "shipped");
+    testing::WriteBytes(folder.Path() / "shipped" / "2012.txt", "year 2012\n2012-03-31 work 清明节\n2012-04-02 off 清明节\n");
+    const std::filesystem::path target = folder.Path() / "layers.ics";
+    const std::u8string targetText = target.u8string();
+    view.exportChoice = std::string(targetText.begin(), targetText.end());
+
+    program->MenuChosen(MenuCommand::HolidayLayer);  // the grid without holidays
+    view.exportLayers.reset();
+    program->MenuChosen(MenuCommand::ExportReminders);
+    EXPECT_TRUE(view.proposedExportPath.empty()) << "no file dialog after a cancelled choice";
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    view.exportLayers = CalendarLayers{true, false, true};
+    program->MenuChosen(MenuCommand::ExportReminders);
+    ASSERT_EQ(view.told.size(), 1U);
+    const std::string ics = testing::ReadBytes(target);
+    struct Row {
+        const char* text;
+        bool written;
+    };
+    for (const Row& row : std::vector<Row>{{"阳历的", true}, {"清明节 · 休", true}, {"清明节 · 调休上班", true},
+                                           {"春分", true}, {"SUMMARY:春节", false}}) {
+        EXPECT_EQ(ics.find(row.text) != std::string::npos, row.written) << row.text;
+    }
+    view.exportLayers.reset();
+    program->MenuChosen(MenuCommand::ExportReminders);
+    std::vector<std::string> proposed;
+    for (const CalendarLayers& layers : view.proposedExportLayers) proposed.push_back(LayersText(layers));
+    EXPECT_EQ(proposed, (std::vector<std::string>{"-F-", "-F-", "H-T"}));
 }
 
 TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
