@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
 TEST_F(MainWindowTest, TheNoticeOfAMissingYearLiesBelowThePanel) {
     Start({}, holidays::HolidayFolders{QELMORA_SHIPPED_HOLIDAYS, std::nullopt});
     now = {2026, 12, 16, 9, 0, 0};
-    calendar.ClockTick();  // today is now in 2026: 2027 is the next year
+    calendar.Presenter().ClockTick();  // today is now in 2026: 2027 is the next year
     SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2027");
     SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"3");
     calendar.ApplyQuery();
