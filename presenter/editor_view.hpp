@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "presenter/user_message.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_rules.hpp"
@@ -15,6 +17,9 @@ public:
     // The date's two keys in the key labels; the lunar kind can be chosen only when there is a
     // lunar key.
     virtual void ShowDateKeys(const reminders::DateReminderKeys& keys) = 0;
+    // The due time of a reminder brought up after its second ("10:00 的提醒"), shown with the
+    // dialog's caption; empty: none, the caption as designed.
+    virtual void ShowLateMark(const std::string& mark) = 0;
     // Kind, hour, note and whether "删 除" is enabled.
     virtual void ShowReminder(const reminders::ShownReminder& reminder) = 0;
     [[nodiscard]] virtual reminders::EditorEntries Entries() const = 0;

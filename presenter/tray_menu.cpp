@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "shell/user_choices.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::presenter {
@@ -11,7 +12,19 @@ namespace {
 MenuItem Separator() { return {}; }
 
 MenuItem Command(MenuCommand command, std::string_view caption, MenuPicture picture) {
-    return {command, std::string(caption), picture};
+    MenuItem item;
+    item.command = command;
+    item.caption = std::string(caption);
+    item.picture = picture;
+    return item;
+}
+
+MenuItem DeliveryChoice(MenuCommand command, std::string_view caption) {
+    MenuItem item = Command(command, caption, MenuPicture::None);
+    item.submenu = std::string(kReminderDeliveryMenuCaption);
+    item.checkable = true;
+    item.exclusive = true;
+    return item;
 }
 
 }  // namespace
@@ -26,6 +39,9 @@ TrayMenu::TrayMenu()
           Command(MenuCommand::ExportReminders, kExportRemindersCaption, MenuPicture::None),
           Separator(),
           Command(MenuCommand::TraditionalFestivals, kTraditionalFestivalsCaption, MenuPicture::None),
+          DeliveryChoice(MenuCommand::DeliveryWindow, kDeliveryWindowCaption),
+          DeliveryChoice(MenuCommand::DeliveryNotification, kDeliveryNotificationCaption),
+          Command(MenuCommand::TrayShowDate, kTrayShowDateCaption, MenuPicture::None),
           Command(MenuCommand::About, kAboutMenuCaption, MenuPicture::About),
           Separator(),
           Command(MenuCommand::Quit, kExitCaption, MenuPicture::Exit),
@@ -33,6 +49,8 @@ TrayMenu::TrayMenu()
     MenuItem& festivals = Find(MenuCommand::TraditionalFestivals);
     festivals.checkable = true;
     festivals.checked = true;
+    Find(MenuCommand::DeliveryWindow).checked = true;
+    Find(MenuCommand::TrayShowDate).checkable = true;
 }
 
 const MenuItem& TrayMenu::Item(MenuCommand command) const { return const_cast<TrayMenu*>(this)->Find(command); }
@@ -54,6 +72,18 @@ const MenuItem& TrayMenu::SetAutoStartInForce(bool inForce) {
 
 const MenuItem& TrayMenu::SetTraditionalFestivals(bool on) {
     MenuItem& item = Find(MenuCommand::TraditionalFestivals);
+    item.checked = on;
+    return item;
+}
+
+std::vector<MenuItem> TrayMenu::SetReminderDelivery(bool notification) {
+    Find(MenuCommand::DeliveryWindow).checked = !notification;
+    Find(MenuCommand::DeliveryNotification).checked = notification;
+    return {Item(MenuCommand::DeliveryWindow), Item(MenuCommand::DeliveryNotification)};
+}
+
+const MenuItem& TrayMenu::SetTrayShowDate(bool on) {
+    MenuItem& item = Find(MenuCommand::TrayShowDate);
     item.checked = on;
     return item;
 }

@@ -15,6 +15,9 @@ enum class MenuCommand {
     MonthReminders,
     ExportReminders,
     TraditionalFestivals,
+    DeliveryWindow,
+    DeliveryNotification,
+    TrayShowDate,
     About,
     Quit,
 };
@@ -29,6 +32,11 @@ struct MenuItem {
     bool checked = false;
     bool visible = true;
     bool enabled = true;
+    // The caption of the submenu that holds the item; empty: the menu itself. Neighbouring items
+    // with the same submenu caption share one submenu.
+    std::string submenu;
+    // Checked one of a group: the items of its submenu exclude each other (radio items).
+    bool exclusive = false;
 
     [[nodiscard]] bool IsSeparator() const { return command == MenuCommand::None; }
 };
@@ -44,6 +52,9 @@ public:
     // restoring while it is not.
     const MenuItem& SetAutoStartInForce(bool inForce);
     const MenuItem& SetTraditionalFestivals(bool on);
+    // The delivery group's two items, the chosen one checked.
+    std::vector<MenuItem> SetReminderDelivery(bool notification);
+    const MenuItem& SetTrayShowDate(bool on);
 
 private:
     MenuItem& Find(MenuCommand command);
