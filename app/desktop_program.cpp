@@ -20,7 +20,7 @@ Residency ResidencyOfThisDesktop() {
 
 ShellEnvironment UsersEnvironment() {
     return {reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath(),
-            DefaultSettingsFilePath()};
+            DefaultSettingsFilePath(), std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier())};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/dates.hpp"
+#include "platform/desktop_notifications.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "qtsupport/user_message.hpp"
@@ -38,6 +40,8 @@ struct ShellEnvironment {
     std::function<LocalDateTime()> clock;
     std::string executablePath;
     std::filesystem::path settingsFile;
+    // The desktop's notifications for reminders in the notification delivery; none: the window.
+    std::shared_ptr<platform::DesktopNotifier> notifier;
 };
 
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
@@ -60,6 +64,10 @@ public:
     QAction* N2;   // 显示当月提醒
     QAction* N10;  // 导出提醒到日历…
     QAction* N11;  // 显示传统节日, checkable
+    QAction* DeliveryMenu;              // 提醒方式, the submenu of the two below
+    QAction* DeliveryWindowItem;        // 弹出窗口, a radio item
+    QAction* DeliveryNotificationItem;  // 桌面通知, a radio item
+    QAction* TrayShowDateItem;          // 托盘图标显示日期, checkable
     QAction* N9;   //   关 于
     QAction* N3;   // 关闭退出程序
     QTimer* Timer1;  // the periodic reminder check
@@ -99,6 +107,8 @@ public:
     void CloseMainWindow() override { close(); }
     void EndProgram() override;
     void ShowTrayIcon() override;
+    void SetTrayTip(const std::string& tip) override;
+    void ShowTrayDayNumber(int day) override;
     void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
     void UpdateMenuItem(const presenter::MenuItem& item) override;
     void SetHiddenButtonCaption(const std::string& caption) override;
@@ -122,6 +132,8 @@ private:
     std::unique_ptr<TForm4> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;
+    // The tray icon's picture without the day number.
+    QIcon programTrayIcon_;
     IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;
 };
 

@@ -236,6 +236,13 @@ void ReminderEditor::EraseBackground(HDC dc) {
     FillRect(dc, &group, groupBackground_);
 }
 
+// A reminder brought up after its second says when it was due, after the dialog's own caption.
+void ReminderEditor::ShowLateMark(const std::string& mark) {
+    const std::wstring caption = mark.empty() ? std::wstring(kReminderEditorCaption)
+                                              : std::wstring(kReminderEditorCaption) + L"  " + Wide(mark);
+    SetWindowTextW(dialog_, caption.c_str());
+}
+
 void ReminderEditor::SetDateKeys(const reminders::DateReminderKeys& keys) {
     SetLabelCaption(Item(editor::Label1), Wide(keys.solar));
     SetLabelCaption(Item(editor::Label2), Wide(keys.solar));
