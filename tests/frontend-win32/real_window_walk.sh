@@ -114,7 +114,7 @@ wait_for "the start-up message to be answered" answer_message
 wait_for "the window to hide into the tray" hidden "$caption"
 
 open_tray_menu
-click_menu_item 23   # 显示--万年历, the third of 7 items and 4 separators
+click_menu_item 19   # 显示--万年历, the third of 9 items and 4 separators
 wait_for "the window to show" visible "$caption"
 sleep 0.5   # the first paint of every control
 import -window root "$out/windows-desktop.png"
@@ -130,7 +130,7 @@ wait_for "the close box to hide the window" hidden "$caption"
 kill -0 "$wine_pid"
 
 open_tray_menu
-click_menu_item 93   # 关闭退出程序, the last
+click_menu_item 95   # 关闭退出程序, the last
 wait_for "the program to end" gone "$caption"
 for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$wine_pid" 2>/dev/null
