@@ -25,6 +25,8 @@ void BalloonNotifier::Clicked() {
     if (!shown_) return;
     shown_ = false;
     if (onAction) onAction(lastId_, "view");
+    // A clicked balloon is gone.
+    if (onClosed) onClosed(lastId_);
 }
 
 }  // namespace qelmora::win32ui

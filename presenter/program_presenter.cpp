@@ -217,9 +217,9 @@ void ProgramPresenter::TellNotificationUnavailableOnce() {
 void ProgramPresenter::NotificationAction(platform::NotificationId id, const std::string& actionKey) {
     const auto found = notified_.find(id);
     if (found == notified_.end()) return;
+    // A copy: what the action runs may end the notification. It stays until the notifier says it
+    // closed, since a service may keep it after an action.
     const NotifiedReminder notified = found->second;
-    // An action ends the notification; a notifier that reports no close afterwards leaves nothing.
-    notified_.erase(found);
     if (ending_) return;
     // "default" is a click on the notification itself.
     if (actionKey == reminders::kViewReminderAction || actionKey == "default") {

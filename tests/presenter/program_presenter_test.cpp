@@ -738,9 +738,13 @@ TEST_F(NotificationDeliveryTest, ViewOpensTheEditorOnTheReminderDate) {
     notifier->onAction(notifier->shown[0].id, "view");
     EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 1, true}}));
     EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
-    // Gone after its action: a second report opens nothing.
+    // The service may keep it after the action: picked again, it opens the editor again; once it
+    // closed, nothing.
+    notifier->onAction(notifier->shown[0].id, "default");
+    EXPECT_EQ(shown.size(), 2U);
+    notifier->onClosed(notifier->shown[0].id);
     notifier->onAction(notifier->shown[0].id, "view");
-    EXPECT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.size(), 2U);
 }
 
 TEST_F(NotificationDeliveryTest, SnoozeBringsItAgainTenMinutesLater) {
