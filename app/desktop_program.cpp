@@ -21,7 +21,8 @@ Residency ResidencyOfThisDesktop() {
 
 ShellEnvironment UsersEnvironment() {
     return {reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath(),
-            DefaultSettingsFilePath(), holidays::InstalledHolidayFolders()};
+            DefaultSettingsFilePath(), holidays::InstalledHolidayFolders(),
+            std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier())};
 }
 
 }  // namespace

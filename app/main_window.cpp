@@ -1,6 +1,7 @@
 #include "app/main_window.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
 #include "calendarview/window_layout.hpp"
+#include "app/day_number_icon.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -79,11 +81,18 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
         services.readHolidaysSetting = [settings] { return ReadHolidayLayerSetting(settings); };
         services.writeHolidaysSetting = [settings](bool on) { return WriteHolidayLayerSetting(settings, on); };
         services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
+        services.readDeliverySetting = [settings] { return ReadReminderDeliverySetting(settings); };
+        services.writeDeliverySetting = [settings](ReminderDelivery delivery) {
+            return WriteReminderDeliverySetting(settings, delivery);
+        };
+        services.readShowDateSetting = [settings] { return ReadTrayShowDateSetting(settings); };
+        services.writeShowDateSetting = [settings](bool on) { return WriteTrayShowDateSetting(settings, on); };
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
+    services.notifier = environment.notifier;
     services.homeFolder = QDir::homePath().toStdString();
     services.trayAvailable = std::move(trayAvailable);
     return services;
@@ -174,7 +183,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { PopupMenu1->popup(mapToGlobal(position)); });
-    TrayIcon1 = new QSystemTrayIcon(IconInSizes(QStringLiteral("tray"), {16, 22, 24, 32, 48}), this);
+    programTrayIcon_ = IconInSizes(QStringLiteral("tray"), {16, 22, 24, 32, 48});
+    TrayIcon1 = new QSystemTrayIcon(programTrayIcon_, this);
     TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
@@ -209,12 +219,26 @@ void TForm1::StopTimer(presenter::ProgramTimer timer) { TimerOf(timer)->stop(); 
 void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     PopupMenu1->clear();
     actions_.clear();
+    // Items that name a submenu go into it, made at the first of them; a group of exclusive items
+    // shows as radio items.
+    std::map<std::string, QMenu*> submenus;
     for (const presenter::MenuItem& item : items) {
         if (item.IsSeparator()) {
             PopupMenu1->addSeparator();
             continue;
         }
-        QAction* action = PopupMenu1->addAction(Text(item.caption));
+        QMenu* holder = PopupMenu1;
+        if (!item.submenu.empty()) {
+            QMenu*& submenu = submenus[item.submenu];
+            if (submenu == nullptr) submenu = PopupMenu1->addMenu(Text(item.submenu));
+            holder = submenu;
+        }
+        QAction* action = holder->addAction(Text(item.caption));
+        if (item.exclusive) {
+            auto* group = holder->findChild<QActionGroup*>();
+            if (group == nullptr) group = new QActionGroup(holder);
+            group->addAction(action);
+        }
         actions_[item.command] = action;
         connect(action, &QAction::triggered, this, [this, command = item.command] { presenter_->MenuChosen(command); });
         UpdateMenuItem(item);
@@ -226,6 +250,10 @@ void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     N11 = actions_.at(presenter::MenuCommand::TraditionalFestivals);
     HolidayLayerItem = actions_.at(presenter::MenuCommand::HolidayLayer);
     UpdateHolidaysItem = actions_.at(presenter::MenuCommand::UpdateHolidays);
+    DeliveryWindowItem = actions_.at(presenter::MenuCommand::DeliveryWindow);
+    DeliveryNotificationItem = actions_.at(presenter::MenuCommand::DeliveryNotification);
+    DeliveryMenu = submenus.at(std::string(kReminderDeliveryMenuCaption))->menuAction();
+    TrayShowDateItem = actions_.at(presenter::MenuCommand::TrayShowDate);
     N9 = actions_.at(presenter::MenuCommand::About);
     N3 = actions_.at(presenter::MenuCommand::Quit);
 }
@@ -241,6 +269,13 @@ void TForm1::UpdateMenuItem(const presenter::MenuItem& item) {
 }
 
 void TForm1::ShowTrayIcon() { TrayIcon1->show(); }
+
+void TForm1::SetTrayTip(const std::string& tip) { TrayIcon1->setToolTip(Text(tip)); }
+
+void TForm1::ShowTrayDayNumber(int day) {
+    // Drawn for this screen's scale, so that the number sits on the tray's own pixels.
+    TrayIcon1->setIcon(day == 0 ? programTrayIcon_ : DayNumberIcon(day, devicePixelRatioF()));
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

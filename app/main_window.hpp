@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
+#include "platform/desktop_notifications.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "qtsupport/user_message.hpp"
@@ -41,6 +43,8 @@ struct ShellEnvironment {
     std::filesystem::path settingsFile;
     // Where the holiday schedules are read and the update installs; none: no schedules, no update.
     std::optional<holidays::HolidayFolders> holidayFolders;
+    // The desktop's notifications for reminders in the notification delivery; none: the window.
+    std::shared_ptr<platform::DesktopNotifier> notifier;
 };
 
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
@@ -65,6 +69,10 @@ public:
     QAction* N11;  // 显示传统节日, checkable
     QAction* HolidayLayerItem;     // 显示节假日安排, checkable
     QAction* UpdateHolidaysItem;   // 更新节假日安排…
+    QAction* DeliveryMenu;              // 提醒方式, the submenu of the two below
+    QAction* DeliveryWindowItem;        // 弹出窗口, a radio item
+    QAction* DeliveryNotificationItem;  // 桌面通知, a radio item
+    QAction* TrayShowDateItem;          // 托盘图标显示日期, checkable
     QAction* N9;   //   关 于
     QAction* N3;   // 关闭退出程序
     QTimer* Timer1;  // the periodic reminder check
@@ -106,6 +114,8 @@ public:
     void CloseMainWindow() override { close(); }
     void EndProgram() override;
     void ShowTrayIcon() override;
+    void SetTrayTip(const std::string& tip) override;
+    void ShowTrayDayNumber(int day) override;
     void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
     void UpdateMenuItem(const presenter::MenuItem& item) override;
     void SetHiddenButtonCaption(const std::string& caption) override;
@@ -131,6 +141,8 @@ private:
     std::unique_ptr<TForm4> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;
+    // The tray icon's picture without the day number.
+    QIcon programTrayIcon_;
     IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;
 };
 

@@ -161,6 +161,11 @@ void TForm4::BuildControls() {
     setTabOrder(RadioButton5, RadioButton6);
 }
 
+// A reminder brought up after its second says when it was due, after the dialog's own caption.
+void TForm4::ShowLateMark(const std::string& mark) {
+    setWindowTitle(Text(presenter::EditorCaption(mark)));
+}
+
 void TForm4::SetDateKeys(const reminders::DateReminderKeys& keys) {
     SetKeyText(Label1, keys.solar);
     SetKeyText(Label2, keys.solar);

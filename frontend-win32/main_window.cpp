@@ -11,7 +11,11 @@
 
 #include <memory>
 #include <thread>
+#include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "frontend-win32/balloon_notification.hpp"
 
 #include "frontend-win32/user_settings.hpp"
 #include "platform/session_end.hpp"
@@ -54,6 +58,8 @@ constexpr MenuCommandId kMenuIds[] = {
     {presenter::MenuCommand::TraditionalFestivals, menu::N11}, {presenter::MenuCommand::About, menu::N9},
     {presenter::MenuCommand::HolidayLayer, menu::HolidayLayer},
     {presenter::MenuCommand::UpdateHolidays, menu::UpdateHolidays},
+    {presenter::MenuCommand::DeliveryWindow, menu::N12},  {presenter::MenuCommand::DeliveryNotification, menu::N13},
+    {presenter::MenuCommand::TrayShowDate, menu::N14},
     {presenter::MenuCommand::Quit, menu::N3},
 };
 
@@ -112,7 +118,8 @@ std::filesystem::path HomeFolder() {
     return std::filesystem::path(home);
 }
 
-presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
+presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
+                                      std::shared_ptr<platform::DesktopNotifier> notifier) {
     presenter::ProgramServices services;
     services.reminderFile = environment.reminderFile;
     services.clock = environment.clock;
@@ -130,11 +137,16 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment) {
         services.readHolidaysSetting = [key] { return ReadHolidayLayerSetting(key); };
         services.writeHolidaysSetting = [key](bool on) { return WriteHolidayLayerSetting(key, on); };
         services.readHolidaySource = [key] { return ReadHolidaySourceSetting(key); };
+        services.readDeliverySetting = [key] { return ReadReminderDeliverySetting(key); };
+        services.writeDeliverySetting = [key](ReminderDelivery delivery) { return WriteReminderDeliverySetting(key, delivery); };
+        services.readShowDateSetting = [key] { return ReadTrayShowDateSetting(key); };
+        services.writeShowDateSetting = [key](bool on) { return WriteTrayShowDateSetting(key, on); };
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
     }
+    services.notifier = std::move(notifier);
     services.homeFolder = HomeFolder();
     return services;
 }
@@ -170,8 +182,10 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
     AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
+    // The balloons belong to the main window's tray icon; the window is made later, in Create.
+    notifier_ = std::make_shared<BalloonNotifier>();
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_), calendar_.Presenter());
+        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_, notifier_), calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
 }
@@ -204,6 +218,7 @@ bool MainWindow::Create() {
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
+    notifier_->AttachTo(window_);
     // The frame for the monitor the window really landed on.
     const RECT placed = CentredFrame(WindowDpi(window_));
     SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
@@ -227,19 +242,56 @@ void MainWindow::Show() {
 void MainWindow::ShowTrayIcon() {
     if (tray_ != nullptr) return;
     trayIconPicture_ = LoadIconSized(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
-    tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, L"Qelmora");
+    tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, trayTip_);
+    ApplyTrayPicture();
     tray_->Add();
+}
+
+void MainWindow::SetTrayTip(const std::string& tip) {
+    trayTip_ = Wide(tip);
+    if (tray_) tray_->SetTip(trayTip_);
+}
+
+void MainWindow::ShowTrayDayNumber(int day) {
+    trayDay_ = day;
+    ApplyTrayPicture();
+}
+
+// Today's number drawn at the notification area's size for this DPI, or the program's icon.
+void MainWindow::ApplyTrayPicture() {
+    if (!tray_) return;
+    if (trayDay_ != 0) {
+        dayNumberIcon_.Update(trayDay_, WindowDpi(window_));
+        if (dayNumberIcon_.Handle() != nullptr) {
+            tray_->SetIcon(dayNumberIcon_.Handle());
+            return;
+        }
+    }
+    tray_->SetIcon(trayIconPicture_);
 }
 
 void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     if (menu_ != nullptr) DestroyMenu(menu_);
     menu_ = CreatePopupMenu();
+    // Items that name a submenu go into it, made at the first of them (the menu owns it).
+    std::vector<std::pair<std::string, HMENU>> submenus;
     for (const presenter::MenuItem& item : items) {
         if (item.IsSeparator()) {
             AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        AppendMenuW(menu_, MF_STRING, IdOf(item.command), Wide(item.caption).c_str());
+        HMENU holder = menu_;
+        if (!item.submenu.empty()) {
+            auto found = std::find_if(submenus.begin(), submenus.end(),
+                                      [&](const auto& submenu) { return submenu.first == item.submenu; });
+            if (found == submenus.end()) {
+                HMENU submenu = CreatePopupMenu();
+                AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), Wide(item.submenu).c_str());
+                found = submenus.insert(submenus.end(), {item.submenu, submenu});
+            }
+            holder = found->second;
+        }
+        AppendMenuW(holder, MF_STRING, IdOf(item.command), Wide(item.caption).c_str());
         UpdateMenuItem(item);
     }
 }
@@ -249,7 +301,9 @@ void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
     const std::wstring caption = Wide(item.caption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING | MIIM_STATE;
+    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
+    // An exclusive item shows its check as a radio dot.
+    info.fType = MFT_STRING | (item.exclusive ? MFT_RADIOCHECK : 0);
     info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     info.fState = (item.checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.enabled ? MFS_ENABLED : MFS_DISABLED);
     SetMenuItemInfoW(menu_, id, FALSE, &info);
@@ -413,6 +467,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayMessage:
         // Any button pressed on the icon opens the menu; nothing shows the window by itself.
         if (TrayIcon::IsButtonPress(lParam)) OpenPopupMenu(window_, menu_);
+        // A click on a reminder's balloon opens its editor.
+        if (IsBalloonClick(lParam)) notifier_->Clicked();
         return 0;
     case kBackgroundDoneMessage: {
         const std::unique_ptr<std::function<void()>> done(reinterpret_cast<std::function<void()>*>(lParam));
@@ -453,6 +509,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         SetWindowPos(button3_, nullptr, hidden.left, hidden.top, hidden.right - hidden.left, hidden.bottom - hidden.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (presenter_->StartupDone == 1) calendar_.ApplyDpi(HIWORD(wParam));
+        ApplyTrayPicture();
         return 0;
     }
     case WM_CLOSE:

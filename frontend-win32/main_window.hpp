@@ -13,7 +13,9 @@
 #include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/autostart_menu.hpp"
+#include "frontend-win32/balloon_notifier.hpp"
 #include "frontend-win32/calendar_window.hpp"
+#include "frontend-win32/day_number_icon.hpp"
 #include "frontend-win32/menu_pictures.hpp"
 #include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/reminder_editor.hpp"
@@ -39,6 +41,9 @@ inline constexpr UINT N10 = 10;  // 导出提醒到日历…
 inline constexpr UINT N11 = 11;  // 显示传统节日, checkable
 inline constexpr UINT HolidayLayer = 12;    // 显示节假日安排, checkable
 inline constexpr UINT UpdateHolidays = 13;  // 更新节假日安排…
+inline constexpr UINT N12 = 14;  // 提醒方式 > 弹出窗口, a radio item
+inline constexpr UINT N13 = 15;  // 提醒方式 > 桌面通知, a radio item
+inline constexpr UINT N14 = 16;  // 托盘图标显示日期, checkable
 }  // namespace menu
 
 // The timers of the main window.
@@ -83,6 +88,8 @@ public:
     [[nodiscard]] bool IsMenuItemEnabled(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
+    // The reminders' balloons at the tray icon.
+    [[nodiscard]] BalloonNotifier& Notifier() { return *notifier_; }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
     // The reminder editor, a window of its own.
     [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
@@ -113,6 +120,8 @@ public:
     void CloseMainWindow() override;
     void EndProgram() override;
     void ShowTrayIcon() override;
+    void SetTrayTip(const std::string& tip) override;
+    void ShowTrayDayNumber(int day) override;
     void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
     void UpdateMenuItem(const presenter::MenuItem& item) override;
     void SetHiddenButtonCaption(const std::string& caption) override;
@@ -130,6 +139,7 @@ private:
     void SetMenuPicture(UINT id, presenter::MenuPicture picture);
     bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
     void RaiseOwnedDialogs();
+    void ApplyTrayPicture();
 
     CalendarWindow& calendar_;
     ShellEnvironment environment_;
@@ -138,6 +148,11 @@ private:
     HICON trayIconPicture_ = nullptr;
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
+    std::shared_ptr<BalloonNotifier> notifier_;
+    // What the tray shows; kept until the icon exists.
+    std::wstring trayTip_ = L"Qelmora";
+    int trayDay_ = 0;
+    DayNumberIcon dayNumberIcon_;
     MenuPictures menuPictures_;
     AboutBox about_;
     std::unique_ptr<ReminderEditor> editor_;

@@ -236,6 +236,11 @@ void ReminderEditor::EraseBackground(HDC dc) {
     FillRect(dc, &group, groupBackground_);
 }
 
+// A reminder brought up after its second says when it was due, after the dialog's own caption.
+void ReminderEditor::ShowLateMark(const std::string& mark) {
+    SetWindowTextW(dialog_, Wide(presenter::EditorCaption(mark)).c_str());
+}
+
 void ReminderEditor::SetDateKeys(const reminders::DateReminderKeys& keys) {
     SetLabelCaption(Item(editor::Label1), Wide(keys.solar));
     SetLabelCaption(Item(editor::Label2), Wide(keys.solar));

@@ -56,6 +56,7 @@ public:
 
     // The view the presenter drives.
     void ShowDateKeys(const reminders::DateReminderKeys& keys) override { SetDateKeys(keys); }
+    void ShowLateMark(const std::string& mark) override;
     void ShowReminder(const reminders::ShownReminder& reminder) override;
     [[nodiscard]] reminders::EditorEntries Entries() const override;
     void ClearNote() override;

@@ -2,6 +2,10 @@
 
 #include <shellapi.h>
 
+#include <iterator>
+
+#include "frontend-win32/balloon_notification.hpp"
+
 namespace qelmora::win32ui {
 
 TrayIcon::TrayIcon(HWND owner, HICON icon, std::wstring tip) : owner_(owner), icon_(icon), tip_(std::move(tip)) {}
@@ -16,7 +20,7 @@ NOTIFYICONDATAW TrayIcon::Data() const {
     data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayMessage;
     data.hIcon = icon_;
-    lstrcpynW(data.szTip, tip_.c_str(), static_cast<int>(sizeof(data.szTip) / sizeof(data.szTip[0])));
+    CopyCutText(tip_, data.szTip, std::size(data.szTip));
     return data;
 }
 
@@ -25,6 +29,22 @@ bool TrayIcon::Add() {
     // A taskbar that kept the icon refuses to add it twice: the icon is then brought up to date.
     shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
     return shown_;
+}
+
+void TrayIcon::SetTip(std::wstring tip) {
+    tip_ = std::move(tip);
+    Modify();
+}
+
+void TrayIcon::SetIcon(HICON icon) {
+    icon_ = icon;
+    Modify();
+}
+
+void TrayIcon::Modify() {
+    if (!shown_) return;
+    NOTIFYICONDATAW data = Data();
+    Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 bool TrayIcon::ShowWarningBalloon(const std::wstring& title, const std::wstring& text) {

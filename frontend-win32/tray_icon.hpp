@@ -23,6 +23,12 @@ public:
     bool Add();
     void Remove();
     [[nodiscard]] bool IsShown() const { return shown_; }
+    // The tip and the picture; kept, so that the icon added again after an Explorer restart
+    // shows them too. icon is the caller's and must outlive its use here.
+    void SetTip(std::wstring tip);
+    void SetIcon(HICON icon);
+    [[nodiscard]] const std::wstring& Tip() const { return tip_; }
+    [[nodiscard]] HICON Icon() const { return icon_; }
     // A warning balloon at the icon; false when the icon is not shown or the taskbar refuses it.
     bool ShowWarningBalloon(const std::wstring& title, const std::wstring& text);
     // The message the taskbar broadcasts when it has been recreated.
@@ -32,6 +38,7 @@ public:
 
 private:
     NOTIFYICONDATAW Data() const;
+    void Modify();
 
     HWND owner_;
     HICON icon_;

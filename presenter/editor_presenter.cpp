@@ -12,14 +12,16 @@ bool EditorPresenter::OpenOnDate(const reminders::DateReminderKeys& keys) {
     if (open_) return false;
     keys_ = keys;
     view_.ShowDateKeys(keys);
+    view_.ShowLateMark({});
     return Open(1);
 }
 
 bool EditorPresenter::OpenWithDueReminder(const reminders::DateReminderKeys& keys,
-                                          const reminders::ShownReminder& reminder) {
+                                          const reminders::ShownReminder& reminder, const std::string& lateMark) {
     if (open_) return false;
     keys_ = keys;
     view_.ShowDateKeys(keys);
+    view_.ShowLateMark(lateMark);
     view_.ShowReminder(reminder);
     return Open(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "presenter/editor_view.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
@@ -18,7 +20,9 @@ public:
     // Each returns when the dialog has closed; an editor that is open already is left alone
     // (false).
     bool OpenOnDate(const reminders::DateReminderKeys& keys);
-    bool OpenWithDueReminder(const reminders::DateReminderKeys& keys, const reminders::ShownReminder& reminder);
+    // lateMark: the due time of a reminder that comes up after its second; empty when on time.
+    bool OpenWithDueReminder(const reminders::DateReminderKeys& keys, const reminders::ShownReminder& reminder,
+                             const std::string& lateMark = {});
     [[nodiscard]] bool IsOpen() const { return open_; }
     // 1 when the dialog was opened from the calendar, 0 when by a check.
     [[nodiscard]] int FromCalendar() const { return fromCalendar_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "presenter/user_message.hpp"
@@ -17,6 +18,13 @@ inline constexpr std::string_view kSaveCaption = "保 存";
 inline constexpr std::string_view kDeleteCaption = "删 除";
 inline constexpr std::string_view kCloseCaption = "关 闭";
 
+// The dialog's caption, followed by the due time of a reminder brought up late.
+[[nodiscard]] inline std::string EditorCaption(std::string_view lateMark) {
+    std::string caption(kEditorCaption);
+    if (!lateMark.empty()) caption.append("  ").append(lateMark);
+    return caption;
+}
+
 class EditorView {
 public:
     virtual ~EditorView() = default;
@@ -24,6 +32,9 @@ public:
     // The date's two keys in the key labels; the lunar kind can be chosen only when there is a
     // lunar key.
     virtual void ShowDateKeys(const reminders::DateReminderKeys& keys) = 0;
+    // The due time of a reminder brought up after its second ("10:00 的提醒"), shown with the
+    // dialog's caption; empty: none, the caption as designed.
+    virtual void ShowLateMark(const std::string& mark) = 0;
     // Kind, hour, note and whether "删 除" is enabled.
     virtual void ShowReminder(const reminders::ShownReminder& reminder) = 0;
     [[nodiscard]] virtual reminders::EditorEntries Entries() const = 0;

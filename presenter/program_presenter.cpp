@@ -4,9 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "calendarview/tray_tip.hpp"
 #include "presenter/export_action.hpp"
 #include "reminders/ics_file.hpp"
+#include "reminders/due_window.hpp"
 #include "reminders/reminder_keys.hpp"
+#include "reminders/reminder_notification.hpp"
+#include "reminders/reminder_value.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::presenter {
@@ -34,11 +38,15 @@ ProgramPresenter::ProgramPresenter(ProgramView& view, EditorView& editorView, Re
       store_(services_.reminderFile),
       editor_(store_, editorView),
       scheduler_(store_, {services_.clock, [this](const std::string& keys) { view_.SetHiddenButtonCaption(keys); },
-                          [this](const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder) {
-                              return ShowDueReminder(today, reminder);
-                          }}) {
+                          [this](const DueDelivery& due) { return Deliver(due); }}) {
     calendar_.SetHooks({services_.clock, [this](const SolarDate& day) { OpenEditorOn(day); }, [this] { RequestHide(); },
                         [this] { return ReadReminders(); }});
+    if (services_.notifier) {
+        services_.notifier->onAction = [this](platform::NotificationId id, const std::string& key) {
+            NotificationAction(id, key);
+        };
+        services_.notifier->onClosed = [this](platform::NotificationId id) { NotificationClosed(id); };
+    }
 }
 
 void ProgramPresenter::Attach() {
@@ -48,12 +56,17 @@ void ProgramPresenter::Attach() {
     const bool holidayLayer = !services_.readHolidaysSetting || services_.readHolidaysSetting();
     menu_.SetHolidayLayer(holidayLayer);
     calendar_.SetHolidayLayer(holidayLayer);
+    if (services_.readDeliverySetting) delivery_ = services_.readDeliverySetting();
+    menu_.SetReminderDelivery(delivery_ == ReminderDelivery::Notification);
+    trayShowDate_ = services_.readShowDateSetting ? services_.readShowDateSetting() : kDefaultTrayShowDate;
+    menu_.SetTrayShowDate(trayShowDate_);
     view_.BuildMenu(menu_.Items());
     if (residency_ == Residency::Tray) {
         view_.ShowTrayIcon();
     } else {
         view_.StartTimer(ProgramTimer::TrayWatch);
     }
+    RefreshTray();
 }
 
 void ProgramPresenter::FormShow() {
@@ -134,6 +147,9 @@ void ProgramPresenter::MenuChosen(MenuCommand command) {
     case MenuCommand::TraditionalFestivals: ToggleTraditionalFestivals(); break;
     case MenuCommand::HolidayLayer: ToggleHolidayLayer(); break;
     case MenuCommand::UpdateHolidays: UpdateHolidays(); break;
+    case MenuCommand::DeliveryWindow: ChooseDelivery(ReminderDelivery::Window); break;
+    case MenuCommand::DeliveryNotification: ChooseDelivery(ReminderDelivery::Notification); break;
+    case MenuCommand::TrayShowDate: ToggleTrayShowDate(); break;
     case MenuCommand::About: view_.RunAboutBox(); break;
     case MenuCommand::Quit: Quit(); break;
     case MenuCommand::None: break;
@@ -169,10 +185,10 @@ void ProgramPresenter::OpenEditorOnKeys(const reminders::DateReminderKeys& keys)
 }
 
 bool ProgramPresenter::ShowDueReminder(const reminders::DateReminderKeys& today,
-                                       const reminders::ShownReminder& reminder) {
+                                       const reminders::ShownReminder& reminder, const std::string& lateMark) {
     if (ending_ || editor_.IsOpen()) return false;
     view_.StopTimer(ProgramTimer::PeriodicCheck);
-    editor_.OpenWithDueReminder(today, reminder);
+    editor_.OpenWithDueReminder(today, reminder, lateMark);
     ResumeAfterEditor();
     return !ending_;
 }
@@ -181,10 +197,104 @@ void ProgramPresenter::ResumeAfterEditor() {
     if (!ending_) view_.StartTimer(ProgramTimer::PeriodicCheck);
 }
 
+bool ProgramPresenter::Deliver(const DueDelivery& due) {
+    if (ending_) return false;
+    if (delivery_ == ReminderDelivery::Notification) {
+        if (Notify(due)) return true;
+        TellNotificationUnavailableOnce();
+    }
+    return ShowDueReminder(due.keys, due.reminder, due.lateDue ? reminders::LateMark(*due.lateDue) : std::string());
+}
+
+bool ProgramPresenter::Notify(const DueDelivery& due) {
+    if (!services_.notifier) return false;
+    const reminders::NotificationText text =
+        reminders::ReminderNotificationText(due.date, due.reminder.kind, due.reminder.note, due.lateDue);
+    const platform::DesktopNotification notification{
+        "Qelmora",
+        text.title,
+        text.body,
+        {{std::string(reminders::kViewReminderAction), std::string(reminders::kViewReminderCaption)},
+         {std::string(reminders::kSnoozeReminderAction), std::string(reminders::kSnoozeReminderCaption)}},
+        true};
+    const std::optional<platform::NotificationId> id = services_.notifier->Show(notification);
+    if (!id) return false;
+    notified_[*id] = {due.date, due.reminder};
+    return true;
+}
+
+// The reminder still comes up, in the window; the choice stays, so the notifications come back
+// with the service.
+void ProgramPresenter::TellNotificationUnavailableOnce() {
+    if (toldNotificationUnavailable_) return;
+    toldNotificationUnavailable_ = true;
+    // No check may run inside the message's loop; the editor that follows resumes it.
+    view_.StopTimer(ProgramTimer::PeriodicCheck);
+    view_.Tell({Tone::Warning, std::string(kNotificationUnavailableCaption), std::string(kNotificationUnavailableMessage), {}});
+}
+
+void ProgramPresenter::NotificationAction(platform::NotificationId id, const std::string& actionKey) {
+    const auto found = notified_.find(id);
+    if (found == notified_.end()) return;
+    // A copy: what the action runs may end the notification. It stays until the notifier says it
+    // closed, since a service may keep it after an action.
+    const NotifiedReminder notified = found->second;
+    if (ending_) return;
+    // "default" is a click on the notification itself.
+    if (actionKey == reminders::kViewReminderAction || actionKey == "default") {
+        OpenEditorOn(notified.date);
+    } else if (actionKey == reminders::kSnoozeReminderAction) {
+        scheduler_.Snooze(notified.date, notified.reminder);
+    }
+}
+
+void ProgramPresenter::NotificationClosed(platform::NotificationId id) { notified_.erase(id); }
+
 void ProgramPresenter::PeriodicCheck() {
     scheduler_.PeriodicCheck();
     if (ending_) return;
     RefreshMarksIfChanged();
+    RefreshTray();
+}
+
+void ProgramPresenter::RefreshTray() {
+    const LocalDateTime now = services_.clock();
+    const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(now.year, now.month, now.day);
+    int count = 0;
+    for (const std::string& key : {keys.solar, keys.lunar}) {
+        if (!key.empty() && store_.ReadReminder(key) != reminders::kNoReminder) ++count;
+    }
+    const bool festivals = menu_.Item(MenuCommand::TraditionalFestivals).checked;
+    const TrayShown shownNow{now.Date(), festivals, store_.Revision()};
+    if (trayTipOf_ != shownNow) {
+        trayTipOf_ = shownNow;
+        // The holiday's name joins the tip once the program reads the holiday schedules.
+        view_.SetTrayTip(TrayTipText({now.Date(), festivals, "", count}));
+    }
+    const int dayNumber = trayShowDate_ ? now.day : 0;
+    if (dayNumber != trayDayNumber_) {
+        trayDayNumber_ = dayNumber;
+        view_.ShowTrayDayNumber(dayNumber);
+    }
+}
+
+void ProgramPresenter::ChooseDelivery(ReminderDelivery delivery) {
+    delivery_ = delivery;
+    for (const MenuItem& item : menu_.SetReminderDelivery(delivery == ReminderDelivery::Notification)) {
+        view_.UpdateMenuItem(item);
+    }
+    if (services_.writeDeliverySetting && !services_.writeDeliverySetting(delivery)) TellSettingsNotSaved();
+}
+
+void ProgramPresenter::ToggleTrayShowDate() {
+    trayShowDate_ = !trayShowDate_;
+    view_.UpdateMenuItem(menu_.SetTrayShowDate(trayShowDate_));
+    RefreshTray();
+    if (services_.writeShowDateSetting && !services_.writeShowDateSetting(trayShowDate_)) TellSettingsNotSaved();
+}
+
+void ProgramPresenter::TellSettingsNotSaved() {
+    view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
 }
 
 void ProgramPresenter::StartUpCheck() {
@@ -220,6 +330,7 @@ void ProgramPresenter::ToggleTraditionalFestivals() {
     const bool on = !menu_.Item(MenuCommand::TraditionalFestivals).checked;
     view_.UpdateMenuItem(menu_.SetTraditionalFestivals(on));
     calendar_.SetTraditionalFestivals(on);
+    RefreshTray();
     if (services_.writeFestivalsSetting && !services_.writeFestivalsSetting(on)) TellSettingNotSaved();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "holidays/holiday_store.hpp"
 #include "holidays/holiday_update.hpp"
 #include "presenter/calendar_presenter.hpp"
+#include "platform/desktop_notifications.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/program_view.hpp"
 #include "presenter/reminder_scheduler.hpp"
@@ -20,6 +22,7 @@
 #include "reminders/ics_export.hpp"
 #include "reminders/reminder_store.hpp"
 #include "shell/autostart_rules.hpp"
+#include "shell/user_choices.hpp"
 
 // The program's behaviour behind its main window, for every front-end: the start-up, living in
 // the tray (or in a window where the desktop has none), the close box that only hides, the timers
@@ -54,6 +57,16 @@ struct ProgramServices {
     std::function<bool()> trayAvailable;
     // UTC now for the export; unset: the system clock.
     std::function<reminders::UtcTimestamp()> utcClock;
+
+    // How due reminders come up and whether the tray icon shows the day number; unset: the
+    // defaults (the window, the program's icon), nothing kept.
+    std::function<ReminderDelivery()> readDeliverySetting;
+    std::function<bool(ReminderDelivery)> writeDeliverySetting;
+    std::function<bool()> readShowDateSetting;
+    std::function<bool(bool on)> writeShowDateSetting;
+    // The desktop's notifications for the notification delivery; none: reminders come up in the
+    // window, as when no notification service answers.
+    std::shared_ptr<platform::DesktopNotifier> notifier;
 
     // The holiday layer's kept choice (beside the festivals'); unset: none kept, the layer starts on.
     std::function<bool()> readHolidaysSetting;
@@ -113,7 +126,15 @@ public:
     void StartUpCheck();
     // Pauses the periodic check and shows the editor with a due reminder; false when the editor
     // is open already or the program is ending.
-    bool ShowDueReminder(const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder);
+    bool ShowDueReminder(const reminders::DateReminderKeys& today, const reminders::ShownReminder& reminder,
+                         const std::string& lateMark = {});
+    // A reminder a check brings up, in the window or as a desktop notification as the user chose.
+    bool Deliver(const DueDelivery& due);
+    // What the notifier reports of a reminder's notification: 查看 (or a click on it) opens the
+    // editor on its date, 稍后提醒 brings it up again ten minutes later.
+    void NotificationAction(platform::NotificationId id, const std::string& actionKey);
+    void NotificationClosed(platform::NotificationId id);
+    [[nodiscard]] ReminderDelivery CurrentDelivery() const { return delivery_; }
 
 private:
     void ReportUnreadableStore();
@@ -128,6 +149,14 @@ private:
     void Quit();
     void ResumeAfterEditor();
     void RefreshMarksIfChanged();
+    bool Notify(const DueDelivery& due);
+    void TellNotificationUnavailableOnce();
+    void ChooseDelivery(ReminderDelivery delivery);
+    void ToggleTrayShowDate();
+    void TellSettingsNotSaved();
+    // The tray's tip and day number for today, redrawn only when the day, the festival layer or
+    // the store changed.
+    void RefreshTray();
     [[nodiscard]] TellShellMessage Teller();
     [[nodiscard]] std::vector<reminders::IcsDayEvent> ExportDayEvents(const CalendarLayers& layers, int fromYear) const;
 
@@ -145,6 +174,25 @@ private:
     std::optional<CalendarLayers> exportLayers_;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
+
+    ReminderDelivery delivery_ = kDefaultReminderDelivery;
+    bool trayShowDate_ = kDefaultTrayShowDate;
+    bool toldNotificationUnavailable_ = false;
+    // The reminders of the notifications on screen, by the notifier's id.
+    struct NotifiedReminder {
+        SolarDate date;
+        reminders::ShownReminder reminder;
+    };
+    std::map<platform::NotificationId, NotifiedReminder> notified_;
+    // What the tray shows now, so that it is redrawn only on a change.
+    struct TrayShown {
+        SolarDate day;
+        bool festivals = true;
+        std::uint64_t revision = 0;
+        friend bool operator==(const TrayShown&, const TrayShown&) = default;
+    };
+    std::optional<TrayShown> trayTipOf_;
+    int trayDayNumber_ = -1;
 };
 
 // A message of the shell's rules as the presenters tell it.

@@ -52,6 +52,10 @@ public:
     // The main window really closes and the program ends.
     virtual void EndProgram() = 0;
     virtual void ShowTrayIcon() = 0;
+    // The tray icon's tip, lines joined by '\n'.
+    virtual void SetTrayTip(const std::string& tip) = 0;
+    // The tray icon shows the day number 1..31, drawn for the tray's scale; 0: the program's icon.
+    virtual void ShowTrayDayNumber(int day) = 0;
 
     virtual void BuildMenu(const std::vector<MenuItem>& items) = 0;
     virtual void UpdateMenuItem(const MenuItem& item) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "shell/user_choices.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::presenter {
@@ -11,7 +12,19 @@ namespace {
 MenuItem Separator() { return {}; }
 
 MenuItem Command(MenuCommand command, std::string_view caption, MenuPicture picture) {
-    return {command, std::string(caption), picture};
+    MenuItem item;
+    item.command = command;
+    item.caption = std::string(caption);
+    item.picture = picture;
+    return item;
+}
+
+MenuItem DeliveryChoice(MenuCommand command, std::string_view caption) {
+    MenuItem item = Command(command, caption, MenuPicture::None);
+    item.submenu = std::string(kReminderDeliveryMenuCaption);
+    item.checkable = true;
+    item.exclusive = true;
+    return item;
 }
 
 }  // namespace
@@ -28,6 +41,9 @@ TrayMenu::TrayMenu()
           Command(MenuCommand::TraditionalFestivals, kTraditionalFestivalsCaption, MenuPicture::None),
           Command(MenuCommand::HolidayLayer, kHolidayLayerCaption, MenuPicture::None),
           Command(MenuCommand::UpdateHolidays, kUpdateHolidaysCaption, MenuPicture::None),
+          DeliveryChoice(MenuCommand::DeliveryWindow, kDeliveryWindowCaption),
+          DeliveryChoice(MenuCommand::DeliveryNotification, kDeliveryNotificationCaption),
+          Command(MenuCommand::TrayShowDate, kTrayShowDateCaption, MenuPicture::None),
           Command(MenuCommand::About, kAboutMenuCaption, MenuPicture::About),
           Separator(),
           Command(MenuCommand::Quit, kExitCaption, MenuPicture::Exit),
@@ -38,6 +54,8 @@ TrayMenu::TrayMenu()
     MenuItem& holidays = Find(MenuCommand::HolidayLayer);
     holidays.checkable = true;
     holidays.checked = true;
+    Find(MenuCommand::DeliveryWindow).checked = true;
+    Find(MenuCommand::TrayShowDate).checkable = true;
 }
 
 const MenuItem& TrayMenu::Item(MenuCommand command) const { return const_cast<TrayMenu*>(this)->Find(command); }
@@ -65,6 +83,18 @@ const MenuItem& TrayMenu::SetTraditionalFestivals(bool on) {
 
 const MenuItem& TrayMenu::SetHolidayLayer(bool on) {
     MenuItem& item = Find(MenuCommand::HolidayLayer);
+    item.checked = on;
+    return item;
+}
+
+std::vector<MenuItem> TrayMenu::SetReminderDelivery(bool notification) {
+    Find(MenuCommand::DeliveryWindow).checked = !notification;
+    Find(MenuCommand::DeliveryNotification).checked = notification;
+    return {Item(MenuCommand::DeliveryWindow), Item(MenuCommand::DeliveryNotification)};
+}
+
+const MenuItem& TrayMenu::SetTrayShowDate(bool on) {
+    MenuItem& item = Find(MenuCommand::TrayShowDate);
     item.checked = on;
     return item;
 }

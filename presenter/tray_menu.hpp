@@ -17,6 +17,9 @@ enum class MenuCommand {
     TraditionalFestivals,
     HolidayLayer,
     UpdateHolidays,
+    DeliveryWindow,
+    DeliveryNotification,
+    TrayShowDate,
     About,
     Quit,
 };
@@ -31,6 +34,11 @@ struct MenuItem {
     bool checked = false;
     bool visible = true;
     bool enabled = true;
+    // The caption of the submenu that holds the item; empty: the menu itself. Neighbouring items
+    // with the same submenu caption share one submenu.
+    std::string submenu;
+    // Checked one of a group: the items of its submenu exclude each other (radio items).
+    bool exclusive = false;
 
     [[nodiscard]] bool IsSeparator() const { return command == MenuCommand::None; }
 };
@@ -49,6 +57,9 @@ public:
     const MenuItem& SetHolidayLayer(bool on);
     // Disabled while an update runs.
     const MenuItem& SetHolidayUpdateRunning(bool running);
+    // The delivery group's two items, the chosen one checked.
+    std::vector<MenuItem> SetReminderDelivery(bool notification);
+    const MenuItem& SetTrayShowDate(bool on);
 
 private:
     MenuItem& Find(MenuCommand command);

@@ -10,6 +10,7 @@ packages=(
   dbus
   dpkg-dev
   dunst
+  faketime
   file
   fonts-arphic-ukai
   fonts-arphic-uming

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace qelmora::platform {
@@ -65,7 +66,12 @@ public:
 
 private slots:
     void OnActionInvoked(uint id, const QString& actionKey) {
-        if (shown_.contains(id) && onAction) onAction(id, actionKey.toStdString());
+        if (!shown_.contains(id)) return;
+        // Reported from the event loop, not from inside the bus's delivery: an action may run a
+        // modal dialog, whose loop would otherwise never end.
+        QTimer::singleShot(0, this, [this, id, key = actionKey.toStdString()] {
+            if (onAction) onAction(id, key);
+        });
     }
 
     void OnNotificationClosed(uint id, uint /*reason*/) {

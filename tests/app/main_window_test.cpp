@@ -1,6 +1,7 @@
 #include "app/main_window.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -97,8 +98,9 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
         {actions.value(6), "", true, true},
         {form.N11, "显示传统节日", false, true}, {form.HolidayLayerItem, "显示节假日安排", false, true},
-        {form.UpdateHolidaysItem, "更新节假日安排…", false, true}, {form.N9, "  关 于", false, true},
-        {actions.value(11), "", true, true},
+        {form.UpdateHolidaysItem, "更新节假日安排…", false, true}, {form.DeliveryMenu, "提醒方式", false, true},
+        {form.TrayShowDateItem, "托盘图标显示日期", false, true}, {form.N9, "  关 于", false, true},
+        {actions.value(13), "", true, true},
         {form.N3, "关闭退出程序", false, true},
     };
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
@@ -114,6 +116,33 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
     EXPECT_FALSE(form.TrayIcon1->icon().isNull());
     EXPECT_TRUE(form.N11->isCheckable());
     EXPECT_TRUE(form.N11->isChecked());  // the layer is on by default
+}
+
+// 提醒方式 is a submenu of two radio items, one checked; 托盘图标显示日期 switches the tray icon to
+// today's number and back.
+TEST_P(MainWindowTest, DeliveryAndTrayDateItems) {
+    ASSERT_NE(form.DeliveryMenu->menu(), nullptr);
+    EXPECT_EQ(form.DeliveryMenu->menu()->actions(),
+              (QList<QAction*>{form.DeliveryWindowItem, form.DeliveryNotificationItem}));
+    EXPECT_EQ(form.DeliveryWindowItem->text(), Q("弹出窗口"));
+    EXPECT_EQ(form.DeliveryNotificationItem->text(), Q("桌面通知"));
+    ASSERT_NE(form.DeliveryWindowItem->actionGroup(), nullptr);
+    EXPECT_TRUE(form.DeliveryWindowItem->actionGroup()->isExclusive());
+    EXPECT_TRUE(form.DeliveryWindowItem->isChecked());
+    form.DeliveryNotificationItem->trigger();
+    EXPECT_TRUE(form.DeliveryNotificationItem->isChecked());
+    EXPECT_FALSE(form.DeliveryWindowItem->isChecked());
+    EXPECT_EQ(form.Presenter().CurrentDelivery(), ReminderDelivery::Notification);
+
+    EXPECT_TRUE(form.TrayShowDateItem->isCheckable());
+    EXPECT_FALSE(form.TrayShowDateItem->isChecked());
+    const qint64 programIcon = form.TrayIcon1->icon().cacheKey();
+    form.TrayShowDateItem->trigger();
+    EXPECT_TRUE(form.TrayShowDateItem->isChecked());
+    EXPECT_NE(form.TrayIcon1->icon().cacheKey(), programIcon);
+    form.TrayShowDateItem->trigger();
+    EXPECT_EQ(form.TrayIcon1->icon().cacheKey(), programIcon);
+    EXPECT_NE(form.TrayIcon1->toolTip().indexOf(Q("2012年3月8日")), -1) << form.TrayIcon1->toolTip().toStdString();
 }
 
 // A double-click on the tray icon leaves the menu open: its second click does not close the

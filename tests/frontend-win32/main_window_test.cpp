@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/about_text.hpp"
@@ -114,13 +115,34 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     HMENU menu = window->PopupMenu1();
     const std::vector<std::wstring> expected{L"取消自动启动", L"",         L"显示--万年历",   L"",
                                              L"显示当月提醒", L"导出提醒到日历…", L"", L"显示传统节日",
-                                             L"显示节假日安排", L"更新节假日安排…", L"  关 于", L"", L"关闭退出程序"};
+                                             L"显示节假日安排", L"更新节假日安排…", L"提醒方式", L"托盘图标显示日期",
+                                             L"  关 于", L"", L"关闭退出程序"};
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
     for (int index = 0; index < GetMenuItemCount(menu); ++index) {
         wchar_t caption[64] = {};
         GetMenuStringW(menu, static_cast<UINT>(index), caption, 64, MF_BYPOSITION);
         EXPECT_EQ(std::wstring(caption), expected[static_cast<std::size_t>(index)]) << "item " << index;
     }
+    // 提醒方式 opens its two radio items.
+    HMENU delivery = GetSubMenu(menu, 10);
+    ASSERT_NE(delivery, nullptr);
+    ASSERT_EQ(GetMenuItemCount(delivery), 2);
+    for (const auto& [index, id, caption] : {std::tuple{0, menu::N12, L"弹出窗口"}, std::tuple{1, menu::N13, L"桌面通知"}}) {
+        wchar_t text[64] = {};
+        GetMenuStringW(delivery, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(text), caption);
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof(item);
+        item.fMask = MIIM_FTYPE | MIIM_ID;
+        GetMenuItemInfoW(delivery, static_cast<UINT>(index), TRUE, &item);
+        EXPECT_EQ(item.wID, id);
+        EXPECT_NE(item.fType & MFT_RADIOCHECK, 0U) << "a radio item";
+    }
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N12));
+    Command(menu::N13);
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N13));
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::N12));
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::N14));
     for (UINT id : {menu::N6, menu::N1, menu::N9, menu::N3}) {
         const HBITMAP picture = window->MenuItemPicture(id);
         ASSERT_NE(picture, nullptr) << "item " << id;

@@ -141,7 +141,7 @@ show_calendar() {
   open_tray_menu
   # shellcheck disable=SC2046
   capture_when_painted "$menu_file" $(menu_geometry)
-  click_menu_item 18   # 显示--万年历, the third of 9 items and 4 separators
+  click_menu_item 15   # 显示--万年历, the third of 11 items and 4 separators
   wait_for "the window to show" visible "$caption"
   window=$(find_windows --onlyvisible --name "^$caption\$" | head -1)
   read -r X Y WIDTH HEIGHT < <(window_geometry "$window")
@@ -159,7 +159,7 @@ shows_green_panel() {
 
 quit_from_menu() {
   open_tray_menu
-  click_menu_item 93   # 关闭退出程序, the last
+  click_menu_item 96   # 关闭退出程序, the last
   wait_for "the program to end" gone "$caption"
   for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
   ! kill -0 "$wine_pid" 2>/dev/null

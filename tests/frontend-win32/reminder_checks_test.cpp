@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "calendarview/tray_tip.hpp"
+#include "frontend-win32/balloon_notification.hpp"
 #include "frontend-win32/label_control.hpp"
+#include "frontend-win32/user_settings.hpp"
+#include "frontend-win32/wide.hpp"
 #include "frontend-win32/month_reminders_list.hpp"
 #include "platform/autostart.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
@@ -70,6 +74,8 @@ protected:
     std::vector<AutoStartMessage> warnings;
     std::vector<AutoStartMessage> messages;
     int endings = 0;
+    // The registry key of the user's choices; empty: none kept.
+    std::wstring settingsKey;
 
     HWND Cell(int index) { return calendar.CalendarCells[static_cast<std::size_t>(index)]; }
     std::vector<int> MarkedCells() {
@@ -96,7 +102,7 @@ protected:
     // Starts the program's main window and lets the start-up check run.
     void Start() { StartAnswering(ReadAndClose()); }
     void StartAnswering(const ModalAnswerer::Answer& answer) {
-        window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable, {}});
+        window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable, settingsKey});
         window->EndProgramNow = [this] { ++endings; };
         window->ShowTrayWarning = [this](const AutoStartMessage& message) {
             warnings.push_back(message);
@@ -426,6 +432,82 @@ TEST_F(ReminderChecksTest, TheExportsChoiceDialogDecidesWhatGoesBesideTheReminde
     EXPECT_NE(bytes.find("开会"), std::string::npos);
     EXPECT_NE(bytes.find("-term-"), std::string::npos);
     EXPECT_EQ(bytes.find("-festival-"), std::string::npos);
+}
+
+// With 桌面通知 chosen, a due reminder is the tray icon's balloon with its note, and a click on the
+// balloon (which Wine's taskbar never sends by itself, so the test delivers it) opens the editor on
+// the reminder's date.
+TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTheEditor) {
+    settingsKey = L"Software\\QelmoraBalloonTest";
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
+    ASSERT_TRUE(WriteReminderDeliverySetting(settingsKey, ReminderDelivery::Notification));
+    file.WriteReminders({});
+    Start();
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N13));
+    EXPECT_FALSE(window->IsMenuItemChecked(menu::N12));
+    file.WriteReminders({L"03月08日=10,开会\\n带上报告"});
+    // What the program hands the taskbar, read here; the taskbar's own answer is left out, so that
+    // a taskbar still busy with the icon cannot turn the balloon into the editor.
+    std::vector<NOTIFYICONDATAW> requested;
+    window->Notifier().send = [&](NOTIFYICONDATAW& data) {
+        requested.push_back(data);
+        return true;
+    };
+    EXPECT_TRUE(CheckAt(10, 0, 0).empty()) << "no editor: the balloon instead";
+    ASSERT_EQ(requested.size(), 1U);
+    EXPECT_EQ(requested[0].hWnd, window->Handle());
+    EXPECT_EQ(requested[0].uID, kProgramTrayIconId);
+    EXPECT_EQ(requested[0].uFlags & NIF_INFO, static_cast<UINT>(NIF_INFO));
+    EXPECT_EQ(std::wstring(requested[0].szInfoTitle), L"2012年3月8日 阳历提醒");
+    EXPECT_EQ(std::wstring(requested[0].szInfo), L"开会\n带上报告");
+    EXPECT_TRUE(messages.empty());
+
+    now = {2012, 3, 9, 8, 0, 0};  // clicked the next morning
+    std::vector<std::wstring> keys;
+    std::wstring note;
+    ModalAnswerer answerer([&](HWND dialog) {
+        if (dialog != window->Form4().Handle()) {
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return;
+        }
+        keys = {testing::WindowText(GetDlgItem(dialog, editor::Label1)), testing::WindowText(GetDlgItem(dialog, editor::Label3))};
+        // The editor loads the date's reminder right after it appears.
+        for (int tries = 0; tries < 300 && note.empty(); ++tries) {
+            note = testing::WindowText(GetDlgItem(dialog, editor::Memo1));
+            if (note.empty()) Sleep(10);
+        }
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+    });
+    SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONUSERCLICK);
+    EXPECT_EQ(keys, (std::vector<std::wstring>{L"03月08日", L"二月十六"}));
+    EXPECT_EQ(note, L"开会\r\n带上报告");
+    EXPECT_TRUE(window->IsTimerRunning(kTimer1));
+    window.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
+}
+
+// 托盘图标显示日期 puts today's number in the tray icon, and the tip names today with its count.
+TEST_F(ReminderChecksTest, TheTrayShowsTodaysNumberAndTip) {
+    settingsKey = L"Software\\QelmoraTrayDateTest";
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
+    file.WriteReminders({});
+    Start();
+    const TrayIcon* tray = window->TrayIcon1();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->Tip(), Wide(TrayTipText({{2012, 3, 8}, true, "", 0})));
+    // Two reminders saved for today by another program: the next check counts them.
+    file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=17,阴历的"});
+    EXPECT_TRUE(CheckAt(8, 0, 31).empty());
+    EXPECT_EQ(tray->Tip(), Wide(TrayTipText({{2012, 3, 8}, true, "", 2})));
+    const HICON programIcon = tray->Icon();
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
+    EXPECT_TRUE(window->IsMenuItemChecked(menu::N14));
+    EXPECT_NE(tray->Icon(), programIcon);
+    EXPECT_TRUE(ReadTrayShowDateSetting(settingsKey));
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
+    EXPECT_EQ(tray->Icon(), programIcon);
+    window.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
 }
 
 }  // namespace

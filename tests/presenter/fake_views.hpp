@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_notifications.hpp"
 #include "presenter/calendar_view.hpp"
 #include "presenter/editor_view.hpp"
 #include "presenter/program_view.hpp"
@@ -19,6 +20,7 @@ class FakeEditorView : public EditorView {
 public:
     reminders::DateReminderKeys keys;
     reminders::ShownReminder shown;
+    std::string lateMark;
     reminders::EditorEntries entries;
     std::vector<UserMessage> told;
     bool open = false;
@@ -28,6 +30,7 @@ public:
     std::function<void()> whileOpen;
 
     void ShowDateKeys(const reminders::DateReminderKeys& dateKeys) override { keys = dateKeys; }
+    void ShowLateMark(const std::string& mark) override { lateMark = mark; }
     void ShowReminder(const reminders::ShownReminder& reminder) override {
         shown = reminder;
         // The controls hold what is shown, as the real dialogs' do.
@@ -69,6 +72,8 @@ public:
     bool trayShowsMessages = true;
     std::vector<MenuItem> menu;
     std::string hiddenButtonCaption;
+    std::vector<std::string> trayTips;
+    std::vector<int> trayDayNumbers;
     std::vector<UserMessage> told;
     std::vector<UserMessage> toldAtTray;
     int aboutBoxRuns = 0;
@@ -121,6 +126,8 @@ public:
     }
     void EndProgram() override { ended = true; }
     void ShowTrayIcon() override { trayIcon = true; }
+    void SetTrayTip(const std::string& tip) override { trayTips.push_back(tip); }
+    void ShowTrayDayNumber(int day) override { trayDayNumbers.push_back(day); }
     void BuildMenu(const std::vector<MenuItem>& items) override { menu = items; }
     void UpdateMenuItem(const MenuItem& item) override {
         for (MenuItem& shown : menu) {
@@ -180,6 +187,28 @@ public:
     void ShowMessage(const std::string&) override {}
     void StartClockTimer(int) override {}
     void ShowHolidayNotice(const std::string&) override {}
+};
+
+// A notification service that keeps what it was asked to show; unavailable, it refuses as a
+// session without a service does.
+class FakeNotifier : public platform::DesktopNotifier {
+public:
+    struct Shown {
+        platform::NotificationId id;
+        platform::DesktopNotification notification;
+    };
+    bool available = true;
+    std::vector<Shown> shown;
+
+    [[nodiscard]] bool IsAvailable() override { return available; }
+    [[nodiscard]] std::optional<platform::NotificationId> Show(const platform::DesktopNotification& notification) override {
+        if (!available) return std::nullopt;
+        shown.push_back({nextId_, notification});
+        return nextId_++;
+    }
+
+private:
+    platform::NotificationId nextId_ = 7;
 };
 
 }  // namespace qelmora::presenter::testing

@@ -9,6 +9,7 @@
 
 #include "calendarview/month_view_model.hpp"
 #include "presenter/export_action.hpp"
+#include "calendarview/tray_tip.hpp"
 #include "presenter/program_presenter.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "tests/presenter/fake_views.hpp"
@@ -79,6 +80,11 @@ protected:
     // The source's answer to each URL; any other URL fails as refused.
     std::map<std::string, platform::FetchResult> sourceAnswers;
     std::vector<Shown> shown;
+    std::shared_ptr<testing::FakeNotifier> notifier = std::make_shared<testing::FakeNotifier>();
+    ReminderDelivery deliveryKept = ReminderDelivery::Window;
+    bool showDateKept = false;
+    bool choicesWritable = true;
+    std::vector<std::string> choicesWritten;
     std::unique_ptr<ProgramPresenter> program;
 
     void SetUp() override { Make(Residency::Tray); }
@@ -119,6 +125,17 @@ protected:
             return found != answers->end() ? found->second
                                            : platform::FetchResult{platform::FetchOutcome::Failed, 0, {}, "Connection refused"};
         };
+        services.readDeliverySetting = [this] { return deliveryKept; };
+        services.writeDeliverySetting = [this](ReminderDelivery delivery) {
+            choicesWritten.emplace_back(ReminderDeliveryValue(delivery));
+            return choicesWritable;
+        };
+        services.readShowDateSetting = [this] { return showDateKept; };
+        services.writeShowDateSetting = [this](bool on) {
+            choicesWritten.emplace_back(TrayShowDateValue(on));
+            return choicesWritable;
+        };
+        services.notifier = notifier;
         view.trayIcon = false;
         view.timers.clear();
         program.reset();
@@ -388,7 +405,7 @@ TEST_F(ProgramPresenterTest, MenuHoldsTheItemsInOrder) {
     for (const MenuItem& item : view.menu) captions.push_back(item.IsSeparator() ? "-" : item.caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"取消自动启动", "-", "显示--万年历", "-", "显示当月提醒",
                                                   "导出提醒到日历…", "-", "显示传统节日", "显示节假日安排",
-                                                  "更新节假日安排…", "  关 于", "-",
+                                                  "更新节假日安排…", "弹出窗口", "桌面通知", "托盘图标显示日期", "  关 于", "-",
                                                   "关闭退出程序"}));
     EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checkable);
     EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checked);
@@ -811,6 +828,231 @@ TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
 TEST(FillNumbers, ReplacesEachPlaceOnce) {
     EXPECT_EQ(FillNumbers("共 %1 个日程，%2 年至 %3 年。", {7, 2026, 2035}), "共 7 个日程，2026 年至 2035 年。");
     EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
+}
+
+}  // namespace
+}  // namespace qelmora::presenter
+
+namespace qelmora::presenter {
+namespace {
+
+// A due second that no run of the periodic check fell into (the computer slept, the clock
+// jumped) comes up once at the next run, marked with its due time; a clock that goes back brings
+// nothing up again.
+TEST_F(ProgramPresenterTest, MissedDueMomentsComeUpOnceLateMarked) {
+    struct Row {
+        const char* name;
+        std::string value;
+        std::vector<LocalDateTime> runs;
+        std::vector<std::string> lateMarks;  // one per editor that came up
+    };
+    const std::vector<Row> rows{
+        {"asleep over 10:00:00", "10,早会",
+         {{2012, 3, 8, 9, 59, 58}, {2012, 3, 8, 10, 3, 0}, {2012, 3, 8, 10, 3, 0}, {2012, 3, 8, 10, 3, 1}},
+         {"10:00 的提醒"}},
+        {"every hour, five hours jumped", "00,喝水",
+         {{2012, 3, 8, 9, 30, 0}, {2012, 3, 8, 14, 30, 0}, {2012, 3, 8, 14, 30, 1}, {2012, 3, 8, 14, 59, 59}},
+         {"14:00 的提醒"}},
+        {"on time, then the clock goes back over it", "10,早会",
+         {{2012, 3, 8, 10, 0, 0}, {2012, 3, 8, 9, 58, 0}, {2012, 3, 8, 10, 0, 0}, {2012, 3, 8, 10, 1, 0}},
+         {""}},
+        {"a sleep from the day before", "10,早会",
+         {{2012, 3, 7, 23, 0, 0}, {2012, 3, 8, 10, 30, 0}},
+         {"10:00 的提醒"}},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        std::filesystem::remove(file);
+        Store("03月08日", row.value);
+        std::vector<std::string> marks;
+        editorView.whileOpen = [&] {
+            marks.push_back(editorView.lateMark);
+            program->Editor().Close();
+        };
+        for (const LocalDateTime& run : row.runs) {
+            now = run;
+            program->TimerFired(ProgramTimer::PeriodicCheck);
+        }
+        EXPECT_EQ(marks, row.lateMarks) << row.name;
+    }
+}
+
+// Started after the due time, the start-up check shows today's reminder once, unmarked, as at
+// every start; the first periodic runs do not bring it up a second time.
+TEST_F(ProgramPresenterTest, StartedAfterTheDueTimeTheStartUpCheckShowsItOnce) {
+    Store("03月08日", "10,早会");
+    now = {2012, 3, 8, 11, 20, 0};
+    Start();
+    std::vector<std::string> marks;
+    editorView.whileOpen = [&] {
+        marks.push_back(editorView.lateMark);
+        program->Editor().Close();
+    };
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    program->TimerFired(ProgramTimer::StartUpCheck);
+    now.second = 1;
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    EXPECT_EQ(marks, (std::vector<std::string>{""}));
+}
+
+class NotificationDeliveryTest : public ProgramPresenterTest {
+protected:
+    void SetUp() override {
+        deliveryKept = ReminderDelivery::Notification;
+        ProgramPresenterTest::SetUp();
+    }
+};
+
+TEST_F(NotificationDeliveryTest, ADueReminderArrivesAsANotificationWithItsNote) {
+    Store("03月08日", "10,早会\n带上报告");
+    Start();
+    WhileEditorOpen();
+    EXPECT_TRUE(view.Item(MenuCommand::DeliveryNotification).checked);
+    EXPECT_FALSE(view.Item(MenuCommand::DeliveryWindow).checked);
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    EXPECT_TRUE(shown.empty());  // no editor
+    ASSERT_EQ(notifier->shown.size(), 1U);
+    const platform::DesktopNotification& notification = notifier->shown[0].notification;
+    EXPECT_EQ(notification.applicationName, "Qelmora");
+    EXPECT_EQ(notification.title, "2012年3月8日 阳历提醒");
+    EXPECT_EQ(notification.body, "早会\n带上报告");
+    ASSERT_EQ(notification.actions.size(), 2U);
+    EXPECT_EQ(notification.actions[0].caption, "查看");
+    EXPECT_EQ(notification.actions[1].caption, "稍后提醒");
+    EXPECT_TRUE(notification.staysUntilDismissed);
+    EXPECT_TRUE(view.told.empty());
+
+    // A missed moment says when it was due.
+    Store("二月十六", "17,阴历的");
+    now = {2012, 3, 8, 17, 4, 0};
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(notifier->shown.size(), 2U);
+    EXPECT_EQ(notifier->shown[1].notification.title, "2012年3月8日 阴历二月十六提醒");
+    EXPECT_EQ(notifier->shown[1].notification.body, "17:00 的提醒\n阴历的");
+}
+
+TEST_F(NotificationDeliveryTest, ViewOpensTheEditorOnTheReminderDate) {
+    Store("03月08日", "10,早会");
+    Start();
+    WhileEditorOpen();
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(notifier->shown.size(), 1U);
+    now = {2012, 3, 9, 8, 0, 0};  // picked the next morning
+    notifier->onAction(notifier->shown[0].id, "view");
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 1, true}}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    // The service may keep it after the action: picked again, it opens the editor again; once it
+    // closed, nothing.
+    notifier->onAction(notifier->shown[0].id, "default");
+    EXPECT_EQ(shown.size(), 2U);
+    notifier->onClosed(notifier->shown[0].id);
+    notifier->onAction(notifier->shown[0].id, "view");
+    EXPECT_EQ(shown.size(), 2U);
+}
+
+TEST_F(NotificationDeliveryTest, SnoozeBringsItAgainTenMinutesLater) {
+    Store("03月08日", "10,早会");
+    Start();
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(notifier->shown.size(), 1U);
+    now = {2012, 3, 8, 10, 0, 20};
+    notifier->onAction(notifier->shown[0].id, "snooze");
+    notifier->onClosed(notifier->shown[0].id);
+    for (const LocalDateTime time : {LocalDateTime{2012, 3, 8, 10, 5, 0}, LocalDateTime{2012, 3, 8, 10, 10, 19}}) {
+        now = time;
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+    }
+    EXPECT_EQ(notifier->shown.size(), 1U);
+    now = {2012, 3, 8, 10, 10, 20};
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(notifier->shown.size(), 2U);
+    EXPECT_EQ(notifier->shown[1].notification.title, notifier->shown[0].notification.title);
+    EXPECT_EQ(notifier->shown[1].notification.body, "早会");
+}
+
+TEST_F(NotificationDeliveryTest, WithoutAServiceTheWindowComesUpAndTheUserIsToldOnce) {
+    notifier->available = false;
+    Store("03月08日", "00,喝水");
+    Start();
+    WhileEditorOpen();
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    now = {2012, 3, 8, 11, 0, 0};
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0], (Shown{"solar", 3, "喝水", "03月08日", "二月十六", 0, true}));
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0].caption, "桌面通知");
+    EXPECT_EQ(program->CurrentDelivery(), ReminderDelivery::Notification);  // the choice stays
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+TEST_F(ProgramPresenterTest, DeliveryAndTrayDateItemsKeepTheirChoice) {
+    EXPECT_EQ(view.Item(MenuCommand::DeliveryWindow).submenu, "提醒方式");
+    EXPECT_TRUE(view.Item(MenuCommand::DeliveryWindow).exclusive);
+    EXPECT_TRUE(view.Item(MenuCommand::DeliveryWindow).checked);
+    EXPECT_FALSE(view.Item(MenuCommand::TrayShowDate).checked);
+    EXPECT_EQ(view.trayDayNumbers, (std::vector<int>{0}));
+
+    program->MenuChosen(MenuCommand::DeliveryNotification);
+    EXPECT_TRUE(view.Item(MenuCommand::DeliveryNotification).checked);
+    EXPECT_FALSE(view.Item(MenuCommand::DeliveryWindow).checked);
+    program->MenuChosen(MenuCommand::TrayShowDate);
+    EXPECT_TRUE(view.Item(MenuCommand::TrayShowDate).checked);
+    EXPECT_EQ(view.trayDayNumbers, (std::vector<int>{0, 8}));
+    EXPECT_EQ(choicesWritten, (std::vector<std::string>{"notification", "true"}));
+    EXPECT_TRUE(view.told.empty());
+
+    choicesWritable = false;
+    program->MenuChosen(MenuCommand::DeliveryWindow);
+    program->MenuChosen(MenuCommand::TrayShowDate);
+    EXPECT_EQ(program->CurrentDelivery(), ReminderDelivery::Window);  // holds all the same
+    EXPECT_EQ(view.trayDayNumbers, (std::vector<int>{0, 8, 0}));
+    ASSERT_EQ(view.told.size(), 2U);
+    for (const UserMessage& message : view.told) {
+        EXPECT_EQ(message, (UserMessage{Tone::Warning, "设置", "无法保存设置，下次启动时恢复原来的选择：", "settings.ini"}));
+    }
+
+    showDateKept = true;
+    Make(Residency::Tray);
+    EXPECT_TRUE(view.Item(MenuCommand::TrayShowDate).checked);
+    EXPECT_EQ(view.trayDayNumbers.back(), 8);
+}
+
+// The tip follows the day (at midnight or a clock change), the store and the festival layer, and
+// is set again only when one of them changed; the day number follows the day.
+TEST_F(ProgramPresenterTest, TheTrayTipAndDayNumberFollowTheDayTheStoreAndTheFestivals) {
+    showDateKept = true;
+    Store("03月08日", "10,阳历的");
+    Store("二月十六", "17,阴历的");
+    view.trayTips.clear();
+    view.trayDayNumbers.clear();
+    Make(Residency::Tray);
+    Start();
+    ASSERT_EQ(view.trayTips.size(), 1U);
+    EXPECT_EQ(view.trayTips[0], TrayTipText({{2012, 3, 8}, true, "", 2}));
+    EXPECT_NE(view.trayTips[0].find("今天有 2 条提醒"), std::string::npos);
+    now = {2012, 3, 8, 9, 0, 0};
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    EXPECT_EQ(view.trayTips.size(), 1U);
+
+    reminders::ReminderStore(file).WriteReminder("二月十六", "无提醒");
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(view.trayTips.size(), 2U);
+    EXPECT_NE(view.trayTips[1].find("今天有 1 条提醒"), std::string::npos);
+
+    now = {2012, 1, 22, 23, 59, 59};  // the clock set back to 除夕
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    now = {2012, 1, 23, 0, 0, 0};  // midnight: 春节
+    program->TimerFired(ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(view.trayTips.size(), 4U);
+    EXPECT_EQ(view.trayTips[3], TrayTipText({{2012, 1, 23}, true, "", 0}));
+    EXPECT_NE(view.trayTips[3].find("春节"), std::string::npos);
+    EXPECT_EQ(view.trayDayNumbers, (std::vector<int>{8, 22, 23}));
+
+    program->MenuChosen(MenuCommand::TraditionalFestivals);
+    ASSERT_EQ(view.trayTips.size(), 5U);
+    EXPECT_EQ(view.trayTips[4].find("春节"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Reminders as desktop notifications in the real program, against a real notification server:
+# dunst on a private session bus (its own dbus-daemon, which activates no service), trayer as the
+# system tray and a private virtual X server. The program's clock runs through libfaketime with an
+# offset this script sets, so that 稍后提醒's ten minutes pass at once; nothing else is faked.
+#
+# 1. With 桌面通知 chosen, today's reminder (the start-up check brings it up) arrives at dunst with
+#    its date, its kind and its note, and with 查看 and 稍后提醒.
+# 2.-4. 稍后提醒, picked in dunst's context menu: the same notification comes again once the
+#    clock is ten minutes on from the press, not before; 查看 then opens the reminder editor.
+# 5. 托盘图标显示日期 on: the tray icon shows today's day number (a screenshot of the tray is
+#    saved in OUTPUT_FOLDER).
+# 6. With no notification service, the program says so and the reminder comes up in the editor.
+#
+# Every step waits for its condition by bounded polling, never for a fixed time, and everything
+# started here ends with the script.
+# Usage: notifications_real_window_test.sh QELMORA SEND_CLOSE_REQUEST OUTPUT_FOLDER
+set -euo pipefail
+
+app=$(realpath "$1")
+send_close_request=$2
+output=$3
+mkdir -p "$output"
+readonly wait_seconds=30
+readonly faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+for tool in dbus-daemon dunst dunstctl Xvfb trayer xdotool xwininfo import iconv python3 setpriv; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
+done
+[ -e "$faketime_library" ] || { echo "FAIL: libfaketime is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/qelmora-notify-window.XXXXXX")
+started=()
+# Started programs die with this shell, even when a SIGKILL leaves no time for the trap.
+launch() {
+  setpriv --pdeathsig KILL "$@" &
+  launched=$!
+  started+=("$launched")
+}
+stop() {
+  local deadline=$((SECONDS + 10))
+  kill -TERM "$1" 2>/dev/null || true
+  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  local i
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2; echo "displayed: $(dunstctl count displayed 2>&1) history: $(dunstctl count history 2>&1)" >&2; cat "$work/menu.txt" >&2 2>/dev/null
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
+  done
+  xwininfo -root -tree >&2 2>&1 || true
+  exit 1
+}
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + wait_seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "waited ${wait_seconds} s for $what"
+    sleep 0.05
+  done
+}
+# Holds until the condition has stayed false for a while: for what must not happen.
+stays_false() {
+  local what=$1
+  shift
+  local i
+  for ((i = 0; i < 20; i++)); do
+    if "$@" >/dev/null 2>&1; then fail "$what"; fi
+    sleep 0.05
+  done
+}
+
+# A session bus of this run only, with no service folders: a notification service is there only
+# while dunst runs.
+cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+launch dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" 2>"$work/dbus.log"
+wait_for "the session bus's address" test -s "$work/bus.address"
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+
+launch Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
+wait_for "the virtual X server" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+
+# The user's folders of this run.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Qelmora" "$XDG_CONFIG_HOME/autostart" "$XDG_DATA_HOME/Qelmora"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Start at login already in force, so the start says nothing.
+printf '[Desktop Entry]\nType=Application\nName=Qelmora\nExec=%s\n' "$app" >"$XDG_CONFIG_HOME/autostart/Qelmora.desktop"
+printf '[Reminders]\nDelivery=notification\n[Tray]\nShowDate=true\n' >"$XDG_CONFIG_HOME/Qelmora/Qelmora.conf"
+readonly note='交房租 & 水电'
+printf '[提醒信息]\r\n%s=10,%s\r\n' "$(date +%m月%d日)" "$note" | iconv -f UTF-8 -t GBK >"$XDG_DATA_HOME/Qelmora/UserInfo.ini"
+readonly title="$(date +%Y年)$(date +%-m月%-d日) 阳历提醒"
+
+# dunst, with a context menu that picks the action named in $work/choice.
+cat >"$work/pick-action.sh" <<PICK
+#!/bin/sh
+cat >"$work/menu.txt"
+grep -m 1 -F -- "\$(cat "$work/choice")" "$work/menu.txt"
+PICK
+chmod +x "$work/pick-action.sh"
+printf '[global]\n    dmenu = %s\n    history_length = 20\n    markup = full\n    stack_duplicates = false\n' "$work/pick-action.sh" >"$work/dunstrc"
+launch dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1
+dunst=$launched
+wait_for "dunst on the session bus" dunstctl debug
+launch dbus-monitor "interface=org.freedesktop.Notifications" >"$work/monitor.log" 2>&1
+launch trayer --edge bottom --align right --widthtype request --height 32 --SetDockType false --SetPartialStrut false \
+  >"$work/trayer.log" 2>&1
+wait_for "trayer shows its panel" xdotool search --onlyvisible --name '^panel$'
+
+displayed_is() { [ "$(dunstctl count displayed)" = "$1" ]; }
+
+# The program's clock: the real one plus the offset in this file.
+echo "+0" >"$work/clock-offset"
+start_program() {
+  launch env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock-offset" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$app"
+  program=$launched
+}
+start_program >"$work/program.log" 2>&1
+
+# 1. The start-up check's reminder as a notification.
+wait_for "the reminder's notification" displayed_is 1
+ours_in_history() {
+  dunstctl history >"$work/history.json"
+  python3 - "$work/history.json" "$title" "$note" "$1" <<'CHECK'
+import html, json, sys
+history = json.load(open(sys.argv[1], encoding="utf-8"))["data"][0]
+ours = [e for e in history if e["appname"]["data"] == "Qelmora" and e["summary"]["data"] == sys.argv[2]
+        and e["body"]["data"] == html.escape(sys.argv[3], quote=False)]
+sys.exit(0 if len(ours) == int(sys.argv[4]) else 1)
+CHECK
+}
+
+# 2. 稍后提醒, picked in dunst's context menu: nothing new until the clock is ten minutes on.
+printf '稍后提醒' >"$work/choice"
+dunstctl context
+# The action reaches the program while the clock still stands at the real time.
+stays_false "the snoozed reminder came back at once" displayed_is 2
+
+# 3. The snoozed reminder comes back ten minutes after the press, not before.
+echo "+540" >"$work/clock-offset"
+stays_false "the snoozed reminder came back before its ten minutes" displayed_is 2
+echo "+610" >"$work/clock-offset"
+wait_for "the snoozed reminder's notification" displayed_is 2
+echo "ok: the notification came again ten minutes after 稍后提醒"
+
+# 4. 查看, picked afterwards on the same notification, opens the editor.
+editor_shown() { xdotool search --onlyvisible --pid "$program" --name '^提醒日，信息' | head -n 1 | grep .; }
+printf '查看' >"$work/choice"
+dunstctl context
+wait_for "the editor opened by 查看" editor_shown
+grep -q -F "#稍后提醒 " "$work/menu.txt" || fail "the notification did not offer 稍后提醒"
+echo "ok: 查看 opened the reminder editor"
+
+# 5. The tray icon with today's number.
+panel=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
+import -window "$panel" "$output/tray-day-number.png" || fail "no picture of the tray"
+echo "ok: the tray's picture saved"
+
+dunstctl close-all
+wait_for "both notifications in dunst's history with the note" ours_in_history 2
+echo "ok: both notifications carried the note"
+
+# 6. No notification service: the program says so once and the editor comes up. The first
+# program ends as at the session's end, its editor open.
+stop "$program"
+stop "$dunst"
+echo "+0" >"$work/clock-offset"
+start_program >"$work/program-no-service.log" 2>&1
+message_shown() { xdotool search --onlyvisible --pid "$program" --name '^桌面通知$' | head -n 1 | grep .; }
+wait_for "the message that no notification service answers" message_shown
+"$send_close_request" "$(message_shown)"
+wait_for "the editor in place of the notification" editor_shown
+echo "ok: without a notification service the editor came up and the user was told"
+echo "notifications in the real program: ok"
