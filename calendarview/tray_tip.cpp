@@ -1,5 +1,6 @@
 #include "calendarview/tray_tip.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,10 @@ std::string TrayTipText(const TrayTipDay& day) {
     } else {
         lines.push_back(dateLine);
     }
-    festivals.push_back(day.holidayName);
+    // 春节 the festival and 春节 the holiday are named once.
+    if (std::find(festivals.begin(), festivals.end(), day.holidayName) == festivals.end()) {
+        festivals.push_back(day.holidayName);
+    }
     const std::string festivalLine = Join(festivals, "、");
     if (!festivalLine.empty()) lines.push_back(festivalLine);
     lines.push_back(ReminderCountLine(day.reminderCount));

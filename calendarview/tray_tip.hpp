@@ -16,7 +16,7 @@ struct TrayTipDay {
 
 // Lines joined by '\n': "Qelmora"; the Gregorian date with its weekday ("2026年3月3日 星期二");
 // the lunar date ("农历 丙午马年 正月十五"); today's festivals and holiday, when there are any,
-// joined by "、"; the reminder count ("今天有 2 条提醒" or "今天没有提醒"). Outside the calendar's
+// joined by "、" (a holiday named like one of the festivals only once); the reminder count ("今天有 2 条提醒" or "今天没有提醒"). Outside the calendar's
 // years the lunar line and the festivals are left out.
 [[nodiscard]] std::string TrayTipText(const TrayTipDay& day);
 

@@ -124,6 +124,12 @@ void CalendarPresenter::ReloadHolidays() {
     if (started_) RefreshMonthView();
 }
 
+std::string CalendarPresenter::HolidayNameOn(const SolarDate& day) {
+    if (!holidayLayer_) return {};
+    const holidays::HolidayDay* entry = ScheduleAround(day.year).DayOn(day);
+    return entry != nullptr && entry->kind == holidays::DayKind::Off ? entry->name : std::string();
+}
+
 const holidays::HolidaySchedule& CalendarPresenter::ScheduleAround(int year) {
     const auto found = schedules_.find(year);
     if (found != schedules_.end()) return found->second;

@@ -87,6 +87,9 @@ public:
     void SetHolidayFolders(holidays::HolidayFolders folders);
     // Forgets the schedules read so far and redraws: an update has installed a year.
     void ReloadHolidays();
+    // The public holiday the day is off for, from the schedules the grid reads; empty on an
+    // ordinary day, on an adjusted working day, without a schedule and while the layer is off.
+    [[nodiscard]] std::string HolidayNameOn(const SolarDate& day);
 
     [[nodiscard]] const SolarDate& Today() const { return today_; }
     [[nodiscard]] const ShownMonth& Shown() const { return shown_; }

@@ -265,11 +265,11 @@ void ProgramPresenter::RefreshTray() {
         if (!key.empty() && store_.ReadReminder(key) != reminders::kNoReminder) ++count;
     }
     const bool festivals = menu_.Item(MenuCommand::TraditionalFestivals).checked;
-    const TrayShown shownNow{now.Date(), festivals, store_.Revision()};
+    // The calendar keeps the schedules it has read, so asking on every check reads no file.
+    const TrayShown shownNow{now.Date(), festivals, calendar_.HolidayNameOn(now.Date()), store_.Revision()};
     if (trayTipOf_ != shownNow) {
         trayTipOf_ = shownNow;
-        // The holiday's name joins the tip once the program reads the holiday schedules.
-        view_.SetTrayTip(TrayTipText({now.Date(), festivals, "", count}));
+        view_.SetTrayTip(TrayTipText({now.Date(), festivals, shownNow.holiday, count}));
     }
     const int dayNumber = trayShowDate_ ? now.day : 0;
     if (dayNumber != trayDayNumber_) {
@@ -342,6 +342,7 @@ void ProgramPresenter::ToggleHolidayLayer() {
     const bool on = !menu_.Item(MenuCommand::HolidayLayer).checked;
     view_.UpdateMenuItem(menu_.SetHolidayLayer(on));
     calendar_.SetHolidayLayer(on);
+    RefreshTray();
     if (services_.writeHolidaysSetting && !services_.writeHolidaysSetting(on)) TellSettingNotSaved();
 }
 

@@ -154,8 +154,8 @@ private:
     void ChooseDelivery(ReminderDelivery delivery);
     void ToggleTrayShowDate();
     void TellSettingsNotSaved();
-    // The tray's tip and day number for today, redrawn only when the day, the festival layer or
-    // the store changed.
+    // The tray's tip and day number for today, redrawn only when the day, the festival layer,
+    // today's holiday or the store changed.
     void RefreshTray();
     [[nodiscard]] TellShellMessage Teller();
     [[nodiscard]] std::vector<reminders::IcsDayEvent> ExportDayEvents(const CalendarLayers& layers, int fromYear) const;
@@ -188,6 +188,7 @@ private:
     struct TrayShown {
         SolarDate day;
         bool festivals = true;
+        std::string holiday;
         std::uint64_t revision = 0;
         friend bool operator==(const TrayShown&, const TrayShown&) = default;
     };

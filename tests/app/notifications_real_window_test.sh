@@ -6,11 +6,13 @@
 #
 # 1. With 桌面通知 chosen, today's reminder (the start-up check brings it up) arrives at dunst with
 #    its date, its kind and its note, and with 查看 and 稍后提醒.
-# 2.-4. 稍后提醒, picked in dunst's context menu: the same notification comes again once the
-#    clock is ten minutes on from the press, not before; 查看 then opens the reminder editor.
-# 5. 托盘图标显示日期 on: the tray icon shows today's day number (a screenshot of the tray is
+# 2.-3. 稍后提醒, picked in dunst's context menu: the same notification comes again once the
+#    clock is ten minutes on from the press, not before.
+# 4.-5. 查看 then opens the reminder editor; once it is closed (with 关 闭, then with its close
+#    box) the periodic check runs again: a reminder put off once more comes back.
+# 6. 托盘图标显示日期 on: the tray icon shows today's day number (a screenshot of the tray is
 #    saved in OUTPUT_FOLDER).
-# 6. With no notification service, the program says so and the reminder comes up in the editor.
+# 7. With no notification service, the program says so and the reminder comes up in the editor.
 #
 # Every step waits for its condition by bounded polling, never for a fixed time, and everything
 # started here ends with the script.
@@ -171,30 +173,50 @@ echo "+610" >"$work/clock-offset"
 wait_for "the snoozed reminder's notification" displayed_is 2
 echo "ok: the notification came again ten minutes after 稍后提醒"
 
-# 4. 查看, picked afterwards on the same notification, opens the editor.
-editor_shown() { xdotool search --onlyvisible --pid "$program" --name '^提醒日，信息' | head -n 1 | grep .; }
-printf '查看' >"$work/choice"
-dunstctl context
-wait_for "the editor opened by 查看" editor_shown
-grep -q -F "#稍后提醒 " "$work/menu.txt" || fail "the notification did not offer 稍后提醒"
-echo "ok: 查看 opened the reminder editor"
+# 4.-5. 查看 opens the editor; the editor closes, once with its 关 闭 and once with its close box,
+# and each time the periodic check runs again: 稍后提醒, picked once more, brings the reminder
+# back ten minutes later while the program lives on.
+editor_shown() { xdotool search --all --onlyvisible --pid "$program" --name '^提醒日，信息' | head -n 1 | grep .; }
+editor_gone() { ! editor_shown; }
+# The program has the action once the bus carried it; the clock moves on only after that.
+actions_invoked() { [ "$(grep -c -x "   string \"$1\"" "$work/monitor.log")" = "$2" ]; }
+close_with_button() { xdotool mousemove --window "$1" $((264 + 40)) $((208 + 20)) click 1; }
+close_with_close_box() { "$send_close_request" "$1"; }
+round=0
+for way in close_with_button close_with_close_box; do
+  round=$((round + 1))
+  printf '查看' >"$work/choice"
+  dunstctl context
+  wait_for "the editor opened by 查看" editor_shown
+  grep -q -F "#稍后提醒 " "$work/menu.txt" || fail "the notification did not offer 稍后提醒"
+  "$way" "$(editor_shown)"
+  wait_for "the editor to close ($way)" editor_gone
+  printf '稍后提醒' >"$work/choice"
+  dunstctl context
+  wait_for "the program to get 稍后提醒" actions_invoked snooze $((round + 1))
+  stays_false "the reminder put off after the editor came back at once" displayed_is $((round + 2))
+  echo "+$((610 * (round + 1)))" >"$work/clock-offset"
+  wait_for "the reminder put off after the editor closed ($way)" displayed_is $((round + 2))
+  kill -0 "$program" 2>/dev/null || fail "the program ended after its editor closed ($way)"
+  echo "ok: 查看 opened the editor; after $way the periodic check brought the reminder up again"
+done
 
-# 5. The tray icon with today's number.
+# 6. The tray icon with today's number.
 panel=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
 import -window "$panel" "$output/tray-day-number.png" || fail "no picture of the tray"
 echo "ok: the tray's picture saved"
 
 dunstctl close-all
-wait_for "both notifications in dunst's history with the note" ours_in_history 2
-echo "ok: both notifications carried the note"
+wait_for "the four notifications in dunst's history with the note" ours_in_history 4
+echo "ok: the four notifications carried the note"
 
-# 6. No notification service: the program says so once and the editor comes up. The first
-# program ends as at the session's end, its editor open.
+# 7. No notification service: the program says so once and the editor comes up. The first
+# program ends as at the session's end.
 stop "$program"
 stop "$dunst"
 echo "+0" >"$work/clock-offset"
 start_program >"$work/program-no-service.log" 2>&1
-message_shown() { xdotool search --onlyvisible --pid "$program" --name '^桌面通知$' | head -n 1 | grep .; }
+message_shown() { xdotool search --all --onlyvisible --pid "$program" --name '^桌面通知$' | head -n 1 | grep .; }
 wait_for "the message that no notification service answers" message_shown
 "$send_close_request" "$(message_shown)"
 wait_for "the editor in place of the notification" editor_shown

@@ -20,6 +20,8 @@ TEST(TrayTip, NamesTheProgramTheDateItsFestivalsAndTheReminders) {
         {{{2026, 3, 16}, true, "", 2}, "Qelmora\n2026年3月16日 星期一\n农历 丙午马年 正月廿八\n今天有 2 条提醒"},
         {{{2026, 10, 1}, true, "国庆节假期", 1},
          "Qelmora\n2026年10月1日 星期四\n农历 丙午马年 八月廿一\n国庆节、国庆节假期\n今天有 1 条提醒"},
+        // A holiday named like the day's festival is named once.
+        {{{2026, 10, 1}, true, "国庆节", 1}, "Qelmora\n2026年10月1日 星期四\n农历 丙午马年 八月廿一\n国庆节\n今天有 1 条提醒"},
         {{{2025, 10, 6}, true, "", 0}, "Qelmora\n2025年10月6日 星期一\n农历 乙巳蛇年 八月十五\n中秋节\n今天没有提醒"},
         {{{2025, 10, 6}, false, "", 0}, "Qelmora\n2025年10月6日 星期一\n农历 乙巳蛇年 八月十五\n今天没有提醒"},
         {{{2023, 4, 1}, true, "", 1}, "Qelmora\n2023年4月1日 星期六\n农历 癸卯兔年 闰二月十一\n今天有 1 条提醒"},

@@ -830,6 +830,32 @@ TEST(FillNumbers, ReplacesEachPlaceOnce) {
     EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
 }
 
+// Today's holiday joins the tip from the schedules the calendar reads, while the holiday layer is
+// on, and only on a day off; switching the layer redraws the tip at once.
+TEST_F(ProgramPresenterTest, TheTrayTipNamesTodaysHolidayWhileTheHolidayLayerIsOn) {
+    std::filesystem::create_directories(holidayFolder);
+    testing::WriteBytes(holidayFolder / "2012.txt",
+                        "year 2012\n2012-01-21 work 春节\n2012-01-23 off 春节\n2012-01-24 off 春节\n");
+    calendar->SetHolidayFolders({folder.Path() / "shipped", holidayFolder});
+    struct Row {
+        SolarDate day;
+        bool layerOn;
+        const char* holiday;  // the name passed on to the tip
+        bool tipNamesIt;      // 春节 in the tip, from the holiday or the festival
+    };
+    for (const Row& row : {Row{{2012, 1, 24}, true, "春节", true}, Row{{2012, 1, 24}, false, "", false},
+                           Row{{2012, 1, 21}, true, "", false}, Row{{2012, 1, 23}, true, "春节", true}}) {
+        if (calendar->HolidayLayerOn() != row.layerOn) program->MenuChosen(MenuCommand::HolidayLayer);
+        now = {row.day.year, row.day.month, row.day.day, 9, 0, 0};
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+        const std::string tip = view.trayTips.back();
+        EXPECT_EQ(tip, TrayTipText({row.day, true, row.holiday, 0})) << row.day.day << " " << row.layerOn;
+        const std::size_t first = tip.find("春节");
+        EXPECT_EQ(first != std::string::npos, row.tipNamesIt) << row.day.day << " " << row.layerOn;
+        if (row.tipNamesIt) EXPECT_EQ(tip.find("春节", first + 1), std::string::npos) << "named once";
+    }
+}
+
 }  // namespace
 }  // namespace qelmora::presenter
 
