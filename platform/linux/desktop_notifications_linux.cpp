@@ -18,7 +18,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // A service that has not answered by then counts as absent: the reminder then comes up in the
 // window instead of waiting on a hung daemon.
 constexpr int kCallTimeoutMs = 3000;
-// The notification specification's urgency levels; critical ones stay until dismissed.
+// The urgency levels of the desktop notifications standard; critical ones stay until dismissed.
 constexpr uchar kCriticalUrgency = 2;
 constexpr int kNeverExpires = 0;
 constexpr int kServerDefaultExpiry = -1;
