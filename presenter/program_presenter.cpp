@@ -283,18 +283,14 @@ void ProgramPresenter::ChooseDelivery(ReminderDelivery delivery) {
     for (const MenuItem& item : menu_.SetReminderDelivery(delivery == ReminderDelivery::Notification)) {
         view_.UpdateMenuItem(item);
     }
-    if (services_.writeDeliverySetting && !services_.writeDeliverySetting(delivery)) TellSettingsNotSaved();
+    if (services_.writeDeliverySetting && !services_.writeDeliverySetting(delivery)) TellSettingNotSaved();
 }
 
 void ProgramPresenter::ToggleTrayShowDate() {
     trayShowDate_ = !trayShowDate_;
     view_.UpdateMenuItem(menu_.SetTrayShowDate(trayShowDate_));
     RefreshTray();
-    if (services_.writeShowDateSetting && !services_.writeShowDateSetting(trayShowDate_)) TellSettingsNotSaved();
-}
-
-void ProgramPresenter::TellSettingsNotSaved() {
-    view_.Tell({Tone::Warning, std::string(kSettingsCaption), std::string(kSettingsNotSaved), services_.settingsPlace});
+    if (services_.writeShowDateSetting && !services_.writeShowDateSetting(trayShowDate_)) TellSettingNotSaved();
 }
 
 void ProgramPresenter::StartUpCheck() {

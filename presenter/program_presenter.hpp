@@ -153,7 +153,6 @@ private:
     void TellNotificationUnavailableOnce();
     void ChooseDelivery(ReminderDelivery delivery);
     void ToggleTrayShowDate();
-    void TellSettingsNotSaved();
     // The tray's tip and day number for today, redrawn only when the day, the festival layer,
     // today's holiday or the store changed.
     void RefreshTray();
