@@ -32,25 +32,8 @@ done
 [ -e "$faketime_library" ] || { echo "FAIL: libfaketime is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qelmora-notify-window.XXXXXX")
-started=()
-# Started programs die with this shell, even when a SIGKILL leaves no time for the trap.
-launch() {
-  setpriv --pdeathsig KILL "$@" &
-  launched=$!
-  started+=("$launched")
-}
-stop() {
-  local deadline=$((SECONDS + 10))
-  kill -TERM "$1" 2>/dev/null || true
-  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-  kill -KILL "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
-  rm -rf -- "$work"
-}
+# shellcheck source=../support/private_desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_desktop_session.sh"
 trap cleanup EXIT
 
 fail() {
@@ -60,15 +43,6 @@ fail() {
   done
   xwininfo -root -tree >&2 2>&1 || true
   exit 1
-}
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + wait_seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "waited ${wait_seconds} s for $what"
-    sleep 0.05
-  done
 }
 # Holds until the condition has stayed false for a while: for what must not happen.
 stays_false() {
@@ -81,26 +55,7 @@ stays_false() {
   done
 }
 
-# A session bus of this run only, with no service folders: a notification service is there only
-# while dunst runs.
-cat >"$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-launch dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" 2>"$work/dbus.log"
-wait_for "the session bus's address" test -s "$work/bus.address"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+start_session_bus
 
 launch Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
 wait_for "the virtual X server" test -s "$work/display"
@@ -120,17 +75,7 @@ readonly note='交房租 & 水电'
 printf '[提醒信息]\r\n%s=10,%s\r\n' "$(date +%m月%d日)" "$note" | iconv -f UTF-8 -t GBK >"$XDG_DATA_HOME/Qelmora/UserInfo.ini"
 readonly title="$(date +%Y年)$(date +%-m月%-d日) 阳历提醒"
 
-# dunst, with a context menu that picks the action named in $work/choice.
-cat >"$work/pick-action.sh" <<PICK
-#!/bin/sh
-cat >"$work/menu.txt"
-grep -m 1 -F -- "\$(cat "$work/choice")" "$work/menu.txt"
-PICK
-chmod +x "$work/pick-action.sh"
-printf '[global]\n    dmenu = %s\n    history_length = 20\n    markup = full\n    stack_duplicates = false\n' "$work/pick-action.sh" >"$work/dunstrc"
-launch dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1
-dunst=$launched
-wait_for "dunst on the session bus" dunstctl debug
+start_dunst "stack_duplicates = false"
 launch dbus-monitor "interface=org.freedesktop.Notifications" >"$work/monitor.log" 2>&1
 launch trayer --edge bottom --align right --widthtype request --height 32 --SetDockType false --SetPartialStrut false \
   >"$work/trayer.log" 2>&1

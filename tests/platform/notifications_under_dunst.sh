@@ -26,24 +26,8 @@ for tool in dbus-daemon dunst dunstctl busctl Xvfb python3 setpriv; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qelmora-notifications.XXXXXX")
-started=()
-# Started programs die with this shell, even when a SIGKILL leaves no time for the trap.
-launch() {
-  setpriv --pdeathsig KILL "$@" &
-  launched=$!
-  started+=("$launched")
-}
-cleanup() {
-  local i pid deadline
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill -TERM "${started[i]}" 2>/dev/null || true; done
-  deadline=$((SECONDS + 10))
-  for pid in "${started[@]}"; do
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf -- "$work"
-}
+# shellcheck source=../support/private_desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_desktop_session.sh"
 trap cleanup EXIT
 
 fail() {
@@ -53,39 +37,10 @@ fail() {
   done
   exit 1
 }
-# Waits until the command succeeds, at most wait_seconds.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + wait_seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "waited ${wait_seconds} s for $what"
-    sleep 0.05
-  done
-}
 file_has() { grep -q -F -- "$2" "$1"; }
 probe_said() { file_has "$work/probe.log" "$1"; }
 
-# A session bus of this run only. Its configuration lists no service folders, so nothing on the
-# machine can be activated on it: a notification service is there only once dunst is started.
-cat >"$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-launch dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" 2>"$work/dbus.log"
-wait_for "the session bus's address" test -s "$work/bus.address"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+start_session_bus
 
 # 1. No service: the notifier says so, on a bus without one and without a bus.
 expected_unavailable=$'unavailable\nnot shown'
@@ -98,16 +53,7 @@ expected_unavailable=$'unavailable\nnot shown'
 launch Xvfb -displayfd 4 -screen 0 800x600x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
 wait_for "the virtual X server" test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
-cat >"$work/pick-action.sh" <<PICK
-#!/bin/sh
-# dunst hands the menu's lines in on standard input and takes the picked one on standard output.
-cat >"$work/menu.txt"
-grep -m 1 -F -- "\$(cat "$work/choice")" "$work/menu.txt"
-PICK
-chmod +x "$work/pick-action.sh"
-printf '[global]\n    dmenu = %s\n    history_length = 20\n    markup = full\n' "$work/pick-action.sh" >"$work/dunstrc"
-launch dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1
-wait_for "dunst on the session bus" dunstctl debug
+start_dunst
 [ "$("$probe" availability 2>>"$work/probe-no-service.log" | head -n 1)" = available ] ||
   fail "the notifier did not find dunst"
 dunstctl close-all
