@@ -259,16 +259,17 @@ void ProgramPresenter::PeriodicCheck() {
 
 void ProgramPresenter::RefreshTray() {
     const LocalDateTime now = services_.clock();
-    const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(now.year, now.month, now.day);
-    int count = 0;
-    for (const std::string& key : {keys.solar, keys.lunar}) {
-        if (!key.empty() && store_.ReadReminder(key) != reminders::kNoReminder) ++count;
-    }
     const bool festivals = menu_.Item(MenuCommand::TraditionalFestivals).checked;
     // The calendar keeps the schedules it has read, so asking on every check reads no file.
     const TrayShown shownNow{now.Date(), festivals, calendar_.HolidayNameOn(now.Date()), store_.Revision()};
     if (trayTipOf_ != shownNow) {
         trayTipOf_ = shownNow;
+        // Today's reminders are counted only when the day or the store changed, not on every check.
+        const reminders::DateReminderKeys keys = reminders::ReminderKeysOf(now.year, now.month, now.day);
+        int count = 0;
+        for (const std::string& key : {keys.solar, keys.lunar}) {
+            if (!key.empty() && store_.ReadReminder(key) != reminders::kNoReminder) ++count;
+        }
         view_.SetTrayTip(TrayTipText({now.Date(), festivals, shownNow.holiday, count}));
     }
     const int dayNumber = trayShowDate_ ? now.day : 0;
