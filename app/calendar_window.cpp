@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
+#include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/up_down_arrows.hpp"
 #include "calendarview/reminder_marks.hpp"
@@ -170,6 +172,7 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDetailLabels();
     BuildQueryBox();
     BuildHolidayNotice(host, top, left);
+    BuildAlmanac(host);
     presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -229,6 +232,7 @@ void xDate::BuildDayCells() {
         SetUpLabel(cell, layout::DayCell(index));
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
+        cell->OnRightClick = [this](int tag) { presenter_.DayCellRightClick(tag); };
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }
@@ -260,6 +264,36 @@ void xDate::BuildHolidayNotice(QWidget* host, int top, int left) {
     notice.place.top += top;
     HolidayNoticeLabel = MakeLabel(host, notice);
     HolidayNoticeLabel->hide();
+}
+
+// Reports a left-button press on a label, which has no click of its own.
+class LabelClicks : public QObject {
+public:
+    LabelClicks(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return false;
+        }
+        onClick_();
+        return true;
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+void xDate::BuildAlmanac(QWidget* host) {
+    Almanac = new AlmanacDialog(host->window());
+    presenter_.SetAlmanac(&Almanac->Presenter());
+    QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
+    almanacLine->setCursor(Qt::PointingHandCursor);
+    almanacLine->setToolTip(QStringLiteral("单击查看当日黄历"));
+    new LabelClicks(almanacLine, [this] { presenter_.AlmanacLineClick(); });
 }
 
 void xDate::ApplyQuery() {
