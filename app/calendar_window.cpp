@@ -14,6 +14,7 @@
 #include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/up_down_arrows.hpp"
+#include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -292,7 +293,7 @@ void xDate::BuildAlmanac(QWidget* host) {
     presenter_.SetAlmanac(&Almanac->Presenter());
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
-    almanacLine->setToolTip(QStringLiteral("单击查看当日黄历"));
+    almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
     new LabelClicks(almanacLine, [this] { presenter_.AlmanacLineClick(); });
 }
 

@@ -10,6 +10,9 @@
 // at 96 DPI in the window's client area, fonts are in points.
 namespace qelmora::layout {
 
+// The tip of the detail panel's almanac line, which opens the window on a click.
+inline constexpr std::string_view kAlmanacLineTip = "单击查看当日黄历";
+
 inline constexpr Box kAlmanacClient{0, 0, 420, 540};
 inline constexpr Rgb kAlmanacBackground{255, 250, 240};  // the warm paper of a printed almanac
 inline constexpr Rgb kAlmanacRed{176, 0, 0};
