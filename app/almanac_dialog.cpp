@@ -10,15 +10,6 @@
 namespace qelmora {
 namespace {
 
-QFont FontOf(layout::Face face, int points) {
-    switch (face) {
-    case layout::Face::SongTi: return look::DesignFont(look::kSongTi, points);
-    case layout::Face::HeiTi: return look::DesignFont(look::kHeiTi, points);
-    case layout::Face::LiShu: return look::DesignFont(look::kLiShu, points);
-    }
-    return look::DesignFont(look::kSongTi, points);
-}
-
 void SetBackground(QLabel* label, const layout::Rgb& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, look::Colour(colour));
@@ -34,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
     label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFont(FontOf(control.face, control.points));
+    label->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = label->palette();
     if (control.text) palette.setColor(QPalette::WindowText, look::Colour(*control.text));
     label->setPalette(palette);

@@ -31,15 +31,6 @@ std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
 
 QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
-QFont FontOf(layout::Face face, int points) {
-    switch (face) {
-    case layout::Face::SongTi: return look::DesignFont(look::kSongTi, points);
-    case layout::Face::HeiTi: return look::DesignFont(look::kHeiTi, points);
-    case layout::Face::LiShu: return look::DesignFont(look::kLiShu, points);
-    }
-    return look::DesignFont(look::kSongTi, points);
-}
-
 QString Caption(const layout::Control& control) {
     return QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
 }
@@ -81,7 +72,7 @@ void SetUpLabel(QLabel* label, const layout::Control& control) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setLineWidth(1);
     }
-    if (control.points > 0) label->setFont(FontOf(control.face, control.points));
+    if (control.points > 0) label->setFont(look::FaceFont(control.face, control.points));
     SetColours(label, ToQColor(control.background), ToQColor(control.text));
     label->show();
 }
@@ -95,7 +86,7 @@ QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
 // A flat button in the design's face and text colour, shown at once.
 QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
     QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
-    button->setFont(FontOf(control.face, control.points));
+    button->setFont(look::FaceFont(control.face, control.points));
     SetColours(button, std::nullopt, ToQColor(control.text));
     button->show();
     return button;
@@ -104,7 +95,7 @@ QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
 QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(ToQRect(control.place));
-    edit->setFont(FontOf(control.face, control.points));
+    edit->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(*control.background));
     palette.setColor(QPalette::Text, ToQColor(*control.text));
@@ -337,7 +328,7 @@ void xDate::FitLeapYearCell() {
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
     constexpr int kSmallestPoints = 8;
-    QFont font = FontOf(layout::kLeapYearFace, layout::kLeapYearPoints);
+    QFont font = look::FaceFont(layout::kLeapYearFace, layout::kLeapYearPoints);
     const QSize room = cell->contentsRect().size();
     for (int points = layout::kLeapYearPoints; points > kSmallestPoints; --points) {
         font.setPointSize(points);
