@@ -98,6 +98,10 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     return services;
 }
 
+// Where the windowing system lets a client open a menu at the pointer on its own (X11, Windows),
+// not Wayland, which places a menu only beside a window of the client.
+bool CanOpenMenuAtPointer() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
     QIcon icon;
     for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size));
@@ -186,6 +190,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     programTrayIcon_ = IconInSizes(QStringLiteral("tray"), {16, 22, 24, 32, 48});
     TrayIcon1 = new QSystemTrayIcon(programTrayIcon_, this);
     TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
+    // Given to the icon, the menu is also the item's menu on a StatusNotifierItem tray: Qt exports
+    // it over D-Bus (com.canonical.dbusmenu) and the host draws it and sends its clicks back.
+    TrayIcon1->setContextMenu(PopupMenu1);
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
@@ -303,8 +310,16 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::DoubleClick:
-        // An open menu stays as it is, rather than being opened again.
-        if (PopupMenu1->isVisible()) break;
+        // An open menu stays as it is, rather than being opened again. On an X11 tray Qt has
+        // opened the icon's menu itself for a right press just before it reports it.
+        if (PopupMenu1->isVisible()) {
+            if (reason == QSystemTrayIcon::Context) iconDoubleClick_->MenuOpenedByIcon();
+            break;
+        }
+        // A Wayland client cannot place a menu at the pointer: without a window of the program
+        // on screen it would be mapped as a window of its own. The tray host draws the menu
+        // it reads over D-Bus instead.
+        if (!CanOpenMenuAtPointer()) break;
         PopupMenu1->popup(QCursor::pos());
         iconDoubleClick_->MenuOpenedByIcon();
         break;
