@@ -31,6 +31,7 @@
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
+#include "presenter/program_ending.hpp"
 #include "shell/window_texts.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
@@ -142,7 +143,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
       calendar_(calendar),
       aboutBox_(std::move(aboutBox)),
       environment_(std::move(environment)) {
-    EndProgramNow = [] { QApplication::quit(); };
+    // Leaves the main loop and any modal loop running inside it, also before the main loop runs
+    // (QApplication::quit() would do nothing then).
+    EndProgramNow = [] { QCoreApplication::exit(presenter::ProgramEnding::kExitStatus); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
     TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     ShowTrayMessage = [this](const UserMessage& message) {

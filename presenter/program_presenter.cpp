@@ -74,6 +74,8 @@ void ProgramPresenter::FormShow() {
     StartupDone = 1;
     // On the very first start this tells the user, and the start-up waits for the message.
     if (services_.registerAutoStart) services_.registerAutoStart(Teller());
+    // The program may have been asked to end while the message was open.
+    if (ending_) return;
     view_.UpdateMenuItem(menu_.SetAutoStartInForce(services_.autoStartInForce && services_.autoStartInForce()));
     view_.BuildCalendar();
     view_.StartTimer(ProgramTimer::PeriodicCheck);
