@@ -153,7 +153,12 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
         TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     };
     ChooseExportFileNamed = [](const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+        QFileDialog dialog(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.resize(dialog.sizeHint());
+        FloatAtItsSizeOnWayland(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().front();
     };
     ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
         ExportLayersDialog dialog(this, proposed);

@@ -20,6 +20,11 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+void FloatAtItsSizeOnWayland(QWidget& window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    window.setFixedSize(window.size());
+}
+
 QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QString& caption) {
     auto* button = new QToolButton(parent);
     button->setGeometry(geometry);
