@@ -114,10 +114,17 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # Ends the process $target the given way, with what $2 names open, and checks how it ended.
 end_and_check() {
   local way=$1 open=$2 started elapsed status=0
-  started=$(now_ms)
+  # Timed from the moment the request has reached the program: for the menu, once the click's
+  # D-Bus call has returned (the client's own start is not the program's time).
   case $way in
-    SIGTERM | SIGINT | SIGHUP) kill -s "${way#SIG}" "$target" ;;
-    关闭退出程序) sni_tray click "$item" 关闭退出程序 ;;
+    SIGTERM | SIGINT | SIGHUP)
+      started=$(now_ms)
+      kill -s "${way#SIG}" "$target"
+      ;;
+    关闭退出程序)
+      sni_tray click "$item" 关闭退出程序
+      started=$(now_ms)
+      ;;
   esac
   wait_for "the program to end after $way" ended "$target"
   elapsed=$(($(now_ms) - started))
