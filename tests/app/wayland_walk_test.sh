@@ -3,8 +3,9 @@
 # waybar with its tray module, on a private session bus, and the program on Qt's Wayland platform.
 # The program's tray item registers with waybar; its menu is read over D-Bus; 显示--万年历 clicked
 # over D-Bus shows the calendar window floating at its own size (swaymsg -t get_tree), and so does
-# the about box; a screenshot of the session is saved in OUTPUT_FOLDER; SIGTERM ends the program
-# with status 0.
+# the reminder editor, the about box, the month's list, a message box and the export's choice; a
+# screenshot of the session is saved in OUTPUT_FOLDER; SIGTERM ends the program with status 0; the
+# program wrote no warning of Qt's Wayland platform.
 #
 # sway refuses to run as root: run as root, the script creates an unprivileged user for itself
 # (and removes it at the end) and runs the walk as that user. Where sway cannot start at all, the
@@ -179,4 +180,7 @@ status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "ok: SIGTERM ended the program with status 0"
+# Where its windows go is the compositor's to choose: the program asked nothing Wayland refuses.
+if grep -i 'wayland' "$work/program.log" >&2; then fail "the program wrote the warnings above"; fi
+echo "ok: no warnings of Qt's Wayland platform"
 echo "the Wayland walk: ok"
