@@ -99,10 +99,6 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     return services;
 }
 
-// Where the windowing system lets a client open a menu at the pointer on its own (X11, Windows),
-// not Wayland, which places a menu only beside a window of the client.
-bool CanOpenMenuAtPointer() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
     QIcon icon;
     for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size));
@@ -327,7 +323,7 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
         // A Wayland client cannot place a menu at the pointer: without a window of the program
         // on screen it would be mapped as a window of its own. The tray host draws the menu
         // it reads over D-Bus instead.
-        if (!CanOpenMenuAtPointer()) break;
+        if (RunsOnWayland()) break;
         PopupMenu1->popup(QCursor::pos());
         iconDoubleClick_->MenuOpenedByIcon();
         break;

@@ -20,9 +20,10 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+bool RunsOnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void FloatAtItsSizeOnWayland(QWidget& window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    window.setFixedSize(window.size());
+    if (RunsOnWayland()) window.setFixedSize(window.size());
 }
 
 QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QString& caption) {

@@ -17,6 +17,10 @@ void FillDesignedBackground(QWidget& window, const QColor& background);
 // Moves the window to the middle of the primary screen's free area (without panels).
 void CentreOnScreen(QWidget& window);
 
+// Whether the program runs on Qt's Wayland platform, where the compositor, not the client, places
+// windows and menus.
+[[nodiscard]] bool RunsOnWayland();
+
 // Wayland has no window type by which a client could say "dialog", and a tiling compositor (sway)
 // tiles every top-level window whose size may change, full-screen when it is alone. A window of
 // fixed size floats at that size: on Wayland the window's present size becomes fixed; elsewhere
