@@ -17,6 +17,9 @@
 # 7. With no notification service, the reminder comes up in the editor first (at a full hour
 #    within a second of its due second, the figure is printed), and only after the editor is
 #    closed is the user told why.
+# 8.-9. With a service that never answers, and one that answers after the notifier's bound, the
+#    editor comes up once the bound has passed (the figure is printed), the late notification is
+#    closed again, the reminder is shown once, and the user is told after the editor.
 #
 # Every step waits for its condition by bounded polling, never for a fixed time, and everything
 # started here ends with the script.
@@ -30,7 +33,7 @@ mkdir -p "$output"
 readonly wait_seconds=30
 readonly faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
-for tool in dbus-daemon dunst dunstctl Xvfb trayer xdotool xwininfo import iconv python3 setpriv; do
+for tool in dbus-daemon dunst dunstctl busctl Xvfb trayer xdotool xwininfo import iconv python3 setpriv; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 done
 [ -e "$faketime_library" ] || { echo "FAIL: libfaketime is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
@@ -187,4 +190,39 @@ echo "measured: without a notification service the editor was up $late_ms ms aft
 ((late_ms <= 1000)) || fail "the editor came up $late_ms ms after its due second"
 stays_false "the user was told a second time" message_shown
 echo "ok: without a notification service the editor came up first and the user was told after it, once"
+
+# 8.-9. A service that never answers, then one that answers Notify after the notifier's bound: the
+# program goes on meanwhile, the editor comes up once the bound has passed, and a notification
+# that comes late is closed again, so the reminder is shown once. The program's clock stays at
+# 08:30 of today: only the start-up check brings the reminder up.
+readonly fake_service="$(dirname "${BASH_SOURCE[0]}")/../platform/fake_notification_service.py"
+readonly bound_ms=2000
+service_logged() { grep -q -x -F -- "$1" "$work/service.log" 2>/dev/null; }
+editors_shown() { xdotool search --all --onlyvisible --pid "$program" --name '^提醒日，信息' | wc -l; }
+for mode in "never" "late 3500"; do
+  stop "$program"
+  : >"$work/service.log"
+  # shellcheck disable=SC2086 # the mode is the service's arguments
+  launch /usr/bin/python3 "$fake_service" $mode "$work/service.log"
+  service=$launched
+  wait_for "the fake service ($mode) on the bus" busctl --user status org.freedesktop.Notifications
+  set_clock 08:30:00
+  start_program >"$work/program-$mode.log" 2>&1
+  wait_for "the program's call to the service ($mode)" service_logged GetCapabilities
+  asked_ms=$(now_ms)
+  wait_for "the editor in place of the notification the service did not give ($mode)" editor_shown
+  waited_ms=$(($(now_ms) - asked_ms))
+  echo "measured: with a service that answers ${mode}, the editor came up $waited_ms ms after the program asked"
+  ((waited_ms <= bound_ms + 1000)) || fail "the editor came up $waited_ms ms after the program asked the service"
+  if [ "$mode" != never ]; then
+    wait_for "the late notification closed again" service_logged "CloseNotification 42"
+  fi
+  stays_false "a second editor came up ($mode)" test "$(editors_shown)" -gt 1
+  stays_false "the message stood before the reminder ($mode)" message_shown
+  close_with_close_box "$(editor_shown)"
+  wait_for "the message that no notification service answers, after the editor ($mode)" message_shown
+  "$send_close_request" "$(message_shown)"
+  stop "$service"
+  echo "ok: with a service that answers $mode, the editor came up after the bound, once, and the user was told after it"
+done
 echo "notifications in the real program: ok"
