@@ -33,7 +33,7 @@ mkdir -p "$output"
 readonly wait_seconds=30
 readonly faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
-for tool in dbus-daemon dunst dunstctl busctl Xvfb trayer xdotool xwininfo import iconv python3 setpriv; do
+for tool in dbus-daemon dbus-send dunst dunstctl Xvfb trayer xdotool xwininfo import iconv python3 setpriv; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 done
 [ -e "$faketime_library" ] || { echo "FAIL: libfaketime is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
@@ -205,7 +205,7 @@ for mode in "never" "late 3500"; do
   # shellcheck disable=SC2086 # the mode is the service's arguments
   launch /usr/bin/python3 "$fake_service" $mode "$work/service.log"
   service=$launched
-  wait_for "the fake service ($mode) on the bus" busctl --user status org.freedesktop.Notifications
+  wait_for "the fake service ($mode) on the bus" bus_has_name org.freedesktop.Notifications
   set_clock 08:30:00
   start_program >"$work/program-$mode.log" 2>&1
   wait_for "the program's call to the service ($mode)" service_logged GetCapabilities

@@ -26,7 +26,7 @@ set -euo pipefail
 probe=$1
 readonly wait_seconds=30
 
-for tool in dbus-daemon dunst dunstctl busctl Xvfb python3 setpriv; do
+for tool in dbus-daemon dbus-send dunst dunstctl Xvfb python3 setpriv; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL: $tool is missing; scripts/install-deps.sh installs it" >&2
     exit 1
@@ -65,7 +65,7 @@ figure_of() { sed -n "s/^$1 \([0-9]*\) ms$/\1/p" "$work/stall.log"; }
 # 2. A service that never answers. The bus's own time-out is far longer than the notifier's bound.
 launch /usr/bin/python3 "$fake_service" never "$work/service.log"
 service=$launched
-wait_for "the silent service on the bus" busctl --user status org.freedesktop.Notifications
+wait_for "the silent service on the bus" bus_has_name org.freedesktop.Notifications
 "$probe" stall 4 >"$work/stall.log" 2>&1 || fail "the probe failed: $(cat "$work/stall.log")"
 answered=$(figure_of "not shown after")
 stall=$(figure_of "longest stall")
@@ -81,7 +81,7 @@ echo "ok: a silent service never holds up the event loop and is given up after t
 : >"$work/service.log"
 launch /usr/bin/python3 "$fake_service" late 3500 "$work/service.log"
 service=$launched
-wait_for "the slow service on the bus" busctl --user status org.freedesktop.Notifications
+wait_for "the slow service on the bus" bus_has_name org.freedesktop.Notifications
 "$probe" stall 6 >"$work/stall.log" 2>&1 || fail "the probe failed: $(cat "$work/stall.log")"
 [ -n "$(figure_of "not shown after")" ] || fail "the notifier did not give up on the slow service: $(cat "$work/stall.log")"
 wait_for "the late notification closed by the notifier" service_logged "CloseNotification 42"
