@@ -7,6 +7,7 @@
   sni_tray.py layout ITEM         the item's menu read with GetLayout, one entry a line, two
                                   blanks of indent per submenu level
   sni_tray.py click ITEM CAPTION  sends the menu entry of that caption the event "clicked"
+  sni_tray.py activate ITEM       activates the item, as a host does for a left click on it
 
 ITEM is a line of `items`. Captions are compared without blanks, so that a caption's spacing is
 not what a test of the menu's wiring depends on. A layout line is the caption followed by marks:
@@ -156,6 +157,11 @@ def click(item, caption):
          GLib.Variant("(isvu)", (found[0], "clicked", GLib.Variant("s", ""), 0)))
 
 
+def activate(item):
+    service, path = split_item(item)
+    call(service, path, ITEM_INTERFACE, "Activate", GLib.Variant("(ii)", (0, 0)))
+
+
 def main(arguments):
     command = arguments[0] if arguments else ""
     if command == "watcher" and len(arguments) == 1:
@@ -167,6 +173,8 @@ def main(arguments):
         print_layout(arguments[1])
     elif command == "click" and len(arguments) == 3:
         click(arguments[1], arguments[2])
+    elif command == "activate" and len(arguments) == 2:
+        activate(arguments[1])
     else:
         sys.exit(__doc__)
 

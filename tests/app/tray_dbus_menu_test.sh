@@ -3,7 +3,8 @@
 # extension show it: a watcher of the test's own (sni_tray.py, with a host registered) on a private
 # session bus, a private virtual X server, and the program. The program registers its item; the
 # item's menu is read over D-Bus (com.canonical.dbusmenu) with its captions, check marks, radio
-# items and the 提醒方式 submenu; the event "clicked" on 显示--万年历 shows the calendar window, on
+# items and the 提醒方式 submenu; an activation (a host's left click) opens the same menu at the
+# pointer; the event "clicked" on 显示--万年历 shows the calendar window, on
 # 桌面通知 switches the delivery and keeps it in the settings, on 关闭退出程序 ends the program with
 # status 0.
 #
@@ -89,7 +90,22 @@ layout_is() { diff <(sni_tray layout "$item" | sed 's/^  关 于$/关于/') <(ex
 wait_for "the menu over D-Bus (differences: $work/layout.diff)" layout_is x ' '
 echo "ok: GetLayout lists the tray menu's items, check marks and the 提醒方式 submenu"
 
-# 2. 显示--万年历 shows the calendar window.
+# 2. A left click, which hosts send as an activation: on X11 the program opens the same menu at
+# the pointer, a window of its own with no caption; Escape closes it.
+menu_popup() {
+  local window
+  for window in $(xdotool search --all --onlyvisible --pid "$program" ''); do
+    [ "$(xdotool getwindowname "$window")" = qelmora ] && echo "$window"
+  done | grep .
+}
+menu_closed() { ! menu_popup; }
+sni_tray activate "$item"
+wait_for "the menu opened by the activation" menu_popup
+xdotool key Escape
+wait_for "the menu to close" menu_closed
+echo "ok: an activation (a left click) opens the menu at the pointer on X11"
+
+# 3. 显示--万年历 shows the calendar window.
 calendar_shown() { xdotool search --all --onlyvisible --pid "$program" --name '^Qelmora 万年历' | head -n 1 | grep .; }
 calendar_hidden() { ! calendar_shown; }
 wait_for "the main window to hide after start" calendar_hidden
@@ -97,13 +113,13 @@ sni_tray click "$item" "显示--万年历"
 wait_for "the calendar window shown by 显示--万年历" calendar_shown
 echo "ok: 显示--万年历 over D-Bus shows the calendar window"
 
-# 3. 桌面通知 switches the delivery, checked in the menu and kept in the settings.
+# 4. 桌面通知 switches the delivery, checked in the menu and kept in the settings.
 sni_tray click "$item" "桌面通知"
 wait_for "桌面通知 checked in the menu" layout_is ' ' x
 wait_for "the delivery kept in the settings" grep -qx 'Delivery=notification' "$settings"
 echo "ok: 桌面通知 over D-Bus switches the delivery and keeps it"
 
-# 4. 关闭退出程序 ends the program with status 0.
+# 5. 关闭退出程序 ends the program with status 0.
 sni_tray click "$item" "关闭退出程序"
 program_ended() { ! kill -0 "$program" 2>/dev/null; }
 wait_for "the program to end after 关闭退出程序" program_ended
