@@ -34,7 +34,6 @@ packages=(
   ninja-build
   nsis
   pkg-config
-  python3-dbus
   python3-gi
   python3-icalendar
   qt6-base-dev
