@@ -24,6 +24,10 @@
 // has it: the application syncs with the window system before the time is taken. Memory is
 // read after a settling second, in which the start-up's deferred work (timers, the first
 // checks) is done.
+//
+// With STARTUP_PROBE_END_AFTER_START set, the program ends once the start-up's figures are
+// taken (a window hidden before its first paint, as under a profiler's slowness, counts as
+// done): a profile then covers the start-up only.
 class StartupProbe : public QObject {
 public:
     struct Watch {
@@ -46,6 +50,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (endAfterStart_ && event->type() == QEvent::Hide && watched == watch_.window) {
+            QMetaObject::invokeMethod(this, [this] { StartUpFigureTaken(); }, Qt::QueuedConnection);
+        }
         if (event->type() != QEvent::Paint) return false;
         if (waitingForWindow_ && watched == watch_.window) {
             waitingForWindow_ = false;
@@ -76,9 +83,19 @@ private:
             [this, name, figure = std::move(figure)] {
                 QGuiApplication::sync();
                 PrintLine(name, figure());
-                if (!waitingForWindow_ && !waitingForTray_ && !idlePhaseStarted_) StartIdlePhase();
+                StartUpFigureTaken();
             },
             Qt::QueuedConnection);
+    }
+
+    void StartUpFigureTaken() {
+        const bool windowDone = !waitingForWindow_ || (endAfterStart_ && !watch_.window->isVisible());
+        if (!windowDone || waitingForTray_ || idlePhaseStarted_) return;
+        if (endAfterStart_) {
+            QApplication::exit(0);
+            return;
+        }
+        StartIdlePhase();
     }
 
     void StartIdlePhase() {
@@ -130,5 +147,6 @@ private:
     bool waitingForWindow_ = false;
     bool waitingForTray_ = false;
     bool idlePhaseStarted_ = false;
+    const bool endAfterStart_ = std::getenv("STARTUP_PROBE_END_AFTER_START") != nullptr;
     long long showRequested_ = 0;
 };
