@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "calendarview/month_view_model.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "engine/gregorian.hpp"
@@ -182,6 +184,9 @@ BENCHMARK(BM_OccurrencesWholeRange)->Unit(benchmark::kMillisecond);
 // table index and how many times faster it is than ICU, all from this same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto perDate = run.counters.find("per_date");

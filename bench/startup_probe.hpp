@@ -25,9 +25,12 @@
 // read after a settling second, in which the start-up's deferred work (timers, the first
 // checks) is done.
 //
+// A window hidden before its first paint (the calendar hides itself 10 ms after its start-up
+// work, which on a loaded machine or under a profiler can come first) reports
+// hidden_before_first_paint_us instead of first_paint_us.
+//
 // With STARTUP_PROBE_END_AFTER_START set, the program ends once the start-up's figures are
-// taken (a window hidden before its first paint, as under a profiler's slowness, counts as
-// done): a profile then covers the start-up only.
+// taken: a profile then covers the start-up only.
 class StartupProbe : public QObject {
 public:
     struct Watch {
@@ -50,8 +53,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (endAfterStart_ && event->type() == QEvent::Hide && watched == watch_.window) {
-            QMetaObject::invokeMethod(this, [this] { StartUpFigureTaken(); }, Qt::QueuedConnection);
+        // On a loaded machine the calendar's hide, 10 ms after its start-up work, can come before
+        // the window system has asked for the first paint: that run has no first paint.
+        if (waitingForWindow_ && event->type() == QEvent::Hide && watched == watch_.window) {
+            waitingForWindow_ = false;
+            Report("hidden_before_first_paint_us", [this] { return MicrosecondsSinceStart(); });
         }
         if (event->type() != QEvent::Paint) return false;
         if (waitingForWindow_ && watched == watch_.window) {
@@ -89,8 +95,7 @@ private:
     }
 
     void StartUpFigureTaken() {
-        const bool windowDone = !waitingForWindow_ || (endAfterStart_ && !watch_.window->isVisible());
-        if (!windowDone || waitingForTray_ || idlePhaseStarted_) return;
+        if (waitingForWindow_ || waitingForTray_ || idlePhaseStarted_) return;
         if (endAfterStart_) {
             QApplication::exit(0);
             return;

@@ -99,6 +99,9 @@ echo "xcb on Xvfb with trayer, $runs alternating runs of each program, medians"
 line "" "Qelmora" "yardstick" "ratio" "target"
 paint=$(figure first_paint_us "$calendar") face_paint=$(figure first_paint_us "$face_window")
 line "start to first paint (vs face window)" "$(ms "$paint")" "$(ms "$face_paint")" "$(ratio "$paint" "$face_paint")" "1.10 or less"
+if [ -s "$work/hidden_before_first_paint_us.$(basename "$calendar")" ]; then
+  echo "  (in $(wc -l <"$work/hidden_before_first_paint_us.$(basename "$calendar")") of $runs runs the calendar hid before its first paint)"
+fi
 tray=$(figure tray_icon_us "$calendar") tray_only_tray=$(figure tray_icon_us "$tray_only")
 line "start to tray icon (vs tray-only program)" "$(ms "$tray")" "$(ms "$tray_only_tray")" "$(ratio "$tray" "$tray_only_tray")" "1.10 or less"
 line "tray menu's show item to painted window" "$(ms "$(figure show_us "$calendar")")" "" "" "30 ms or less"
