@@ -26,10 +26,11 @@ for tool in Xvfb trayer xev xprop xdotool dbus-daemon setpriv; do
 done
 
 work=$(mktemp -d)
-wait_seconds=20
+# Read by wait_for, from the sourced file.
+export wait_seconds=20
 fail() { echo "startup_ratio.sh: $*" >&2; exit 1; }
 # launch, stop, cleanup, wait_for and start_session_bus.
-# shellcheck source=../tests/support/private_desktop_session.sh
+# shellcheck source=tests/support/private_desktop_session.sh
 source "$root/tests/support/private_desktop_session.sh"
 runtime=""
 finish() {
@@ -41,7 +42,8 @@ trap finish EXIT
 # -noreset: a desktop's X server does not reset between two programs.
 launch Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null
 wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER
 start_session_bus
 # The tray host announces itself with a MANAGER message to the root window; the log of the root
