@@ -212,8 +212,8 @@ TEST_F(ReminderChecksTest, TheOpenEditorStaysAboveTheShownMainWindowAndEscapeClo
         DWORD_PTR result = 0;
         SendMessageTimeoutW(window->Handle(), WM_COMMAND, menu::N1, 0, SMTO_NORMAL, 10000, &result);
         mainShown = IsWindowVisible(window->Handle()) != FALSE;
-        // Wine passes the new stacking on to the display and takes it back a moment later, so the
-        // stacking is read until it shows the editor above or the time is up.
+        // Under Wine the stacking settles a moment after the show (the main window can lie on top
+        // for a moment before the editor is above it again): read until the editor is above.
         editorAbove = testing::WaitUntil([&] { return IsAbove(dialog, window->Handle()); });
         PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
     });
