@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -86,15 +87,26 @@ public:
     }
 
 private:
-    // Counts every showing of a window on the test's thread. A dialog the program keeps (the
-    // reminder editor) is hidden and shown again under the same handle, possibly between two
-    // polls, so a new showing, not a new handle, is what makes a window a new one to answer.
+    // Counts every showing of a dialog on the test's thread, window by window. A dialog the
+    // program keeps (the reminder editor) is hidden and shown again under the same handle,
+    // possibly between two polls, so a new showing, not a new handle, is what makes a window a
+    // new one to answer. Counted per window: a dialog that comes up while another is being
+    // answered (the editor a check opens under the about box) must not make the other, still
+    // visible until its answer has been handled, look new and be answered twice.
     static LRESULT CALLBACK CountShowings(int code, WPARAM wParam, LPARAM lParam) {
         if (code == HC_ACTION) {
             const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-            if (sent->message == WM_SHOWWINDOW && sent->wParam != FALSE && IsDialogWindow(sent->hwnd)) ++showings_;
+            if (sent->message == WM_SHOWWINDOW && sent->wParam != FALSE && IsDialogWindow(sent->hwnd)) {
+                const std::lock_guard lock(showingsMutex_);
+                ++showings_[sent->hwnd];
+            }
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static unsigned ShowingsOf(HWND window) {
+        const std::lock_guard lock(showingsMutex_);
+        const auto found = showings_.find(window);
+        return found == showings_.end() ? 0 : found->second;
     }
 
     // Polls every 10 ms; a window already answered is skipped until it has gone or been shown
@@ -104,7 +116,7 @@ private:
         unsigned answeredShowing = 0;
         while (!stop_) {
             HWND modal = FindModalOfThread(thread_, ignored_);
-            const unsigned showing = showings_;
+            const unsigned showing = ShowingsOf(modal);
             if (modal != nullptr && (modal != answered || showing != answeredShowing)) {
                 {
                     const std::lock_guard lock(mutex_);
@@ -122,13 +134,33 @@ private:
     Answer answer_;
     DWORD thread_;
     HWND ignored_;
-    static inline std::atomic<unsigned> showings_{0};
+    static inline std::mutex showingsMutex_;
+    static inline std::map<HWND, unsigned> showings_;
     HHOOK showHook_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<SeenModal> seen_;
     std::thread worker_;
 };
+
+// Waits on the answering thread until the condition holds or the time is up; answers whether it
+// held. The windows' own thread is the test's, busy in its modal loop meanwhile.
+inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// From the answering thread: returns once the window's thread reads its messages again, which
+// is when it handles a message sent from another thread, or after the limit; answers whether it
+// did. What that thread was running when this was called has then come back to a message loop.
+inline bool WaitForWindowThread(HWND window, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(limit.count()), &result) != 0;
+}
 
 // Runs the thread's messages until the condition holds or the time is up; answers whether it held.
 inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10)) {

@@ -63,6 +63,15 @@ ShownEditor ReadEditor(HWND dialog) {
     return shown;
 }
 
+// Whether upper comes before lower in the desktop's stacking of top-level windows.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == upper) return true;
+        if (window == lower) return false;
+    }
+    return false;
+}
+
 class ReminderChecksTest : public ::testing::Test {
 protected:
     ReminderFileFixture file;
@@ -199,17 +208,13 @@ TEST_F(ReminderChecksTest, TheOpenEditorStaysAboveTheShownMainWindowAndEscapeClo
     bool mainShown = false;
     StartAnswering([&](HWND dialog) {
         if (dialog != window->Form4().Handle()) return;
-        PostMessageW(window->Handle(), WM_COMMAND, menu::N1, 0);
-        for (int tries = 0; tries < 200 && !IsWindowVisible(window->Handle()); ++tries) Sleep(10);
-        Sleep(100);  // the show and its raising have run
+        // Sent, not posted: it returns once the window's thread has run the show and the raising.
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(window->Handle(), WM_COMMAND, menu::N1, 0, SMTO_NORMAL, 10000, &result);
         mainShown = IsWindowVisible(window->Handle()) != FALSE;
-        for (HWND above = GetTopWindow(nullptr); above != nullptr; above = GetWindow(above, GW_HWNDNEXT)) {
-            if (above == dialog) {
-                editorAbove = true;
-                break;
-            }
-            if (above == window->Handle()) break;
-        }
+        // Under Wine the stacking settles a moment after the show (the main window can lie on top
+        // for a moment before the editor is above it again): read until the editor is above.
+        editorAbove = testing::WaitUntil([&] { return IsAbove(dialog, window->Handle()); });
         PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
     });
     EXPECT_TRUE(mainShown);
@@ -225,23 +230,25 @@ TEST_F(ReminderChecksTest, AReminderClosedUnderTheAboutBoxLeavesTheMainWindowDis
     file.WriteReminders({L"03月08日=10,阳历的"});
     now = {2012, 3, 8, 10, 0, 0};
     bool editorCame = false;
+    bool checkEnded = false;
     bool mainEnabledAfterEditor = true;
     {
         ModalAnswerer answerer([&](HWND about) {
             if (about == window->Form4().Handle()) return;
             PostMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
             const HWND editorDialog = window->Form4().Handle();
-            for (int tries = 0; tries < 300 && !IsWindowVisible(editorDialog); ++tries) Sleep(10);
-            editorCame = IsWindowVisible(editorDialog) != FALSE;
+            editorCame = testing::WaitUntil([&] { return IsWindowVisible(editorDialog) != FALSE; });
             PostMessageW(editorDialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
-            for (int tries = 0; tries < 300 && IsWindowVisible(editorDialog); ++tries) Sleep(10);
-            Sleep(50);
+            // The check has ended once its editor is hidden and the about box's loop reads again.
+            checkEnded = testing::WaitUntil([&] { return IsWindowVisible(editorDialog) == FALSE; }) &&
+                         testing::WaitForWindowThread(window->Handle());
             mainEnabledAfterEditor = IsWindowEnabled(window->Handle()) != FALSE;
             PostMessageW(about, WM_COMMAND, IDOK, 0);
         });
         SendMessageW(window->Handle(), WM_COMMAND, menu::N9, 0);
     }
     EXPECT_TRUE(editorCame);
+    EXPECT_TRUE(checkEnded);
     EXPECT_FALSE(mainEnabledAfterEditor);
     EXPECT_TRUE(IsWindowEnabled(window->Handle())) << "enabled again once the about box closed";
 }
