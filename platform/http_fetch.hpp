@@ -21,11 +21,21 @@ enum class FetchOutcome {
     UnsupportedUrl,  // not an absolute http or https URL: nothing was sent
 };
 
+// Why a request got no answer, as far as the system tells, for a message in the user's words.
+enum class FetchFailure {
+    Other,               // reason holds the system's words
+    NoConnection,        // the server could not be reached or broke the connection
+    NameNotFound,        // the server's name did not resolve
+    CertificateRefused,  // the https certificate (or the TLS handshake) did not pass the checks
+    RedirectRefused,     // a redirect from https to http, or too many redirects
+};
+
 struct FetchResult {
     FetchOutcome outcome = FetchOutcome::Failed;
     int status = 0;      // the HTTP status, when the server answered
     std::string body;    // for Fetched
     std::string reason;  // for Failed: the system's words
+    FetchFailure failure = FetchFailure::Other;  // for Failed
 };
 
 struct FetchLimits {

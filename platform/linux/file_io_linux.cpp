@@ -64,10 +64,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a replacement writes: the target of a symbolic link, so the link stays a link.
-fs::path FileToReplace(const fs::path& path) {
+// The file a replacement writes: the target of a symbolic link, so the link stays a link, when
+// links are followed; else the path itself, whose link the rename then replaces.
+fs::path FileToReplace(const fs::path& path, LinkPolicy links) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    if (links == LinkPolicy::NotFollowed || !fs::is_symlink(fs::symlink_status(path, error))) return path;
     fs::path target = path;
     for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
         const fs::path next = fs::read_symlink(target, error);
@@ -78,7 +79,9 @@ fs::path FileToReplace(const fs::path& path) {
 }
 
 std::string TemporaryName(const fs::path& file) {
-    static std::mt19937_64 random{std::random_device{}()};
+    // One generator a thread: a worker's replacement (the holiday update) and the window's (a
+    // save) may name their temporaries at the same moment.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = file.filename().string() + std::string(kTemporaryFileMarker);
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof(kLetters) - 1)];
@@ -136,14 +139,19 @@ bool NameTemporary(Temporary& temporary, const fs::path& file) {
     return false;
 }
 
+// stat(), or lstat() when links are not followed.
+int StatOf(const fs::path& path, LinkPolicy links, struct stat& info) {
+    return links == LinkPolicy::Follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+}
+
 // A rename needs only the folder's permission, so it would replace a file that may not be written.
 // A file its owner may not write was protected on purpose (the owner bit is checked because root
 // may write anything), and one the user may not write belongs to someone else: both are refused,
 // as writing into them would be. Nothing at the path, or anything else than a regular file, is
 // left to the replacement itself.
-std::optional<std::string> ProtectionOf(const fs::path& file) {
+std::optional<std::string> ProtectionOf(const fs::path& file, LinkPolicy links) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (StatOf(file, links, info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     if ((info.st_mode & S_IWUSR) == 0) {
         return "the file is read-only (its owner has no write permission), so it was left as it is";
     }
@@ -168,10 +176,10 @@ FileIdentity IdentifyFile(const fs::path& path) {
     return IdentityOf(info);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes, LinkPolicy links) {
     FileRead result;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (StatOf(path, links, info) != 0) {
         // ENOTDIR: a part of the path is a file, so nothing stands at the path either.
         result.outcome = (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
         result.reason = SystemReason(errno);
@@ -186,7 +194,10 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
 
     // O_NONBLOCK: should a pipe have taken the file's place since the look above, the open
     // returns at once instead of waiting for a writer; the check below then refuses it.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // O_NOFOLLOW: a link put in the file's place since then is refused, not read.
+    const int noFollow = links == LinkPolicy::NotFollowed ? O_NOFOLLOW : 0;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+    if (fd.get() < 0 && errno == ELOOP && noFollow != 0) return FileRead{ReadOutcome::NotRegularFile, {}, result.identity, {}};
     if (fd.get() < 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
     if (::fstat(fd.get(), &info) != 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
     result.identity = IdentityOf(info);
@@ -211,12 +222,12 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
     return FileRead{ReadOutcome::Read, std::move(bytes), result.identity, {}};
 }
 
-std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path file = FileToReplace(path);
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes, LinkPolicy links) {
+    const fs::path file = FileToReplace(path, links);
     std::error_code error;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
     if (error) return "its folder cannot be created (" + error.message() + ")";
-    if (auto protection = ProtectionOf(file)) return protection;
+    if (auto protection = ProtectionOf(file, links)) return protection;
     RemoveStaleTemporaries(file);
 
     Temporary temporary = OpenTemporary(file);
@@ -228,7 +239,7 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
     };
 
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+    if (StatOf(file, links, old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
         return fail(errno);
     }
     if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return fail(errno);

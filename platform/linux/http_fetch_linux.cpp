@@ -32,6 +32,28 @@ struct Transfer {
     bool timedOut = false;
 };
 
+FetchFailure FailureOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::UnknownNetworkError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return FetchFailure::NoConnection;
+        case QNetworkReply::HostNotFoundError: return FetchFailure::NameNotFound;
+        case QNetworkReply::SslHandshakeFailedError: return FetchFailure::CertificateRefused;
+        case QNetworkReply::InsecureRedirectError:
+        case QNetworkReply::TooManyRedirectsError:
+            return FetchFailure::RedirectRefused;
+        default: return FetchFailure::Other;
+    }
+}
+
+bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
+
 FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
     FetchResult result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -39,10 +61,17 @@ FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
         result.outcome = FetchOutcome::TooLarge;
     } else if (transfer.timedOut) {
         result.outcome = FetchOutcome::TimedOut;
+    } else if (IsRedirectStatus(result.status)) {
+        // A redirect that was not followed: refused as insecure, one too many, or without a
+        // place to go.
+        result.outcome = FetchOutcome::Failed;
+        result.failure = FetchFailure::RedirectRefused;
+        result.reason = reply.errorString().toStdString();
     } else if (result.status != 0 && result.status != 200) {
         result.outcome = FetchOutcome::HttpError;
     } else if (reply.error() != QNetworkReply::NoError) {
         result.outcome = FetchOutcome::Failed;
+        result.failure = FailureOf(reply.error());
         result.reason = reply.errorString().toStdString();
     } else if (result.status != 200) {
         result.outcome = FetchOutcome::Failed;

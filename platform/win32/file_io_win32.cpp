@@ -135,16 +135,21 @@ FileIdentity IdentifyFile(const fs::path& path) {
     return IdentityOf(info);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes, LinkPolicy links) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
     }
+    const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (link && links == LinkPolicy::NotFollowed) return FileRead{ReadOutcome::NotRegularFile, {}, {}, {}};
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, {}, {}};
 
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link put in the file's place since the look above is opened
+    // as itself, and refused below as no regular file.
+    const DWORD noFollow = links == LinkPolicy::NotFollowed ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
     const Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  FILE_ATTRIBUTE_NORMAL | noFollow, nullptr));
     if (!file.valid()) {
         const DWORD error = GetLastError();
         return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
@@ -155,6 +160,9 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
         return FileRead{ReadOutcome::Failed, {}, {}, SystemReason(GetLastError())};
     }
     const FileIdentity identity = IdentityOf(info);
+    if (noFollow != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return FileRead{ReadOutcome::NotRegularFile, {}, identity, {}};
+    }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, identity, {}};
     if (identity.size > maxBytes) return FileRead{ReadOutcome::TooLarge, {}, identity, {}};
 
@@ -177,16 +185,20 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
     return FileRead{ReadOutcome::Read, std::move(bytes), identity, {}};
 }
 
-std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes, LinkPolicy links) {
     std::error_code error;
     fs::path file = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
+    const bool link = fs::is_symlink(fs::symlink_status(path, error));
+    if (link && links == LinkPolicy::Follow) {
         const fs::path target = fs::canonical(path, error);
         if (!error) file = target;
     }
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
     if (error) return "its folder cannot be created (" + error.message() + ")";
-    if (auto protection = ProtectionOf(file)) return protection;
+    // A link that is not followed is renamed over: its target's protection is none of its business.
+    if (!(link && links == LinkPolicy::NotFollowed)) {
+        if (auto protection = ProtectionOf(file)) return protection;
+    }
     RemoveStaleTemporaries(file);
 
     std::wstring temporaryName;

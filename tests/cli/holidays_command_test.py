@@ -62,6 +62,16 @@ class ScheduleHandler(http.server.BaseHTTPRequestHandler):
             elif self.path == "/2032.json":
                 self.close_connection = True
                 self.answer(OVERSIZED.replace(b"2029", b"2032"), length=False)
+            elif self.path == "/2033.json":
+                self.send_response(302)  # to itself, for ever
+                self.send_header("Location", "/2033.json")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            elif self.path == "/2034.json":
+                self.answer(b'{"year": 2034, "papers": ["n"], "days": [{"name": "\xe5\x85\x83\xe6\x97\xa6",'
+                            b' "date": "2034-01-01", "isOffDay": true}]}')
+            elif self.path == "/2035.json":
+                self.answer(b'{"year": 2035, "papers": [' + b",".join([b'"a"'] * 15000) + b'], "days": []}')
             elif self.path == "/2031.json":
                 self.server.released.wait(SLOW_SECONDS)
                 self.answer(b'{"year": 2031, "days": []}')
@@ -131,28 +141,40 @@ class HolidaysCommandTest(unittest.TestCase):
         thread.start()
         try:
             self.user.mkdir(parents=True)
-            for year in (2028, 2029, 2030, 2031, 2032):
+            for year in (2028, 2029, 2030, 2031, 2032, 2033, 2035):
                 (self.user / f"{year}.txt").write_text(f"year {year}\n{year}-01-01 off 元旦\n", encoding="utf-8")
+            # A year file that is a link to a file of the user's: replaced, its target untouched.
+            bashrc = self.root / ".bashrc"
+            bashrc.write_bytes(b"export PATH=$HOME/bin:$PATH\n")
+            (self.user / "2034.txt").symlink_to(bashrc)
             before = self.user_files()
             source = "http://127.0.0.1:%d/{year}.json" % server.server_address[1]
             result = self.run_cal("holidays", "update", "--source", source, "--timeout", "1",
-                                  "2026", "2027", "2028", "2029", "2030", "2031", "2032")
+                                  "2026", "2027", "2028", "2029", "2030", "2031", "2032", "2033", "2034", "2035")
         finally:
             server.released.set()
             server.shutdown()
             thread.join()
             server.server_close()
         self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
-        self.assertIn("not updated: 2028, 2029, 2030, 2031, 2032", result.stderr)
+        self.assertIn("2028, 2029, 2031, 2032, 2033, 2035", result.stderr)
         lines = result.stdout.splitlines()
         self.assertEqual(lines[0], "2026年：已更新（39 天）")
         self.assertEqual(lines[1], "2027年：尚未发布，未作改动")
-        for line, reason in zip(lines[2:], ("JSON", "64 KB", "HTTP 404", "超时", "64 KB")):
+        self.assertEqual(lines[4], "2030年：尚未发布，未作改动")  # an HTTP 404
+        self.assertEqual(lines[8], "2034年：已更新（1 天）")
+        failed = [lines[2], lines[3], lines[5], lines[6], lines[7], lines[9]]
+        for line, reason in zip(failed, ("JSON", "64 KB", "超时", "64 KB", "转向未被接受", "papers 过多")):
             self.assertIn("未更新", line)
             self.assertIn(reason, line)
+        self.assertNotIn("HTTP", result.stdout)
+        self.assertEqual(bashrc.read_bytes(), b"export PATH=$HOME/bin:$PATH\n")
+        self.assertFalse((self.user / "2034.txt").is_symlink())
         after = self.user_files()
         self.assertIn(b"2026-02-17 off \xe6\x98\xa5\xe8\x8a\x82\n", after.pop("2026.txt"))
-        self.assertEqual(after, before)  # 2027 not written, 2028 to 2032 as they were
+        self.assertIn(b"2034-01-01 off", after.pop("2034.txt"))
+        before.pop("2034.txt")
+        self.assertEqual(after, before)  # 2027 not written, the others as they were
         self.assertEqual([p.name for p in self.user.iterdir() if p.name.startswith(".")], [])
 
     def test_update_refuses_a_source_without_year_or_of_another_scheme(self):
