@@ -38,7 +38,7 @@ inline constexpr std::string_view kAboutMenuCaption = "  关 于";
 inline constexpr std::string_view kExitCaption = "关闭退出程序";
 inline constexpr std::string_view kAlreadyRunningMessage = "程序已经运行，请查看屏幕右下角图标! ";
 // Where the desktop has no tray, the running copy is a window of its own.
-inline constexpr std::string_view kAlreadyRunningWithoutTrayMessage = "程序已经运行，请查看已打开的万年历窗口! ";
+inline constexpr std::string_view kAlreadyRunningWithoutTrayMessage = "程序已经运行，请查看已打开的万年历窗口！";
 inline constexpr std::string_view kNoRunningMarkMessage =
     "无法建立运行标记（运行目录、缓存目录和临时目录都不能写入），程序无法确认是否已有另一个 Qelmora 在运行。\n\n"
     "本程序照常运行；请不要再启动第二个。";
