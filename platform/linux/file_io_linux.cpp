@@ -1,4 +1,5 @@
 #include "platform/file_io.hpp"
+#include "platform/message_language.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +20,25 @@ namespace fs = std::filesystem;
 // small file takes milliseconds.
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
 
-std::string SystemReason(int error) { return std::strerror(error); }
+// The C library's words for the error, or the Chinese ones for the errors a save meets.
+std::string SystemReason(int error) {
+    if (CurrentMessageLanguage() != MessageLanguage::Chinese) return std::strerror(error);
+    switch (error) {
+        case ENOSPC: return "磁盘空间不足";
+        case EDQUOT: return "超出磁盘配额";
+        case EACCES:
+        case EPERM: return "没有权限";
+        case EROFS: return "文件系统是只读的";
+        case ENOENT: return "文件或文件夹不存在";
+        case ENOTDIR: return "路径中的一段不是文件夹";
+        case EISDIR: return "这是一个文件夹";
+        case EIO: return "读写出错";
+        case ENAMETOOLONG: return "文件名过长";
+        case EMFILE:
+        case ENFILE: return "打开的文件过多";
+        default: return std::string(std::strerror(error)) + "（错误 " + std::to_string(error) + "）";
+    }
+}
 
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -153,10 +172,12 @@ std::optional<std::string> ProtectionOf(const fs::path& file, LinkPolicy links) 
     struct stat info {};
     if (StatOf(file, links, info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     if ((info.st_mode & S_IWUSR) == 0) {
-        return "the file is read-only (its owner has no write permission), so it was left as it is";
+        return std::string(InMessageLanguage("the file is read-only (its owner has no write permission), so it was left as it is",
+                                             "文件是只读的（文件所有者没有写入权限），因此未作改动"));
     }
     if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
-        return "you have no permission to write to the file, so it was left as it is";
+        return std::string(InMessageLanguage("you have no permission to write to the file, so it was left as it is",
+                                             "你没有写入这个文件的权限，因此未作改动"));
     }
     return std::nullopt;
 }
@@ -226,12 +247,19 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
     const fs::path file = FileToReplace(path, links);
     std::error_code error;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
-    if (error) return "its folder cannot be created (" + error.message() + ")";
+    if (error) {
+        return std::string(InMessageLanguage("its folder cannot be created (", "无法建立它所在的文件夹（")) +
+               SystemReason(error.value()) + std::string(InMessageLanguage(")", "）"));
+    }
     if (auto protection = ProtectionOf(file, links)) return protection;
     RemoveStaleTemporaries(file);
 
     Temporary temporary = OpenTemporary(file);
-    if (temporary.fd < 0) return "no temporary file can be made beside it (" + SystemReason(errno) + ")";
+    if (temporary.fd < 0) {
+        const int code = errno;
+        return std::string(InMessageLanguage("no temporary file can be made beside it (", "无法在它旁边建立临时文件（")) +
+               SystemReason(code) + std::string(InMessageLanguage(")", "）"));
+    }
     Descriptor fd(temporary.fd);
     const auto fail = [&](int code) -> std::optional<std::string> {
         if (!temporary.name.empty()) ::unlink(temporary.name.c_str());

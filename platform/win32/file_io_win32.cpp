@@ -1,5 +1,6 @@
 #include "platform/file_io.hpp"
 
+#include "platform/message_language.hpp"
 #include "wide_text.hpp"
 
 #include <windows.h>
@@ -25,8 +26,9 @@ std::string SystemReason(DWORD error) {
     while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
         message.pop_back();
     }
-    if (message.empty()) return "error " + std::to_string(error);
-    return win32::EncodeCodePage(CP_UTF8, message).value_or("error " + std::to_string(error));
+    const std::string number = std::string(InMessageLanguage("error ", "错误 ")) + std::to_string(error);
+    if (message.empty()) return number;
+    return win32::EncodeCodePage(CP_UTF8, message).value_or(number);
 }
 
 std::int64_t Ticks(const FILETIME& time) {
@@ -115,12 +117,14 @@ std::optional<std::string> ProtectionOf(const fs::path& file) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return "the file is read-only (its read-only attribute is set), so it was left as it is";
+        return std::string(InMessageLanguage("the file is read-only (its read-only attribute is set), so it was left as it is",
+                                             "文件是只读的（设置了只读属性），因此未作改动"));
     }
     const Handle opened(CreateFileW(file.c_str(), FILE_WRITE_DATA, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!opened.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
-        return "you have no permission to write to the file, so it was left as it is";
+        return std::string(InMessageLanguage("you have no permission to write to the file, so it was left as it is",
+                                             "你没有写入这个文件的权限，因此未作改动"));
     }
     return std::nullopt;
 }
@@ -194,7 +198,10 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
         if (!error) file = target;
     }
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
-    if (error) return "its folder cannot be created (" + error.message() + ")";
+    if (error) {
+        return std::string(InMessageLanguage("its folder cannot be created (", "无法建立它所在的文件夹（")) +
+               error.message() + std::string(InMessageLanguage(")", "）"));
+    }
     // A link that is not followed is renamed over: its target's protection is none of its business.
     if (!(link && links == LinkPolicy::NotFollowed)) {
         if (auto protection = ProtectionOf(file)) return protection;
@@ -210,7 +217,8 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (created == INVALID_HANDLE_VALUE) {
-        return "no temporary file can be made beside it (" + SystemReason(GetLastError()) + ")";
+        return std::string(InMessageLanguage("no temporary file can be made beside it (", "无法在它旁边建立临时文件（")) +
+               SystemReason(GetLastError()) + std::string(InMessageLanguage(")", "）"));
     }
     Handle temporary(created);
     const auto fail = [&](DWORD code) -> std::optional<std::string> {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "platform/message_language.hpp"
 #include "tests/reminders/temp_folder.hpp"
 
 namespace qelmora::platform {
@@ -61,6 +62,25 @@ TEST(FileIoLinux, ALinkThatIsFollowedIsWrittenThroughAndStaysALink) {
     ASSERT_EQ(ReplaceFileAtomically(link, "new\n"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(target), "new\n");
+}
+
+// The reason a replacement was refused for, in the message language: it stands under the
+// program's "Unable to write to <path>" line.
+TEST(FileIoLinux, ARefusalSpeaksTheMessageLanguage) {
+    TempFolder root;
+    const fs::path file = root.File("UserInfo.ini");
+    WriteBytes(file, "kept\n");
+    fs::permissions(file, fs::perms::owner_read);
+    const std::pair<MessageLanguage, std::string> rows[] = {
+        {MessageLanguage::Chinese, "文件是只读的（文件所有者没有写入权限），因此未作改动"},
+        {MessageLanguage::English, "the file is read-only (its owner has no write permission), so it was left as it is"},
+    };
+    for (const auto& [language, reason] : rows) {
+        SetMessageLanguage(language);
+        EXPECT_EQ(ReplaceFileAtomically(file, "new\n"), reason);
+    }
+    SetMessageLanguage(LocaleMessageLanguage());
+    EXPECT_EQ(ReadBytes(file), "kept\n");
 }
 
 }  // namespace
