@@ -31,6 +31,7 @@
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
+#include "platform/http_fetch.hpp"
 #include "shell/window_texts.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
@@ -91,6 +92,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
+        services.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = environment.notifier;
     services.homeFolder = QDir::homePath().toStdString();

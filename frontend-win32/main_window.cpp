@@ -18,6 +18,7 @@
 #include "frontend-win32/balloon_notification.hpp"
 
 #include "frontend-win32/user_settings.hpp"
+#include "platform/http_fetch.hpp"
 #include "platform/session_end.hpp"
 
 namespace qelmora::win32ui {
@@ -145,6 +146,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
+        services.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = std::move(notifier);
     services.homeFolder = HomeFolder();

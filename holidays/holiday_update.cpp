@@ -14,6 +14,8 @@ constexpr std::string_view kYearPlaceholder = "{year}";
 
 YearUpdate Failed(int year, std::string reason) { return {year, YearUpdateOutcome::Failed, 0, std::move(reason)}; }
 
+constexpr std::string_view kCancelledWords = "程序结束，更新已取消";
+
 std::string FailureWords(const platform::FetchResult& result) {
     switch (result.failure) {
         case platform::FetchFailure::NoConnection: return "无法连接服务器";
@@ -32,6 +34,7 @@ std::string FetchProblem(const platform::FetchResult& result) {
         case platform::FetchOutcome::TooLarge: return "数据超过 " + std::to_string(kMaxScheduleBytes / 1024) + " KB";
         case platform::FetchOutcome::TimedOut: return "超时";
         case platform::FetchOutcome::UnsupportedUrl: return "地址不是 http 或 https 地址";
+        case platform::FetchOutcome::Cancelled: return std::string(kCancelledWords);
         case platform::FetchOutcome::Failed: break;
     }
     return FailureWords(result);
@@ -103,10 +106,14 @@ std::vector<YearUpdate> UpdateHolidayYears(const std::vector<int>& years, std::s
                                            const ScheduleFetcher& fetch, const std::filesystem::path& userFolder) {
     std::vector<YearUpdate> updates;
     const auto problem = SourceProblem(urlTemplate);
+    bool cancelled = false;
     for (const int year : years) {
-        if (problem) updates.push_back(Failed(year, *problem));
+        // Once the program abandoned its requests, the years left are not asked for.
+        if (cancelled) updates.push_back(Failed(year, std::string(kCancelledWords)));
+        else if (problem) updates.push_back(Failed(year, *problem));
         else if (!IsScheduleYear(year)) updates.push_back(Failed(year, "年份不在 1901 至 2050 年之内"));
         else updates.push_back(UpdateYear(year, urlTemplate, fetch, userFolder));
+        cancelled = cancelled || updates.back().reason == kCancelledWords;
     }
     return updates;
 }

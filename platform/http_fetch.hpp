@@ -19,6 +19,7 @@ enum class FetchOutcome {
     TimedOut,     // the time-out passed first
     Failed,       // no answer: name resolution, connection, TLS …; reason says why
     UnsupportedUrl,  // not an absolute http or https URL: nothing was sent
+    Cancelled,       // AbandonFetches() ended it, or came before it: nothing more is awaited
 };
 
 // Why a request got no answer, as far as the system tells, for a message in the user's words.
@@ -47,5 +48,10 @@ struct FetchLimits {
 [[nodiscard]] bool IsFetchableUrl(std::string_view url);
 
 [[nodiscard]] FetchResult HttpGet(const std::string& url, const FetchLimits& limits);
+
+// The program is ending: every HttpGet under way on any thread returns within a fraction of a
+// second as Cancelled, and every later one at once. There is no way back.
+void AbandonFetches();
+[[nodiscard]] bool FetchesAbandoned();
 
 }  // namespace qelmora::platform

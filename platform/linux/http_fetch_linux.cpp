@@ -26,10 +26,14 @@ std::unique_ptr<QCoreApplication> ApplicationIfNone() {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// How often a request looks whether the program abandoned it.
+constexpr int kAbandonCheckMilliseconds = 50;
+
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
     bool timedOut = false;
+    bool cancelled = false;
 };
 
 FetchFailure FailureOf(QNetworkReply::NetworkError error) {
@@ -57,7 +61,9 @@ bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
 FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
     FetchResult result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (transfer.tooLarge) {
+    if (transfer.cancelled) {
+        result.outcome = FetchOutcome::Cancelled;
+    } else if (transfer.tooLarge) {
         result.outcome = FetchOutcome::TooLarge;
     } else if (transfer.timedOut) {
         result.outcome = FetchOutcome::TimedOut;
@@ -86,7 +92,8 @@ FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
 }  // namespace
 
 FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
-    if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
+    if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL", {}};
+    if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     const std::unique_ptr<QCoreApplication> application = ApplicationIfNone();
 
     QNetworkAccessManager manager;
@@ -120,8 +127,17 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
         reply->abort();
     });
     deadline.start(limits.timeout);
+    QTimer abandonCheck;
+    QObject::connect(&abandonCheck, &QTimer::timeout, [&] {
+        if (!FetchesAbandoned()) return;
+        transfer.cancelled = true;
+        reply->abort();
+    });
+    abandonCheck.start(kAbandonCheckMilliseconds);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     deadline.stop();
+    abandonCheck.stop();
+    if (transfer.cancelled) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     if (!transfer.tooLarge && !transfer.timedOut) {
         transfer.body += reply->read(cap + 1 - transfer.body.size());
         transfer.tooLarge = transfer.body.size() > cap;

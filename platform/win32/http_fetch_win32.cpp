@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cwchar>
@@ -195,6 +196,7 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
     const auto wideUrl = win32::DecodeCodePage(CP_UTF8, url);
     const auto parts = wideUrl ? Crack(*wideUrl) : std::nullopt;
     if (!parts) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
+    if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     const Clock::time_point deadline = Clock::now() + limits.timeout;
 
     const auto pending = std::make_shared<PendingFetch>();
@@ -206,8 +208,12 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
         pending->finished.notify_all();
     }).detach();
     std::unique_lock lock(pending->mutex);
-    if (!pending->finished.wait_until(lock, deadline, [&] { return pending->done; })) {
-        return {FetchOutcome::TimedOut, 0, {}, {}};
+    // Waits in short steps, so that a program that abandons its requests is not kept waiting.
+    constexpr auto kAbandonCheck = std::chrono::milliseconds(50);
+    while (!pending->done) {
+        if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
+        if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 0, {}, {}, {}};
+        pending->finished.wait_until(lock, std::min(deadline, Clock::now() + kAbandonCheck), [&] { return pending->done; });
     }
     return std::move(pending->result);
 }

@@ -115,6 +115,22 @@ TEST(HolidayUpdate, EachYearGetsItsOutcomeAndOnlyGoodYearsChangeTheFolder) {
     }
 }
 
+// A fetch the ending program abandoned stops the update: the years after it are not asked for and
+// nothing of any is installed.
+TEST(HolidayUpdate, AnAbandonedFetchEndsTheUpdate) {
+    TempFolder user;
+    FakeSource source;
+    source.answers["https://example.org/holidays/2026.json"] = {FetchOutcome::Cancelled, 0, {}, {}, {}};
+    const std::vector<YearUpdate> updates = UpdateHolidayYears({2026, 2027}, kSource, source.Fetcher(), user.Path());
+    EXPECT_EQ(source.asked, std::vector<std::string>{"https://example.org/holidays/2026.json"});
+    ASSERT_EQ(updates.size(), 2u);
+    for (const YearUpdate& update : updates) {
+        EXPECT_EQ(update.outcome, YearUpdateOutcome::Failed);
+        EXPECT_EQ(update.reason, "程序结束，更新已取消");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(user.Path()));
+}
+
 TEST(HolidayUpdate, ABadSourceFetchesNothingAndFailsEveryYear) {
     TempFolder user;
     for (const std::string_view bad : {"https://example.org/2026.json", "ftp://example.org/{year}.json",
