@@ -315,10 +315,13 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+// Every showing gives the keyboard to the calendar, as the first one does; a modal dialog open
+// over the window keeps it instead.
 void TForm1::ShowMainWindow() {
     showNormal();
     raise();
     activateWindow();
+    if (QApplication::activeModalWidget() == nullptr) calendar_.FocusCalendar();
 }
 
 void TForm1::SetHiddenButtonCaption(const std::string& caption) { Button3->setText(Text(caption)); }

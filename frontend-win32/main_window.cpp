@@ -370,9 +370,13 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
 
 void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
 
+// Every showing gives the keyboard to the calendar, as the first one does: a hidden window lost
+// its focus, and an activation alone gives it to the window itself, where no key is taken. A
+// modal dialog open over the window keeps it instead.
 void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
+    if (IsWindowEnabled(window_)) calendar_.FocusCalendar();
     RaiseOwnedDialogs();
 }
 
