@@ -148,7 +148,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
         TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     };
     ChooseExportFileNamed = [](const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+        return QFileDialog::getSaveFileName(nullptr, Text(kExportDialogCaption), proposedPath, Text(kExportFileFilter));
     };
     ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
         ExportLayersDialog dialog(this, proposed);

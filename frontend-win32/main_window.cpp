@@ -157,7 +157,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
     std::wstring path = proposed;
     path.resize(MAX_PATH * 4, L'\0');
     const std::wstring filter = Wide(kExportFileFilter) + std::wstring(L"\0*.ics\0", 7) + L'\0';
-    const std::wstring title = Wide(kExportRemindersCaption);
+    const std::wstring title = Wide(kExportDialogCaption);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = owner;

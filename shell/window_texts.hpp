@@ -12,6 +12,9 @@ inline constexpr std::string_view kRestoreAutoStartCaption = "恢复自动启动
 inline constexpr std::string_view kShowCalendarCaption = "显示--万年历";
 inline constexpr std::string_view kMonthRemindersCaption = "显示当月提醒";
 inline constexpr std::string_view kExportRemindersCaption = "导出提醒到日历…";
+// The title of the export's dialogs: the menu item's caption without the ellipsis that marks an
+// item which opens a dialog.
+inline constexpr std::string_view kExportDialogCaption = "导出提醒到日历";
 inline constexpr std::string_view kExportFileFilter = "iCalendar (*.ics)";
 inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历文件：";
 // The events written, the first and the last year.

@@ -654,6 +654,7 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
 // The choice's dialog: 提醒 always, the other three as proposed and as the user sets them.
 TEST(ExportLayersDialog, ShowsTheProposedLayersAndGivesTheChosenOnes) {
     ExportLayersDialog dialog(nullptr, CalendarLayers{true, false, true});
+    EXPECT_EQ(dialog.windowTitle(), Q("导出提醒到日历")) << "a title, not the menu item's caption with its ellipsis";
     EXPECT_TRUE(dialog.Reminders->isChecked());
     EXPECT_FALSE(dialog.Reminders->isEnabled());
     EXPECT_EQ(dialog.Holidays->text(), Q("节假日安排"));
