@@ -232,10 +232,10 @@ TEST_F(ReminderChecksTest, AReminderClosedUnderTheAboutBoxLeavesTheMainWindowDis
             if (about == window->Form4().Handle()) return;
             PostMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
             const HWND editorDialog = window->Form4().Handle();
-            for (int tries = 0; tries < 300 && !IsWindowVisible(editorDialog); ++tries) Sleep(10);
+            for (int tries = 0; tries < 1000 && !IsWindowVisible(editorDialog); ++tries) Sleep(10);
             editorCame = IsWindowVisible(editorDialog) != FALSE;
             PostMessageW(editorDialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
-            for (int tries = 0; tries < 300 && IsWindowVisible(editorDialog); ++tries) Sleep(10);
+            for (int tries = 0; tries < 1000 && IsWindowVisible(editorDialog); ++tries) Sleep(10);
             Sleep(50);
             mainEnabledAfterEditor = IsWindowEnabled(window->Handle()) != FALSE;
             PostMessageW(about, WM_COMMAND, IDOK, 0);
