@@ -29,6 +29,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Memo1(new QPlainTextEdit(this)), Button1(new QPushButton(this)) {
     setWindowTitle(Text(kAboutCaption));
     resize(kClientSize);
+    FloatAtItsSizeOnWayland(*this);
     FillDesignedBackground(*this, kActiveCaption);
 
     Memo1->setGeometry(8, 8, 449, 321);

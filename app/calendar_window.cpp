@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
+#include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/up_down_arrows.hpp"
+#include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -27,15 +30,6 @@ std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
 }
 
 QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
-
-QFont FontOf(layout::Face face, int points) {
-    switch (face) {
-    case layout::Face::SongTi: return look::DesignFont(look::kSongTi, points);
-    case layout::Face::HeiTi: return look::DesignFont(look::kHeiTi, points);
-    case layout::Face::LiShu: return look::DesignFont(look::kLiShu, points);
-    }
-    return look::DesignFont(look::kSongTi, points);
-}
 
 QString Caption(const layout::Control& control) {
     return QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
@@ -78,7 +72,7 @@ void SetUpLabel(QLabel* label, const layout::Control& control) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setLineWidth(1);
     }
-    if (control.points > 0) label->setFont(FontOf(control.face, control.points));
+    if (control.points > 0) label->setFont(look::FaceFont(control.face, control.points));
     SetColours(label, ToQColor(control.background), ToQColor(control.text));
     label->show();
 }
@@ -92,7 +86,7 @@ QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
 // A flat button in the design's face and text colour, shown at once.
 QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
     QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
-    button->setFont(FontOf(control.face, control.points));
+    button->setFont(look::FaceFont(control.face, control.points));
     SetColours(button, std::nullopt, ToQColor(control.text));
     button->show();
     return button;
@@ -101,7 +95,7 @@ QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
 QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(ToQRect(control.place));
-    edit->setFont(FontOf(control.face, control.points));
+    edit->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(*control.background));
     palette.setColor(QPalette::Text, ToQColor(*control.text));
@@ -170,6 +164,7 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     BuildDetailLabels();
     BuildQueryBox();
     BuildHolidayNotice(host, top, left);
+    BuildAlmanac(host);
     presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -235,6 +230,7 @@ void xDate::BuildDayCells() {
         SetUpLabel(cell, layout::DayCell(index));
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
+        cell->OnRightClick = [this](int tag) { presenter_.DayCellRightClick(tag); };
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }
@@ -266,6 +262,36 @@ void xDate::BuildHolidayNotice(QWidget* host, int top, int left) {
     notice.place.top += top;
     HolidayNoticeLabel = MakeLabel(host, notice);
     HolidayNoticeLabel->hide();
+}
+
+// Reports a left-button press on a label, which has no click of its own.
+class LabelClicks : public QObject {
+public:
+    LabelClicks(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return false;
+        }
+        onClick_();
+        return true;
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+void xDate::BuildAlmanac(QWidget* host) {
+    Almanac = new AlmanacDialog(host->window());
+    presenter_.SetAlmanac(&Almanac->Presenter());
+    QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
+    almanacLine->setCursor(Qt::PointingHandCursor);
+    almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
+    new LabelClicks(almanacLine, [this] { presenter_.AlmanacLineClick(); });
 }
 
 void xDate::ApplyQuery() {
@@ -308,7 +334,7 @@ void xDate::FitLeapYearCell() {
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
     constexpr int kSmallestPoints = 8;
-    QFont font = FontOf(layout::kLeapYearFace, layout::kLeapYearPoints);
+    QFont font = look::FaceFont(layout::kLeapYearFace, layout::kLeapYearPoints);
     const QSize room = cell->contentsRect().size();
     for (int points = layout::kLeapYearPoints; points > kSmallestPoints; --points) {
         font.setPointSize(points);

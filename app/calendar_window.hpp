@@ -22,6 +22,7 @@ class QWidget;
 
 namespace qelmora {
 
+class AlmanacDialog;
 class DayCellLabel;
 class UpDownArrows;
 
@@ -66,6 +67,10 @@ public:
     // edit's). Answers whether the key was the calendar's.
     bool CalendarKeyPress(const QKeyEvent& event);
 
+    // The almanac window (黄历), opened from the detail panel's almanac line and a day cell's
+    // right-click; a child window of the host's window.
+    AlmanacDialog* Almanac = nullptr;
+
     // The line below the calendar panel that says the shown year's schedule is not loaded.
     QLabel* HolidayNoticeLabel = nullptr;
 
@@ -86,6 +91,7 @@ private:
     void BuildDetailLabels();
     void BuildQueryBox();
     void BuildHolidayNotice(QWidget* host, int top, int left);
+    void BuildAlmanac(QWidget* host);
     void SetDayCellHighlight(int cell, bool highlighted);
     void FitLeapYearCell();
 

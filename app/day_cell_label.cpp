@@ -1,5 +1,6 @@
 #include "app/day_cell_label.hpp"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,6 +78,15 @@ void DayCellLabel::mousePressEvent(QMouseEvent* event) {
 void DayCellLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick(Tag);
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void DayCellLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!OnRightClick) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    OnRightClick(Tag);
+    event->accept();
 }
 
 }  // namespace qelmora

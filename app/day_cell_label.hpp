@@ -11,7 +11,7 @@ class QPainter;
 namespace qelmora {
 
 // A day cell of the month grid: a label that knows its index (Tag) and reports left-button
-// clicks and double-clicks. The click comes with the press, so the first press of a
+// clicks and double-clicks, and right-clicks. The click comes with the press, so the first press of a
 // double-click selects the day before the double-click arrives. Today's cell carries a frame,
 // which the selection's background colour never hides.
 class DayCellLabel : public QLabel {
@@ -21,6 +21,8 @@ public:
     const int Tag;
     std::function<void(int tag)> OnClick;
     std::function<void(int tag)> OnDblClick;
+    // A right-click (the context-menu gesture) on the cell; the window's own menu stays away.
+    std::function<void(int tag)> OnRightClick;
 
     // A day that holds a reminder shows a small triangle in its top right corner, clear of the
     // centred texts.
@@ -36,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void PaintTodayFrame(QPainter& painter) const;

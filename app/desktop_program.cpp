@@ -8,7 +8,6 @@
 #include "app/user_settings.hpp"
 #include "holidays/holiday_store.hpp"
 #include "platform/autostart.hpp"
-#include "platform/termination_signals.hpp"
 #include "qtsupport/design_look.hpp"
 #include "reminders/store_location.hpp"
 
@@ -43,10 +42,10 @@ TForm2& DesktopProgram::AboutBox() {
     return *aboutBox_;
 }
 
-void DesktopProgram::EndWithTheSession(QApplication& application) {
+void DesktopProgram::EndWith(QApplication& application, presenter::ProgramEnding& ending) {
+    ending.Attach(&mainWindow_.Presenter());
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainWindow_,
-                     [this](QSessionManager&) { mainWindow_.EndSession(); }, Qt::DirectConnection);
-    platform::WatchTerminationRequests([this] { mainWindow_.EndSession(); });
+                     [&ending](QSessionManager&) { ending.Request(); }, Qt::DirectConnection);
 }
 
 }  // namespace qelmora

@@ -5,6 +5,7 @@
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
 #include "app/calendar_window.hpp"
+#include "presenter/program_ending.hpp"
 
 class QApplication;
 
@@ -27,9 +28,9 @@ public:
 
     [[nodiscard]] TForm1& MainWindow() { return mainWindow_; }
 
-    // The end of the desktop session and the system's requests to end close the program without
-    // asking.
-    void EndWithTheSession(QApplication& application);
+    // The end of the desktop session closes the program without asking, and a request to end
+    // (ending's, from the system's signals) ends this program.
+    void EndWith(QApplication& application, presenter::ProgramEnding& ending);
 
 private:
     TForm2& AboutBox();

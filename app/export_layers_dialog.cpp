@@ -29,6 +29,8 @@ ExportLayersDialog::ExportLayersDialog(QWidget* parent, const CalendarLayers& pr
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // A small choice at its natural size, which also makes it float on a tiling Wayland desktop.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 CalendarLayers ExportLayersDialog::Chosen() const {

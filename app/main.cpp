@@ -7,6 +7,8 @@
 
 #include "app/desktop_program.hpp"
 #include "platform/single_instance.hpp"
+#include "platform/termination_signals.hpp"
+#include "presenter/program_ending.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "shell/window_texts.hpp"
 
@@ -28,19 +30,27 @@ void TellAlreadyRunning() {
 
 int main(int argc, char* argv[]) {
     using namespace qelmora;
+    using presenter::ProgramEnding;
     QApplication application(argc, argv);
     SetUpApplication(application);
+    // Heard from here on, also while the messages before the main loop are open.
+    ProgramEnding ending([] { QCoreApplication::exit(ProgramEnding::kExitStatus); });
+    platform::WatchTerminationRequests([&ending] { ending.Request(); });
 
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
     if (!guard.IsFirstInstance()) {
         TellAlreadyRunning();
-        return 0;
+        return ProgramEnding::kExitStatus;
     }
     if (guard.MarkUnavailable()) Tell(kNoRunningMarkMessage);
+    if (ending.Requested()) return ProgramEnding::kExitStatus;
 
     DesktopProgram program;
-    program.EndWithTheSession(application);
+    program.EndWith(application, ending);
+    // The first show runs the start-up, which may wait for a message; the program may be asked to
+    // end meanwhile, and then its main loop is not entered at all.
     program.MainWindow().show();
-    application.exec();
-    return 0;
+    if (!ending.Requested()) application.exec();
+    ending.Attach(nullptr);
+    return ProgramEnding::kExitStatus;
 }

@@ -32,6 +32,7 @@
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
 #include "platform/http_fetch.hpp"
+#include "presenter/program_ending.hpp"
 #include "shell/window_texts.hpp"
 
 // The pictures live in a resource file linked into a static library, which must be initialised
@@ -140,7 +141,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
       calendar_(calendar),
       aboutBox_(std::move(aboutBox)),
       environment_(std::move(environment)) {
-    EndProgramNow = [] { QApplication::quit(); };
+    // Leaves the main loop and any modal loop running inside it, also before the main loop runs
+    // (QApplication::quit() would do nothing then).
+    EndProgramNow = [] { QCoreApplication::exit(presenter::ProgramEnding::kExitStatus); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
     TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     ShowTrayMessage = [this](const UserMessage& message) {
@@ -148,7 +151,12 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
         TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     };
     ChooseExportFileNamed = [](const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(nullptr, Text(kExportDialogCaption), proposedPath, Text(kExportFileFilter));
+        QFileDialog dialog(nullptr, Text(kExportDialogCaption), proposedPath, Text(kExportFileFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.resize(dialog.sizeHint());
+        FloatAtItsSizeOnWayland(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().front();
     };
     ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
         ExportLayersDialog dialog(this, proposed);
@@ -188,6 +196,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     programTrayIcon_ = IconInSizes(QStringLiteral("tray"), {16, 22, 24, 32, 48});
     TrayIcon1 = new QSystemTrayIcon(programTrayIcon_, this);
     TrayIcon1->setToolTip(QStringLiteral("Qelmora"));
+    // Given to the icon, the menu is also the item's menu on a StatusNotifierItem tray: Qt exports
+    // it over D-Bus (com.canonical.dbusmenu) and the host draws it and sends its clicks back.
+    TrayIcon1->setContextMenu(PopupMenu1);
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
@@ -305,8 +316,16 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::DoubleClick:
-        // An open menu stays as it is, rather than being opened again.
-        if (PopupMenu1->isVisible()) break;
+        // An open menu stays as it is, rather than being opened again. On an X11 tray Qt has
+        // opened the icon's menu itself for a right press just before it reports it.
+        if (PopupMenu1->isVisible()) {
+            if (reason == QSystemTrayIcon::Context) iconDoubleClick_->MenuOpenedByIcon();
+            break;
+        }
+        // A Wayland client cannot place a menu at the pointer: without a window of the program
+        // on screen it would be mapped as a window of its own. The tray host draws the menu
+        // it reads over D-Bus instead.
+        if (RunsOnWayland()) break;
         PopupMenu1->popup(QCursor::pos());
         iconDoubleClick_->MenuOpenedByIcon();
         break;

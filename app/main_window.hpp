@@ -89,7 +89,7 @@ public:
     // The desktop session ends, or the system asks the program to end: close without asking.
     void EndSession() { presenter_->EndSession(); }
 
-    // Ends the program once the window has really closed; tests replace it.
+    // Ends the program once the window has really closed: leaves every event loop; tests replace it.
     std::function<void()> EndProgramNow;
     // Shows a message box; tests replace it.
     std::function<void(const UserMessage&)> ShowMessage;

@@ -1,5 +1,6 @@
 #include "app/month_reminders_dialog.hpp"
 #include "qtsupport/qt_text.hpp"
+#include "qtsupport/window_setup.hpp"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
       list_(list) {
     setWindowTitle(Text(list_.Caption()));
     resize(kInitialSize);
+    FloatAtItsSizeOnWayland(*this);
 
     Rows = new QTreeWidget(this);
     Rows->setColumnCount(4);

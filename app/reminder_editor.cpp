@@ -109,6 +109,7 @@ TForm4::TForm4(QWidget* parent)
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(presenter::kEditorCaption));
     resize(kClientSize);
+    FloatAtItsSizeOnWayland(*this);
     FillDesignedBackground(*this, kBackground);
     BuildControls();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/almanac_block.hpp"
 #include "cli/day_command.hpp"
 #include "cli/holidays_command.hpp"
 #include "cli/month_grid.hpp"
@@ -35,7 +36,8 @@ constexpr std::string_view kUsage =
     "  --no-traditional               with either grid: leave out the traditional festivals\n"
     "  --no-holidays                  with either grid: leave out the 休 and 班 badges of the official\n"
     "                                 days off and adjusted working days\n"
-    "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it\n"
+    "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it, then its\n"
+    "                                 almanac (黄历) as the almanac window shows it\n"
     "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
     "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
     "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
@@ -181,7 +183,7 @@ int RunCommand(std::vector<std::string_view> args) {
         if (args.size() != 2) return Fail(Say(Text::DayTakesOneDate));
         const auto date = ParseDate(args[1]);
         if (!date) return Fail(Say(Text::NotADate, {args[1]}));
-        std::cout << RenderDayDetail(*date);
+        std::cout << RenderDayDetail(*date) << "\n" << RenderAlmanacBlock(*date);
         return kExitOk;
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1], layers);

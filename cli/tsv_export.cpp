@@ -6,6 +6,7 @@
 #include "calendarview/day_detail_model.hpp"
 #include "calendarview/month_view_model.hpp"
 #include "engine/almanac.hpp"
+#include "engine/day_almanac.hpp"
 #include "engine/gregorian.hpp"
 #include "engine/lunar.hpp"
 #include "engine/sexagenary.hpp"
@@ -19,6 +20,13 @@ std::string IsoDate(const Date& date) {
     char text[11];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
+}
+
+void WriteAlmanacColumns(std::ostream& out, const DayAlmanac& almanac) {
+    out << '\t' << almanac.dayNayin << '\t' << almanac.clash << '\t' << almanac.sha << '\t' << almanac.pengZu
+        << '\t' << almanac.dayGod.name << '\t' << PathKindName(almanac.dayGod) << '\t' << almanac.mansion << '\t'
+        << almanac.mansionLuck << '\t' << almanac.fetusGod << '\t' << almanac.joyGod << '\t' << almanac.wealthGod
+        << '\t' << almanac.pentad << '\t' << TwelveHoursText(almanac.hours);
 }
 
 void WriteRow(std::ostream& out, const Date& date, const holidays::HolidaySchedule& schedule) {
@@ -37,7 +45,9 @@ void WriteRow(std::ostream& out, const Date& date, const holidays::HolidaySchedu
         << DayNameLine(date.year, date.month, date.day, true);
     const holidays::HolidayDay* holiday = schedule.DayOn(date);
     out << '\t' << (holiday ? holiday->name : "") << '\t'
-        << (holiday ? (holiday->kind == holidays::DayKind::Off ? "off" : "work") : "") << '\n';
+        << (holiday ? (holiday->kind == holidays::DayKind::Off ? "off" : "work") : "");
+    WriteAlmanacColumns(out, DayAlmanacOf(solar));
+    out << '\n';
 }
 
 }  // namespace
@@ -45,7 +55,9 @@ void WriteRow(std::ostream& out, const Date& date, const holidays::HolidaySchedu
 void WriteTsv(std::ostream& out, const Date& from, const Date& to, const holidays::HolidaySchedule& schedule) {
     out << "date\tweekday\tlunar_year\tlunar_month\tlunar_day\tleap\tterm\tterm_name\tday_stem_branch\tfestival\thint"
            "\tyear_name\tmonth_stem_branch\tofficer\tsolar_key\tlunar_key"
-           "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\tholiday_name\tholiday_kind\n";
+           "\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line\tholiday_name\tholiday_kind"
+           "\tday_nayin\tclash\tsha\tpengzu\tday_god\tday_god_kind\tmansion\tmansion_luck\tfetus_god\txi_shen"
+           "\tcai_shen\tpentad\thours\n";
     for (Date date = from; !(to < date); date = DayAfter(date)) WriteRow(out, date, schedule);
 }
 

@@ -2,15 +2,20 @@
 
 #include "frontend-win32/balloon_notification.hpp"
 #include "frontend-win32/wide.hpp"
+#include "reminders/reminder_notification.hpp"
 
 namespace qelmora::win32ui {
 
 BalloonNotifier::BalloonNotifier()
     : send([](NOTIFYICONDATAW& data) { return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE; }) {}
 
-bool BalloonNotifier::IsAvailable() { return owner_ != nullptr && FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr; }
+// The taskbar answers at once, so the answer is given before Show returns.
+void BalloonNotifier::Show(const platform::DesktopNotification& notification, platform::ShownCallback shown) {
+    const std::optional<platform::NotificationId> id = ShowBalloon(notification);
+    if (shown) shown(id);
+}
 
-std::optional<platform::NotificationId> BalloonNotifier::Show(const platform::DesktopNotification& notification) {
+std::optional<platform::NotificationId> BalloonNotifier::ShowBalloon(const platform::DesktopNotification& notification) {
     if (owner_ == nullptr) return std::nullopt;
     NOTIFYICONDATAW data =
         BalloonNotificationData(owner_, kProgramTrayIconId, Wide(notification.title), Wide(notification.body));
@@ -21,10 +26,15 @@ std::optional<platform::NotificationId> BalloonNotifier::Show(const platform::De
     return lastId_;
 }
 
+// A balloon the user answered has gone with the click; only the record is dropped.
+void BalloonNotifier::Close(platform::NotificationId id) {
+    if (shown_ && id == lastId_) shown_ = false;
+}
+
 void BalloonNotifier::Clicked() {
     if (!shown_) return;
     shown_ = false;
-    if (onAction) onAction(lastId_, "view");
+    if (onAction) onAction(lastId_, std::string(reminders::kViewReminderAction));
     // A clicked balloon is gone.
     if (onClosed) onClosed(lastId_);
 }

@@ -21,8 +21,8 @@ public:
     // The window whose tray icon shows the balloons; none yet: Show refuses.
     void AttachTo(HWND trayOwner) { owner_ = trayOwner; }
 
-    [[nodiscard]] bool IsAvailable() override;
-    [[nodiscard]] std::optional<platform::NotificationId> Show(const platform::DesktopNotification& notification) override;
+    void Show(const platform::DesktopNotification& notification, platform::ShownCallback shown) override;
+    void Close(platform::NotificationId id) override;
 
     // The tray icon's owner received NIN_BALLOONUSERCLICK.
     void Clicked();
@@ -31,6 +31,8 @@ public:
     std::function<bool(NOTIFYICONDATAW&)> send;
 
 private:
+    [[nodiscard]] std::optional<platform::NotificationId> ShowBalloon(const platform::DesktopNotification& notification);
+
     HWND owner_ = nullptr;
     platform::NotificationId lastId_ = 0;
     bool shown_ = false;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
@@ -100,6 +101,8 @@ void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     BuildQueryBox();
     BuildTooltips();
     BuildHolidayNotice(host, top, left);
+    Almanac = std::make_unique<AlmanacWindow>(GetAncestor(host, GA_ROOT));
+    presenter_.SetAlmanac(&Almanac->Presenter());
     presenter_.Start();
     SetFocus(CalendarControls[control::CalendarPanel]);
 }
@@ -232,15 +235,19 @@ void CalendarWindow::BuildTooltips() {
     Tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
                               panel, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(kTooltipWidth, dpi_));
-    for (int index = 0; index < kDayCellCount; ++index) {
+    const auto addTool = [&](HWND label) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = panel;
-        tool.uId = reinterpret_cast<UINT_PTR>(CalendarCells[static_cast<std::size_t>(index)]);
+        tool.uId = reinterpret_cast<UINT_PTR>(label);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    };
+    for (int index = 0; index < kDayCellCount; ++index) addTool(CalendarCells[static_cast<std::size_t>(index)]);
+    // The almanac line says that a click on it opens the almanac.
+    SetLabelHint(CalendarCells[cell::OfficerLabel], Wide(layout::kAlmanacLineTip));
+    addTool(CalendarCells[cell::OfficerLabel]);
 }
 
 std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -277,6 +284,15 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
     case WM_LBUTTONDOWN:
         SetFocus(panel);
         return 0;
+    case WM_CONTEXTMENU:
+        // A right-click on a day cell, which the cell passes on to the panel.
+        for (int index = 0; index < kDayCellCount; ++index) {
+            if (reinterpret_cast<HWND>(wParam) == CalendarCells[static_cast<std::size_t>(index)]) {
+                presenter_.DayCellRightClick(index);
+                return 0;
+            }
+        }
+        return std::nullopt;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
@@ -304,6 +320,7 @@ void CalendarWindow::ControlCommand(int id, WORD code) {
         return;
     }
     if (code != STN_CLICKED) return;
+    if (id == kCellIdBase + cell::OfficerLabel) presenter_.AlmanacLineClick();
     if (id == kButtonIdBase + button::TodayButton) presenter_.GoToToday();
     if (id == kButtonIdBase + button::ApplyButton) ApplyQuery();
 }

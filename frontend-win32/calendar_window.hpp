@@ -4,11 +4,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calendarview/window_layout.hpp"
+#include "frontend-win32/almanac_window.hpp"
 #include "frontend-win32/look.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
@@ -71,6 +73,9 @@ public:
 
     // The line below the calendar panel that says the shown year's schedule is not loaded.
     HWND HolidayNotice = nullptr;
+    // The almanac window (黄历), owned by the host's window, opened by a click on the detail
+    // panel's almanac line and a right-click on a day.
+    std::unique_ptr<AlmanacWindow> Almanac;
 
     std::array<HWND, 100> CalendarCells{};
     std::array<HWND, 43> CalendarControls{};

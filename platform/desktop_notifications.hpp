@@ -10,7 +10,8 @@
 // Notifications through the desktop's notification service (on Linux the freedesktop.org
 // notification service on the session bus). A notification carries a title, a plain-text body and
 // actions the user can pick; the notifier reports a picked action and a notification's end on the
-// user-interface thread. When no service answers, Show says so and the caller shows its own window.
+// user-interface thread. Nothing waits for the service: Show answers later, and when no service
+// answers within a bound it says so and the caller shows its own window.
 namespace qelmora::platform {
 
 using NotificationId = std::uint32_t;
@@ -30,16 +31,25 @@ struct DesktopNotification {
     bool staysUntilDismissed = true;
 };
 
+// What became of a notification: its id once the service shows it, std::nullopt when it does not.
+using ShownCallback = std::function<void(std::optional<NotificationId>)>;
+
+// How long Show waits for the service's answer before it reports the notification as not shown.
+inline constexpr int kNotificationAnswerBoundMs = 2000;
+
 class DesktopNotifier {
 public:
     virtual ~DesktopNotifier() = default;
 
-    // Whether a notification service answers now.
-    [[nodiscard]] virtual bool IsAvailable() = 0;
+    // Asks the service to show the notification and returns without waiting for it. shown runs
+    // once, on the user-interface thread: with the id when the service has shown it, with
+    // std::nullopt when there is no session bus or service, the service refused, or it gave no
+    // answer within kNotificationAnswerBoundMs. A notification that a service shows after that
+    // bound is closed again at once, so that what the caller showed instead is the only one.
+    virtual void Show(const DesktopNotification& notification, ShownCallback shown) = 0;
 
-    // Shows the notification; its id, or std::nullopt when no service answered (no daemon, no
-    // session bus) or it refused.
-    [[nodiscard]] virtual std::optional<NotificationId> Show(const DesktopNotification& notification) = 0;
+    // Takes a notification this notifier showed off the screen (the user has answered it).
+    virtual void Close(NotificationId id) = 0;
 
     // The user picked an action of a notification this notifier showed.
     std::function<void(NotificationId, const std::string& actionKey)> onAction;

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// The system's request that the program end (on Linux SIGTERM and SIGINT). The request is handed
+// The system's request that the program end (on Linux SIGTERM, SIGINT and SIGHUP:
+// a shutdown, the session's end, Ctrl+C, the terminal gone). The request is handed
 // to the user-interface thread, so the program closes through its ordinary path.
 namespace qelmora::platform {
 

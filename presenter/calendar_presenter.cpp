@@ -71,6 +71,16 @@ void CalendarPresenter::DayCellDoubleClick(int cell) {
     OpenEditorOnSelectedDay();
 }
 
+void CalendarPresenter::AlmanacLineClick() {
+    if (almanac_ && selectedDay_ != 0) almanac_->Open(SolarDate{shown_.year, shown_.month, selectedDay_});
+}
+
+void CalendarPresenter::DayCellRightClick(int cell) {
+    if (!DayAtCell(shown_.year, shown_.month, cell)) return;
+    DayCellClick(cell);
+    AlmanacLineClick();
+}
+
 void CalendarPresenter::OpenEditorOnSelectedDay() {
     if (hooks_.openReminderEditor) hooks_.openReminderEditor(SolarDate{shown_.year, shown_.month, selectedDay_});
 }

@@ -13,6 +13,7 @@
 #include "calendarview/today.hpp"
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
+#include "presenter/almanac_presenter.hpp"
 #include "presenter/calendar_view.hpp"
 #include "reminders/reminder_store.hpp"
 
@@ -65,6 +66,14 @@ public:
     // A cell without a day (and the leap-year cell) changes nothing and opens nothing.
     void DayCellClick(int cell);
     void DayCellDoubleClick(int cell);
+
+    // The almanac window (黄历) the calendar opens; none until the front-end gives its own.
+    void SetAlmanac(AlmanacPresenter* almanac) { almanac_ = almanac; }
+    // A click on the detail panel's almanac line opens the almanac on the selected day.
+    void AlmanacLineClick();
+    // A right-click on a day selects it, as a click does, and opens the almanac on it; a cell
+    // without a day changes nothing and opens nothing.
+    void DayCellRightClick(int cell);
     // The arrows move the selected day by a day or a week, Page Up and Page Down step the month,
     // Home goes to today, Enter opens the reminder editor on the selected day and Escape asks for
     // the window to hide. Answers whether the key was the calendar's.
@@ -121,6 +130,7 @@ private:
     // The schedule around each shown year, read once until ReloadHolidays.
     std::map<int, holidays::HolidaySchedule> schedules_;
     bool started_ = false;
+    AlmanacPresenter* almanac_ = nullptr;
 };
 
 }  // namespace qelmora

@@ -74,6 +74,8 @@ void ProgramPresenter::FormShow() {
     StartupDone = 1;
     // On the very first start this tells the user, and the start-up waits for the message.
     if (services_.registerAutoStart) services_.registerAutoStart(Teller());
+    // The program may have been asked to end while the message was open.
+    if (ending_) return;
     view_.UpdateMenuItem(menu_.SetAutoStartInForce(services_.autoStartInForce && services_.autoStartInForce()));
     view_.BuildCalendar();
     view_.StartTimer(ProgramTimer::PeriodicCheck);
@@ -194,21 +196,49 @@ bool ProgramPresenter::ShowDueReminder(const reminders::DateReminderKeys& today,
     return !ending_;
 }
 
+// A reminder that could not go out as a notification while the editor was open comes up next;
+// only once nothing waits for the window is the user told why, so the message never stands before
+// a reminder.
 void ProgramPresenter::ResumeAfterEditor() {
-    if (!ending_) view_.StartTimer(ProgramTimer::PeriodicCheck);
+    if (ending_) return;
+    view_.StartTimer(ProgramTimer::PeriodicCheck);
+    if (!waitingForWindow_.empty()) {
+        const DueDelivery next = waitingForWindow_.front();
+        waitingForWindow_.pop_front();
+        ShowInWindow(next);
+        return;
+    }
+    if (owesNotificationNotice_) TellNotificationUnavailableOnce();
 }
 
 bool ProgramPresenter::Deliver(const DueDelivery& due) {
     if (ending_) return false;
-    if (delivery_ == ReminderDelivery::Notification) {
-        if (Notify(due)) return true;
-        TellNotificationUnavailableOnce();
+    if (delivery_ != ReminderDelivery::Notification) return ShowInWindow(due);
+    if (!services_.notifier) {
+        FallBackToWindow(due);
+        return !ending_;
     }
+    Notify(due);
+    return true;
+}
+
+bool ProgramPresenter::ShowInWindow(const DueDelivery& due) {
     return ShowDueReminder(due.keys, due.reminder, due.lateDue ? reminders::LateMark(*due.lateDue) : std::string());
 }
 
-bool ProgramPresenter::Notify(const DueDelivery& due) {
-    if (!services_.notifier) return false;
+void ProgramPresenter::FallBackToWindow(const DueDelivery& due) {
+    if (ending_) return;
+    if (!toldNotificationUnavailable_) owesNotificationNotice_ = true;
+    if (editor_.IsOpen()) {
+        waitingForWindow_.push_back(due);
+        return;
+    }
+    ShowInWindow(due);
+}
+
+// Nothing waits for the service: the check goes on, and the answer comes back later. The answer
+// is dropped when this presenter is gone by then.
+void ProgramPresenter::Notify(const DueDelivery& due) {
     const reminders::NotificationText text =
         reminders::ReminderNotificationText(due.date, due.reminder.kind, due.reminder.note, due.lateDue);
     const platform::DesktopNotification notification{
@@ -218,33 +248,45 @@ bool ProgramPresenter::Notify(const DueDelivery& due) {
         {{std::string(reminders::kViewReminderAction), std::string(reminders::kViewReminderCaption)},
          {std::string(reminders::kSnoozeReminderAction), std::string(reminders::kSnoozeReminderCaption)}},
         true};
-    const std::optional<platform::NotificationId> id = services_.notifier->Show(notification);
-    if (!id) return false;
-    notified_[*id] = {due.date, due.reminder};
-    return true;
+    services_.notifier->Show(notification, [this, alive = std::weak_ptr<int>(lifetime_), due](
+                                                   std::optional<platform::NotificationId> id) {
+        if (!alive.expired()) NotificationShown(due, id);
+    });
 }
 
-// The reminder still comes up, in the window; the choice stays, so the notifications come back
-// with the service.
+void ProgramPresenter::NotificationShown(const DueDelivery& due, std::optional<platform::NotificationId> id) {
+    if (!id) {
+        FallBackToWindow(due);
+        return;
+    }
+    if (!ending_) notified_[*id] = {due.date, due.reminder};
+}
+
+// The reminder has come up in the window already; the choice stays, so the notifications come
+// back with the service.
 void ProgramPresenter::TellNotificationUnavailableOnce() {
+    owesNotificationNotice_ = false;
     if (toldNotificationUnavailable_) return;
     toldNotificationUnavailable_ = true;
-    // No check may run inside the message's loop; the editor that follows resumes it.
+    // No check may run inside the message's loop.
     view_.StopTimer(ProgramTimer::PeriodicCheck);
     view_.Tell({Tone::Warning, std::string(kNotificationUnavailableCaption), std::string(kNotificationUnavailableMessage), {}});
+    if (!ending_) view_.StartTimer(ProgramTimer::PeriodicCheck);
 }
 
+// 查看 (also a click on the notification itself) opens the editor on the reminder's date, 稍后提醒
+// puts the reminder off; either way the user has answered it, and the notification goes.
 void ProgramPresenter::NotificationAction(platform::NotificationId id, const std::string& actionKey) {
     const auto found = notified_.find(id);
-    if (found == notified_.end()) return;
-    // A copy: what the action runs may end the notification. It stays until the notifier says it
-    // closed, since a service may keep it after an action.
+    if (found == notified_.end() || ending_) return;
+    const bool view = actionKey == reminders::kViewReminderAction;
+    if (!view && actionKey != reminders::kSnoozeReminderAction) return;
     const NotifiedReminder notified = found->second;
-    if (ending_) return;
-    // "default" is a click on the notification itself.
-    if (actionKey == reminders::kViewReminderAction || actionKey == "default") {
+    notified_.erase(found);
+    services_.notifier->Close(id);
+    if (view) {
         OpenEditorOn(notified.date);
-    } else if (actionKey == reminders::kSnoozeReminderAction) {
+    } else {
         scheduler_.Snooze(notified.date, notified.reminder);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -134,7 +135,7 @@ public:
     // A reminder a check brings up, in the window or as a desktop notification as the user chose.
     bool Deliver(const DueDelivery& due);
     // What the notifier reports of a reminder's notification: 查看 (or a click on it) opens the
-    // editor on its date, 稍后提醒 brings it up again ten minutes later.
+    // editor on its date, 稍后提醒 brings it up again ten minutes later; either closes it.
     void NotificationAction(platform::NotificationId id, const std::string& actionKey);
     void NotificationClosed(platform::NotificationId id);
     [[nodiscard]] ReminderDelivery CurrentDelivery() const { return delivery_; }
@@ -152,7 +153,11 @@ private:
     void Quit();
     void ResumeAfterEditor();
     void RefreshMarksIfChanged();
-    bool Notify(const DueDelivery& due);
+    bool ShowInWindow(const DueDelivery& due);
+    void Notify(const DueDelivery& due);
+    void NotificationShown(const DueDelivery& due, std::optional<platform::NotificationId> id);
+    // A reminder the notifications could not take comes up in the window, after an open editor.
+    void FallBackToWindow(const DueDelivery& due);
     void TellNotificationUnavailableOnce();
     void ChooseDelivery(ReminderDelivery delivery);
     void ToggleTrayShowDate();
@@ -180,6 +185,11 @@ private:
     ReminderDelivery delivery_ = kDefaultReminderDelivery;
     bool trayShowDate_ = kDefaultTrayShowDate;
     bool toldNotificationUnavailable_ = false;
+    // Why a reminder came up in the window instead is still to be told, once nothing waits for it.
+    bool owesNotificationNotice_ = false;
+    std::deque<DueDelivery> waitingForWindow_;
+    // Gone with the presenter: a notifier's late answer then reaches nothing.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     // The reminders of the notifications on screen, by the notifier's id.
     struct NotifiedReminder {
         SolarDate date;

@@ -32,4 +32,13 @@ QFont DesignFont(const QString& family, int points) {
     return font;
 }
 
+QFont FaceFont(layout::Face face, int points) {
+    switch (face) {
+    case layout::Face::SongTi: return DesignFont(kSongTi, points);
+    case layout::Face::HeiTi: return DesignFont(kHeiTi, points);
+    case layout::Face::LiShu: return DesignFont(kLiShu, points);
+    }
+    return DesignFont(kSongTi, points);
+}
+
 }  // namespace qelmora::look

@@ -39,6 +39,8 @@ inline const QString kLiShu = QStringLiteral("隶书");
 void InstallChineseFontSubstitutes();
 
 [[nodiscard]] QFont DesignFont(const QString& family, int points);
+// The font of a face of the layout table.
+[[nodiscard]] QFont FaceFont(layout::Face face, int points);
 
 // A window's palette in its designed colours whatever the desktop's palette (dark ones included):
 // the background with black text on it, grey button faces, white text boxes.

@@ -20,6 +20,12 @@ void CentreOnScreen(QWidget& window) {
     }
 }
 
+bool RunsOnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void FloatAtItsSizeOnWayland(QWidget& window) {
+    if (RunsOnWayland()) window.setFixedSize(window.size());
+}
+
 QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QString& caption) {
     auto* button = new QToolButton(parent);
     button->setGeometry(geometry);

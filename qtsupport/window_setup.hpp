@@ -17,6 +17,17 @@ void FillDesignedBackground(QWidget& window, const QColor& background);
 // Moves the window to the middle of the primary screen's free area (without panels).
 void CentreOnScreen(QWidget& window);
 
+// Whether the program runs on Qt's Wayland platform, where the compositor, not the client, places
+// windows and menus.
+[[nodiscard]] bool RunsOnWayland();
+
+// Wayland has no window type by which a client could say "dialog", and a tiling compositor (sway)
+// tiles every top-level window whose size may change, full-screen when it is alone. A window of
+// fixed size floats at that size: on Wayland the window's present size becomes fixed; elsewhere
+// nothing changes (where the window manager floats dialogs by their type, a window the user may
+// resize stays resizable).
+void FloatAtItsSizeOnWayland(QWidget& window);
+
 // A flat button with a caption: raised only under the mouse, and never taking the keyboard focus.
 [[nodiscard]] QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QString& caption);
 

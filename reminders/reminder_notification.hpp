@@ -23,7 +23,9 @@ struct NotificationText {
                                                         const std::optional<DueSecond>& lateDue = std::nullopt);
 
 // The notification's actions: the key the notifier reports back and the caption the user sees.
-inline constexpr std::string_view kViewReminderAction = "view";
+// 查看 is the default action (the desktop notifications standard's key "default"): a click on the
+// notification itself does what 查看 does.
+inline constexpr std::string_view kViewReminderAction = "default";
 inline constexpr std::string_view kViewReminderCaption = "查看";
 inline constexpr std::string_view kSnoozeReminderAction = "snooze";
 inline constexpr std::string_view kSnoozeReminderCaption = "稍后提醒";

@@ -20,6 +20,7 @@ packages=(
   g++
   g++-mingw-w64-x86-64
   googletest
+  grim
   imagemagick
   libbenchmark-dev
   libgl-dev
@@ -33,11 +34,15 @@ packages=(
   ninja-build
   nsis
   pkg-config
+  python3-gi
   python3-icalendar
   qt6-base-dev
   qt6-translations-l10n
+  qt6-wayland
+  sway
   trayer
   unzip
+  waybar
   wine
   wine64
   x11-utils

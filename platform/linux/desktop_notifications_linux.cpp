@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -9,22 +11,40 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <memory>
+#include <utility>
+
 namespace qelmora::platform {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-// A service that has not answered by then counts as absent: the reminder then comes up in the
-// window instead of waiting on a hung daemon.
-constexpr int kCallTimeoutMs = 3000;
+// The bus's own limit for an answer; the notifier's bound is far shorter, and an answer that comes
+// between the two is still seen, so that its notification can be closed.
+constexpr int kBusCallTimeoutMs = 25000;
 // The urgency levels of the desktop notifications standard; critical ones stay until dismissed.
 constexpr uchar kCriticalUrgency = 2;
 constexpr int kNeverExpires = 0;
 constexpr int kServerDefaultExpiry = -1;
 
-// The notification service of the session bus, through Qt's D-Bus module. Its signals reach every
-// client, so only the notifications this object showed are reported.
+// One Show on its way: its answer is given once, by the service or by the bound, whichever first.
+struct PendingShow {
+    ShownCallback shown;
+    bool answered = false;
+
+    // False when the answer was given already.
+    bool Answer(std::optional<NotificationId> id) {
+        if (answered) return false;
+        answered = true;
+        if (shown) shown(id);
+        return true;
+    }
+};
+
+// The notification service of the session bus, through Qt's D-Bus module, without ever waiting
+// for it: every call is asynchronous and its answer comes back through the event loop. Its
+// signals reach every client, so only the notifications this object showed are reported.
 class FreedesktopNotifier final : public QObject, public DesktopNotifier {
     Q_OBJECT
 
@@ -37,31 +57,29 @@ public:
                      SLOT(OnNotificationClosed(uint, uint)));
     }
 
-    bool IsAvailable() override { return Call(QStringLiteral("GetServerInformation"), {}).has_value(); }
-
-    std::optional<NotificationId> Show(const DesktopNotification& notification) override {
-        const std::optional<QVariantList> capabilities = Call(QStringLiteral("GetCapabilities"), {});
-        if (!capabilities) return std::nullopt;
-        const bool readsMarkup = !capabilities->isEmpty() &&
-                                 capabilities->front().toStringList().contains(QStringLiteral("body-markup"));
-        QString body = QString::fromStdString(notification.body);
-        // A note with "<" or "&" must show as typed, not as markup or a broken notification.
-        if (readsMarkup) body = body.toHtmlEscaped();
-        QStringList actions;
-        for (const NotificationAction& action : notification.actions) {
-            actions << QString::fromStdString(action.key) << QString::fromStdString(action.caption);
+    void Show(const DesktopNotification& notification, ShownCallback shown) override {
+        auto pending = std::make_shared<PendingShow>(PendingShow{std::move(shown)});
+        QTimer::singleShot(kNotificationAnswerBoundMs, this, [pending] { pending->Answer(std::nullopt); });
+        if (!bus_.isConnected()) {
+            QTimer::singleShot(0, this, [pending] { pending->Answer(std::nullopt); });
+            return;
         }
-        QVariantMap hints;
-        if (notification.staysUntilDismissed) hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kCriticalUrgency));
-        const std::optional<QVariantList> reply = Call(
-            QStringLiteral("Notify"),
-            {QString::fromStdString(notification.applicationName), uint{0}, QString(),
-             QString::fromStdString(notification.title), body, actions, hints,
-             notification.staysUntilDismissed ? kNeverExpires : kServerDefaultExpiry});
-        if (!reply || reply->size() != 1) return std::nullopt;
-        const NotificationId id = reply->front().toUInt();
-        shown_.insert(id);
-        return id;
+        // Whether the service reads markup is asked anew each time: the service may have changed.
+        CallThen(QStringLiteral("GetCapabilities"), {}, [this, pending, notification](const QDBusMessage& reply) {
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                pending->Answer(std::nullopt);
+                return;
+            }
+            // Past the bound the reminder has been shown another way: nothing more is asked.
+            if (pending->answered) return;
+            const bool readsMarkup = reply.arguments().front().toStringList().contains(QStringLiteral("body-markup"));
+            Notify(notification, readsMarkup, pending);
+        });
+    }
+
+    void Close(NotificationId id) override {
+        if (!bus_.isConnected()) return;
+        CallThen(QStringLiteral("CloseNotification"), {uint{id}}, [](const QDBusMessage&) {});
     }
 
 private slots:
@@ -79,14 +97,44 @@ private slots:
     }
 
 private:
-    // The reply's arguments, or std::nullopt when there is no bus, no service or an error.
-    std::optional<QVariantList> Call(const QString& method, const QVariantList& arguments) {
-        if (!bus_.isConnected()) return std::nullopt;
+    void Notify(const DesktopNotification& notification, bool readsMarkup, const std::shared_ptr<PendingShow>& pending) {
+        QString body = QString::fromStdString(notification.body);
+        // A note with "<" or "&" must show as typed, not as markup or a broken notification; a
+        // service that does not read markup shows the text as it comes.
+        if (readsMarkup) body = body.toHtmlEscaped();
+        QStringList actions;
+        for (const NotificationAction& action : notification.actions) {
+            actions << QString::fromStdString(action.key) << QString::fromStdString(action.caption);
+        }
+        QVariantMap hints;
+        if (notification.staysUntilDismissed) hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kCriticalUrgency));
+        CallThen(QStringLiteral("Notify"),
+                 {QString::fromStdString(notification.applicationName), uint{0}, QString(),
+                  QString::fromStdString(notification.title), body, actions, hints,
+                  notification.staysUntilDismissed ? kNeverExpires : kServerDefaultExpiry},
+                 [this, pending](const QDBusMessage& reply) {
+                     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+                         pending->Answer(std::nullopt);
+                         return;
+                     }
+                     const NotificationId id = reply.arguments().front().toUInt();
+                     shown_.insert(id);
+                     // Too late: the reminder was shown another way, so this one goes again.
+                     if (!pending->Answer(id)) Close(id);
+                 });
+    }
+
+    // Calls a method of the service and runs then with its answer (a reply or an error) from the
+    // event loop.
+    template <typename Then>
+    void CallThen(const QString& method, const QVariantList& arguments, Then then) {
         QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
         message.setArguments(arguments);
-        const QDBusMessage reply = bus_.call(message, QDBus::Block, kCallTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage) return std::nullopt;
-        return reply.arguments();
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, kBusCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
+            watcher->deleteLater();
+            then(watcher->reply());
+        });
     }
 
     QDBusConnection bus_;

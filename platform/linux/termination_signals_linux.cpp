@@ -38,6 +38,7 @@ void WatchTerminationRequests(std::function<void()> onRequest) {
     });
     Install(SIGTERM);
     Install(SIGINT);
+    Install(SIGHUP);
 }
 
 }  // namespace qelmora::platform

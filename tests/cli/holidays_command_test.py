@@ -269,8 +269,8 @@ class HolidaysCommandTest(unittest.TestCase):
         self.assertNotIn("休", plain)
         self.assertNotIn("14班", plain)
         tsv = self.run_cal("--tsv", "2026-02-14", "2026-02-14").stdout.splitlines()
-        self.assertTrue(tsv[0].endswith("\tholiday_name\tholiday_kind"))
-        self.assertTrue(tsv[1].endswith("\t春节\twork"), tsv[1])
+        row = dict(zip(tsv[0].split("\t"), tsv[1].split("\t")))
+        self.assertEqual((row["holiday_name"], row["holiday_kind"]), ("春节", "work"), tsv[1])
 
     def test_ics_with_holidays_festivals_and_terms(self):
         self.run_cal("holidays", "import", str(FIXTURES / "2026.txt"))

@@ -18,6 +18,15 @@ std::vector<std::string> TsvLines(Date from, Date to) {
     return lines;
 }
 
+// The thirteen almanac columns come last; the columns before them are checked without them.
+constexpr int kAlmanacColumns = 13;
+
+std::string WithoutAlmanacColumns(const std::string& line) {
+    std::size_t end = line.size();
+    for (int column = 0; column < kAlmanacColumns; ++column) end = line.rfind('\t', end - 1);
+    return line.substr(0, end);
+}
+
 TEST(TsvExport, HeaderAndRows) {
     const std::vector<std::string> lines = TsvLines({2020, 7, 22}, {2020, 7, 22});
     ASSERT_EQ(lines.size(), 2u);
@@ -57,7 +66,8 @@ TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeBeforeTheHolidayColumns) {
     const std::string headerTail =
         "\tsolar_key\tlunar_key\tlunar_month_name\tlunar_day_name\ttraditional_festival\tname_line"
         "\tholiday_name\tholiday_kind";
-    EXPECT_EQ(lines[0].substr(lines[0].size() - headerTail.size()), headerTail);
+    const std::string header = WithoutAlmanacColumns(lines[0]);
+    EXPECT_EQ(header.substr(header.size() - headerTail.size()), headerTail);
     struct Row {
         Date date;
         std::string tail;  // lunar_key to name_line
@@ -76,12 +86,26 @@ TEST(TsvExport, ShownNamesAndTheTraditionalLayerComeBeforeTheHolidayColumns) {
         {{2028, 6, 27}, "\t五月初五\t闰五月\t初五\t\t初五"},
     };
     for (const Row& row : rows) {
-        const std::string line = TsvLines(row.date, row.date)[1];
+        const std::string line = WithoutAlmanacColumns(TsvLines(row.date, row.date)[1]);
         const std::string tail = row.tail + "\t\t";
         ASSERT_GE(line.size(), tail.size());
         EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
     }
     EXPECT_NE(TsvLines({2026, 4, 4}, {2026, 4, 4})[1].find("\t清明节\t"), std::string::npos);
+}
+
+// The almanac's columns, after the holiday's, with the values the almanac window shows.
+TEST(TsvExport, TheAlmanacColumnsComeLast) {
+    const std::vector<std::string> lines = TsvLines({2026, 12, 17}, {2026, 12, 17});
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string header = lines[0];
+    EXPECT_EQ(header.substr(WithoutAlmanacColumns(header).size()),
+              "\tday_nayin\tclash\tsha\tpengzu\tday_god\tday_god_kind\tmansion\tmansion_luck\tfetus_god\txi_shen"
+              "\tcai_shen\tpentad\thours");
+    EXPECT_EQ(lines[1].substr(WithoutAlmanacColumns(lines[1]).size()),
+              "\t海中金\t冲羊(己未)\t煞东\t乙不栽植千株不长 丑不冠带主不还乡\t天德\t黄道\t斗木獬\t吉\t碓磨厕外东南"
+              "\t西北\t东北\t荔挺出"
+              "\t丙子凶 丁丑凶 戊寅吉 己卯吉 庚辰凶 辛巳吉 壬午凶 癸未凶 甲申吉 乙酉凶 丙戌吉 丁亥吉");
 }
 
 TEST(TsvExport, WholeRangeHasOneLineADay) {
@@ -101,7 +125,7 @@ TEST(TsvExport, TheLastColumnsNameTheHolidayAndItsKind) {
     WriteTsv(out, {2026, 2, 13}, {2026, 2, 15}, schedule);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(WithoutAlmanacColumns(line));
     ASSERT_EQ(lines.size(), 4u);
     const auto ending = [](const std::string& line, const std::string& tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calendarview/almanac_window_layout.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/main_window.hpp"
@@ -279,6 +280,41 @@ TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
     DoubleClick(Cell(11 + 14));  // 22 March
     EXPECT_EQ(calls, (std::vector<std::string>{"open 2012-3-22"}));
     EXPECT_EQ(HighlightedCells(), std::vector<int>{25});
+}
+
+// The almanac window opens from a click on the detail panel's almanac line and from a right-click
+// on a day (which the cell passes on to the panel), shows what its presenter computed in the
+// layout's places, and Escape closes it.
+TEST_F(CalendarWindowTest, TheAlmanacLineAndARightClickOpenTheAlmanacAndEscapeClosesIt) {
+    Click(Cell(cell::OfficerLabel));
+    AlmanacWindow& almanac = *calendar.Almanac;
+    ASSERT_NE(almanac.Handle(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(almanac.Handle()) != FALSE; }, std::chrono::seconds(5)));
+    wchar_t title[16] = {};
+    GetWindowTextW(almanac.Handle(), title, 16);
+    EXPECT_STREQ(title, L"黄历");
+    EXPECT_EQ(CaptionOf(almanac.DateLine), L"2012年3月8日 星期四");
+    EXPECT_EQ(CaptionOf(almanac.StemBranchLine), L"壬辰年 癸卯月 戊辰日");
+    EXPECT_EQ(CaptionOf(almanac.LineLabels[4]), L"冲煞");
+    EXPECT_EQ(CaptionOf(almanac.LineTexts[4]), L"冲狗(壬戌) 煞南");
+    EXPECT_EQ(CaptionOf(almanac.HourCells[0]), L"子时\n23-01\n壬子\n天牢 凶");
+    EXPECT_EQ(LabelBackground(almanac.HourCells[2]), Colour(layout::kAlmanacLuckyHour));  // 甲寅 司命
+    const RECT place = PlaceInParent(almanac.LineTexts[4]);
+    const RECT designed = Scaled(layout::AlmanacLineText(4).place, calendar.Dpi());
+    EXPECT_TRUE(EqualRect(&place, &designed));
+    testing::SaveScreenshotIfAsked(almanac.Handle(), L"windows-almanac-window");
+
+    SendMessageW(almanac.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindowVisible(almanac.Handle()));
+    EXPECT_FALSE(almanac.Presenter().Day().has_value());
+
+    HWND day = Cell(11 + 14);  // 22 March
+    SendMessageW(day, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(day), MAKELPARAM(-1, -1));
+    EXPECT_TRUE(IsWindowVisible(almanac.Handle()));
+    EXPECT_EQ(CaptionOf(almanac.DateLine), L"2012年3月22日 星期四");
+    EXPECT_EQ(calendar.Presenter().SelectedDay(), 22);
+    SendMessageW(almanac.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindowVisible(almanac.Handle()));
 }
 
 TEST_F(CalendarWindowTest, UpDownArrowsStepTheYearAndTheMonth) {

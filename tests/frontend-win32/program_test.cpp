@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -355,6 +356,99 @@ TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStart
     }
     std::error_code ignored;
     std::filesystem::remove(reminderFile, ignored);
+}
+
+
+// The program ends cleanly whatever modal window is open, by the session's end (the question
+// answered yes, then the end) and by 关闭退出程序: with status 0, within two seconds, the reminder
+// file byte for byte as it was, and the running mark released (the next start is a first copy).
+TEST_F(ProgramTest, EveryWayToEndEndsWhateverModalWindowIsOpen) {
+    const std::filesystem::path reminderFile = std::filesystem::path(ProgramPath()).parent_path() / "UserInfo.ini";
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    const std::string todayKey = reminders::ReminderKeysOf(today.wYear, today.wMonth, today.wDay).solar;
+    const auto fileBytes = [&] {
+        std::ifstream in(reminderFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto anyDialog = [](const Program& program) { return WindowOfProcess(program.Id(), L"#32770", true); };
+    const auto openFromMenu = [&](UINT command) {
+        return [&, command](const Program& program, HWND main) {
+            PostMessageW(main, WM_COMMAND, command, 0);
+            return PollUntil([&] { return anyDialog(program) != nullptr; });
+        };
+    };
+    struct Moment {
+        const char* name;
+        bool firstStart;     // start at login not yet registered: the start's message is the moment
+        bool todaysReminder;  // the start-up check brings up the editor
+        std::function<bool(const Program&, HWND main)> open;
+    };
+    const std::vector<Moment> moments{
+        {"nothing", false, false, [](const Program&, HWND) { return true; }},
+        {"the first start's message", true, false, [&](const Program& program, HWND) { return anyDialog(program) != nullptr; }},
+        {"the reminder editor", false, true,
+         [&](const Program& program, HWND) {
+             return PollUntil([&] { return DialogOfProcess(program.Id(), Wide(presenter::kEditorCaption)) != nullptr; });
+         }},
+        {"the month's list", false, false, openFromMenu(menu::N2)},
+        {"the about box", false, false, openFromMenu(menu::N9)},
+        {"a message box", false, false,
+         [&](const Program& program, HWND main) {
+             KeepHolidaySource("ftp://127.0.0.1/{year}.json");  // refused at once, in a message
+             return openFromMenu(menu::UpdateHolidays)(program, main);
+         }},
+        {"the export's choice", false, false, openFromMenu(menu::N10)},
+        {"the export's file dialog", false, false,
+         [&](const Program& program, HWND main) {
+             if (!openFromMenu(menu::N10)(program, main)) return false;
+             const HWND choice = anyDialog(program);
+             PostMessageW(choice, WM_COMMAND, IDOK, 0);
+             return PollUntil([&] {
+                 const HWND dialog = anyDialog(program);
+                 return dialog != nullptr && dialog != choice;
+             });
+         }},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(HWND main)> end;
+    };
+    const std::vector<Way> ways{
+        {"the session's end",
+         [](HWND main) {
+             DWORD_PTR answer = 0;
+             SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer);
+             EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
+             SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 2000, &answer);
+         }},
+        {"关闭退出程序", [](HWND main) { PostMessageW(main, WM_COMMAND, menu::N3, 0); }},
+    };
+    for (const Moment& moment : moments) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + " with " + moment.name);
+            if (moment.firstStart) ForgetRunValue();
+            if (moment.todaysReminder) reminders::ReminderStore(reminderFile).WriteReminder(todayKey, "10,退出时打开着");
+            const std::string before = fileBytes();
+            Program program;
+            ASSERT_TRUE(program.Started());
+            HWND main = nullptr;
+            ASSERT_TRUE(PollUntil([&] { return (main = WindowOfProcess(program.Id(), kMainWindowClassName, false)) != nullptr; }))
+                << "a first copy runs: the running mark of the row before was released";
+            if (!moment.firstStart && !moment.todaysReminder) main = program.WaitForHiddenMainWindow();
+            ASSERT_TRUE(moment.open(program, main)) << "the moment did not come";
+            const auto asked = std::chrono::steady_clock::now();
+            way.end(main);
+            EXPECT_EQ(program.WaitForExit(), 0u);
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+            std::printf("%s with %s open: ended after %lld ms\n", way.name, moment.name, static_cast<long long>(took.count()));
+            EXPECT_LE(took, std::chrono::milliseconds(2000));
+            EXPECT_EQ(fileBytes(), before) << "the reminder file changed";
+            std::error_code ignored;
+            std::filesystem::remove(reminderFile, ignored);
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Qelmora\\Calendar", L"HolidaySource");
+        }
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(TerminationSignals, EachSignalReachesTheEventLoopAsOneRequest) {
     QCoreApplication application(argc, argv);
     int requests = 0;
     WatchTerminationRequests([&] { ++requests; });
-    const std::vector<int> signalNumbers{SIGTERM, SIGINT};
+    const std::vector<int> signalNumbers{SIGTERM, SIGINT, SIGHUP};
     for (std::size_t index = 0; index < signalNumbers.size(); ++index) {
         std::raise(signalNumbers[index]);
         const int expected = static_cast<int>(index) + 1;

@@ -189,8 +189,9 @@ public:
     void ShowHolidayNotice(const std::string&) override {}
 };
 
-// A notification service that keeps what it was asked to show; unavailable, it refuses as a
-// session without a service does.
+// A notification service that keeps what it showed and what was closed; unavailable, it refuses
+// as a session without a service does. Answering later, it keeps each answer until the test gives
+// it (Answer), as a slow service or the notifier's bound would.
 class FakeNotifier : public platform::DesktopNotifier {
 public:
     struct Shown {
@@ -198,16 +199,42 @@ public:
         platform::DesktopNotification notification;
     };
     bool available = true;
+    bool answersLater = false;
     std::vector<Shown> shown;
+    std::vector<platform::NotificationId> closed;
+    struct Unanswered {
+        platform::DesktopNotification notification;
+        platform::ShownCallback answer;
+    };
+    std::vector<Unanswered> unanswered;
 
-    [[nodiscard]] bool IsAvailable() override { return available; }
-    [[nodiscard]] std::optional<platform::NotificationId> Show(const platform::DesktopNotification& notification) override {
-        if (!available) return std::nullopt;
-        shown.push_back({nextId_, notification});
-        return nextId_++;
+    void Show(const platform::DesktopNotification& notification, platform::ShownCallback answer) override {
+        if (answersLater) {
+            unanswered.push_back({notification, std::move(answer)});
+            return;
+        }
+        Give(notification, answer, available);
+    }
+    void Close(platform::NotificationId id) override { closed.push_back(id); }
+
+    // Answers the oldest Show still waiting: shown, or not (refused, or the bound has passed).
+    void Answer(bool showsIt) {
+        Unanswered oldest = std::move(unanswered.front());
+        unanswered.erase(unanswered.begin());
+        Give(oldest.notification, oldest.answer, showsIt);
     }
 
 private:
+    void Give(const platform::DesktopNotification& notification, const platform::ShownCallback& answer, bool showsIt) {
+        if (!showsIt) {
+            answer(std::nullopt);
+            return;
+        }
+        const platform::NotificationId id = nextId_++;
+        shown.push_back({id, notification});
+        answer(id);
+    }
+
     platform::NotificationId nextId_ = 7;
 };
 

@@ -983,23 +983,22 @@ TEST_F(NotificationDeliveryTest, ADueReminderArrivesAsANotificationWithItsNote) 
     EXPECT_EQ(notifier->shown[1].notification.body, "17:00 的提醒\n阴历的");
 }
 
-TEST_F(NotificationDeliveryTest, ViewOpensTheEditorOnTheReminderDate) {
+TEST_F(NotificationDeliveryTest, ViewOpensTheEditorOnTheReminderDateAndClosesTheNotification) {
     Store("03月08日", "10,早会");
     Start();
-    WhileEditorOpen();
+    WhileEditorOpen([this] { EXPECT_EQ(notifier->closed.size(), 1U); });  // gone before the editor
     program->TimerFired(ProgramTimer::PeriodicCheck);
     ASSERT_EQ(notifier->shown.size(), 1U);
+    // 查看 is the notification's default action: a click on the notification itself.
+    EXPECT_EQ(notifier->shown[0].notification.actions[0].key, "default");
     now = {2012, 3, 9, 8, 0, 0};  // picked the next morning
-    notifier->onAction(notifier->shown[0].id, "view");
-    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 1, true}}));
-    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
-    // The service may keep it after the action: picked again, it opens the editor again; once it
-    // closed, nothing.
     notifier->onAction(notifier->shown[0].id, "default");
-    EXPECT_EQ(shown.size(), 2U);
-    notifier->onClosed(notifier->shown[0].id);
-    notifier->onAction(notifier->shown[0].id, "view");
-    EXPECT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 1, true}}));
+    EXPECT_EQ(notifier->closed, (std::vector<platform::NotificationId>{notifier->shown[0].id}));
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    // Answered once: a second press reported before the service closed it does nothing.
+    notifier->onAction(notifier->shown[0].id, "default");
+    EXPECT_EQ(shown.size(), 1U);
 }
 
 TEST_F(NotificationDeliveryTest, SnoozeBringsItAgainTenMinutesLater) {
@@ -1009,6 +1008,7 @@ TEST_F(NotificationDeliveryTest, SnoozeBringsItAgainTenMinutesLater) {
     ASSERT_EQ(notifier->shown.size(), 1U);
     now = {2012, 3, 8, 10, 0, 20};
     notifier->onAction(notifier->shown[0].id, "snooze");
+    EXPECT_EQ(notifier->closed, (std::vector<platform::NotificationId>{notifier->shown[0].id}));
     notifier->onClosed(notifier->shown[0].id);
     for (const LocalDateTime time : {LocalDateTime{2012, 3, 8, 10, 5, 0}, LocalDateTime{2012, 3, 8, 10, 10, 19}}) {
         now = time;
@@ -1023,11 +1023,14 @@ TEST_F(NotificationDeliveryTest, SnoozeBringsItAgainTenMinutesLater) {
     EXPECT_EQ(notifier->shown[1].notification.body, "早会");
 }
 
-TEST_F(NotificationDeliveryTest, WithoutAServiceTheWindowComesUpAndTheUserIsToldOnce) {
+TEST_F(NotificationDeliveryTest, WithoutAServiceTheWindowComesUpAndTheUserIsToldOnceAfterIt) {
     notifier->available = false;
     Store("03月08日", "00,喝水");
     Start();
-    WhileEditorOpen();
+    // Nothing stands before the first reminder.
+    WhileEditorOpen([this] {
+        if (shown.size() == 1U) EXPECT_TRUE(view.told.empty());
+    });
     program->TimerFired(ProgramTimer::PeriodicCheck);
     now = {2012, 3, 8, 11, 0, 0};
     program->TimerFired(ProgramTimer::PeriodicCheck);
@@ -1105,6 +1108,59 @@ TEST_F(ProgramPresenterTest, TheTrayTipAndDayNumberFollowTheDayTheStoreAndTheFes
     program->MenuChosen(MenuCommand::TraditionalFestivals);
     ASSERT_EQ(view.trayTips.size(), 5U);
     EXPECT_EQ(view.trayTips[4].find("春节"), std::string::npos);
+}
+
+
+
+// A service that answers late: the check never waits for it, and what it answers decides.
+class SlowNotificationServiceTest : public NotificationDeliveryTest {
+protected:
+    void SetUp() override {
+        NotificationDeliveryTest::SetUp();
+        notifier->answersLater = true;
+        Store("03月08日", "10,早会");
+        Start();
+        WhileEditorOpen([this] { told.push_back(view.told.size()); });
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+    }
+    // How many messages had been told when each editor was up.
+    std::vector<std::size_t> told;
+};
+
+TEST_F(SlowNotificationServiceTest, TheCheckGoesOnWhileTheServiceHasNotAnswered) {
+    ASSERT_EQ(notifier->unanswered.size(), 1U);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+    notifier->Answer(true);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(view.told.empty());
+    notifier->onAction(notifier->shown[0].id, "snooze");  // known once it was shown
+    EXPECT_EQ(notifier->closed.size(), 1U);
+}
+
+TEST_F(SlowNotificationServiceTest, NoAnswerWithinTheBoundBringsTheWindowThenTheNotice) {
+    notifier->Answer(false);
+    EXPECT_EQ(shown, (std::vector<Shown>{{"solar", 4, "早会", "03月08日", "二月十六", 0, true}}));
+    EXPECT_EQ(told, (std::vector<std::size_t>{0}));
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0].caption, "桌面通知");
+    EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+TEST_F(SlowNotificationServiceTest, AFallbackWhileAnEditorIsOpenComesUpAfterIt) {
+    Store("03月09日", "10,明天的");
+    // The user opens another day's editor; meanwhile the bound passes.
+    editorView.whileOpen = [this] {
+        shown.push_back(Record());
+        if (notifier->unanswered.size() == 1U) notifier->Answer(false);
+        EXPECT_TRUE(view.told.empty());
+        program->Editor().Close();
+    };
+    program->OpenEditorOn({2012, 3, 9});
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].solarKey, "03月09日");
+    EXPECT_EQ(shown[1], (Shown{"solar", 4, "早会", "03月08日", "二月十六", 0, true}));
+    EXPECT_EQ(view.told.size(), 1U);
 }
 
 }  // namespace

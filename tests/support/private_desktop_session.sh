@@ -58,6 +58,12 @@ CONF
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 }
 
+# Whether a name has an owner on the session bus.
+bus_has_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
+}
+
 # dunst on the session bus and the display, with a context menu that picks the action named in
 # $work/choice; the menu's lines are kept in $work/menu.txt. Further [global] settings may follow
 # as arguments, one a line. Leaves dunst's process in `dunst`.

@@ -1,0 +1,90 @@
+#include "app/almanac_dialog.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "calendarview/almanac_window_layout.hpp"
+#include "qtsupport/design_look.hpp"
+
+namespace qelmora {
+namespace {
+
+void SetBackground(QLabel* label, const layout::Rgb& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, look::Colour(colour));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// A label of the layout table, in its place, face and colours, with its first caption.
+QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
+    auto* label = new QLabel(parent);
+    const layout::Box& place = control.place;
+    label->setGeometry(place.left, place.top, place.width, place.height);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
+    label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(look::FaceFont(control.face, control.points));
+    QPalette palette = label->palette();
+    if (control.text) palette.setColor(QPalette::WindowText, look::Colour(*control.text));
+    label->setPalette(palette);
+    if (control.background) SetBackground(label, *control.background);
+    return label;
+}
+
+}  // namespace
+
+AlmanacDialog::AlmanacDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("黄历"));
+    setFixedSize(layout::kAlmanacClient.width, layout::kAlmanacClient.height);
+    // The almanac's own paper colour and black text, whatever the desktop palette.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look::Colour(layout::kAlmanacBackground));
+    palette.setColor(QPalette::WindowText, look::Colour(layout::kBlack));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    DateLine = MakeLabel(this, layout::kAlmanacDateLine);
+    LunarLine = MakeLabel(this, layout::kAlmanacLunarLine);
+    StemBranchLine = MakeLabel(this, layout::kAlmanacStemBranchLine);
+    for (int row = 0; row < layout::kAlmanacLineRows; ++row) {
+        LineLabels[static_cast<std::size_t>(row)] = MakeLabel(this, layout::AlmanacLineLabel(row));
+        LineTexts[static_cast<std::size_t>(row)] = MakeLabel(this, layout::AlmanacLineText(row));
+    }
+    MakeLabel(this, layout::kAlmanacHoursHeading);
+    for (int hour = 0; hour < 12; ++hour) HourCells[static_cast<std::size_t>(hour)] = MakeLabel(this, layout::AlmanacHourCell(hour));
+}
+
+void AlmanacDialog::ShowAlmanac(const AlmanacDetail& detail) {
+    setWindowTitle(QString::fromStdString(detail.title));
+    DateLine->setText(QString::fromStdString(detail.dateLine));
+    LunarLine->setText(QString::fromStdString(detail.lunarLine));
+    StemBranchLine->setText(QString::fromStdString(detail.stemBranchLine));
+    for (std::size_t row = 0; row < LineLabels.size(); ++row) {
+        const bool filled = row < detail.lines.size();
+        LineLabels[row]->setText(filled ? QString::fromStdString(detail.lines[row].label) : QString());
+        LineTexts[row]->setText(filled ? QString::fromStdString(detail.lines[row].text) : QString());
+    }
+    for (std::size_t hour = 0; hour < HourCells.size(); ++hour) {
+        HourCells[hour]->setText(QString::fromStdString(layout::AlmanacHourCaption(detail.hours[hour])));
+        SetBackground(HourCells[hour], layout::AlmanacHourBackground(detail.hours[hour]));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void AlmanacDialog::CloseAlmanac() { hide(); }
+
+void AlmanacDialog::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape && presenter_.KeyPress(AlmanacKey::Escape)) return;
+    QDialog::keyPressEvent(event);
+}
+
+void AlmanacDialog::closeEvent(QCloseEvent* event) {
+    presenter_.Closed();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace qelmora

@@ -1,0 +1,149 @@
+#include "frontend-win32/almanac_window.hpp"
+
+#include "calendarview/almanac_window_layout.hpp"
+#include "frontend-win32/label_control.hpp"
+#include "frontend-win32/wide.hpp"
+
+namespace qelmora::win32ui {
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr int kFirstLabelId = 100;
+
+LabelLook LookOf(const layout::Control& control) {
+    return {Colour(control.text.value_or(layout::kBlack)),
+            control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt, false,
+            control.align == layout::Align::LeftMiddle, nullptr};
+}
+
+// The window's frame around a client area of the layout's size at this DPI, beside the owner.
+RECT FrameBeside(HWND owner, UINT dpi) {
+    RECT frame{0, 0, Scaled(layout::kAlmanacClient.width, dpi), Scaled(layout::kAlmanacClient.height, dpi)};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+    RECT ownerPlace{};
+    if (owner != nullptr) GetWindowRect(owner, &ownerPlace);
+    OffsetRect(&frame, ownerPlace.left + Scaled(40, dpi) - frame.left, ownerPlace.top + Scaled(20, dpi) - frame.top);
+    return frame;
+}
+
+}  // namespace
+
+AlmanacWindow::~AlmanacWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (background_ != nullptr) DeleteObject(background_);
+}
+
+bool AlmanacWindow::Create() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kAlmanacWindowClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered) return false;
+    background_ = CreateSolidBrush(Colour(layout::kAlmanacBackground));
+    dpi_ = WindowDpi(owner_);
+    const RECT frame = FrameBeside(owner_, dpi_);
+    window_ = CreateWindowExW(0, kAlmanacWindowClassName, L"", kStyle, frame.left, frame.top, frame.right - frame.left,
+                              frame.bottom - frame.top, owner_, nullptr, GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr) return false;
+    int id = kFirstLabelId;
+    DateLine = MakeLabel(id++, layout::kAlmanacDateLine);
+    LunarLine = MakeLabel(id++, layout::kAlmanacLunarLine);
+    StemBranchLine = MakeLabel(id++, layout::kAlmanacStemBranchLine);
+    for (int row = 0; row < layout::kAlmanacLineRows; ++row) {
+        LineLabels[static_cast<std::size_t>(row)] = MakeLabel(id++, layout::AlmanacLineLabel(row));
+        LineTexts[static_cast<std::size_t>(row)] = MakeLabel(id++, layout::AlmanacLineText(row));
+    }
+    MakeLabel(id++, layout::kAlmanacHoursHeading);
+    for (int hour = 0; hour < 12; ++hour) HourCells[static_cast<std::size_t>(hour)] = MakeLabel(id++, layout::AlmanacHourCell(hour));
+    return true;
+}
+
+HWND AlmanacWindow::MakeLabel(int id, const layout::Control& control) {
+    HWND label = CreateLabel(window_, id, {}, LookOf(control), Wide(control.caption));
+    placed_[placedCount_++] = {label, control};
+    return label;
+}
+
+// Every label in its place and font for the window's DPI.
+void AlmanacWindow::Layout() {
+    for (std::size_t index = 0; index < placedCount_; ++index) {
+        const Placed& item = placed_[index];
+        const RECT place = Scaled(item.design.place, dpi_);
+        SetWindowPos(item.label, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetLabelText(item.label, LabelTextColour(item.label), fonts_.Get(item.design.face, item.design.points, dpi_));
+    }
+}
+
+void AlmanacWindow::ShowAlmanac(const AlmanacDetail& detail) {
+    if (window_ == nullptr) {
+        if (!Create()) return;
+        Layout();
+    }
+    SetWindowTextW(window_, Wide(detail.title).c_str());
+    SetLabelCaption(DateLine, Wide(detail.dateLine));
+    SetLabelCaption(LunarLine, Wide(detail.lunarLine));
+    SetLabelCaption(StemBranchLine, Wide(detail.stemBranchLine));
+    for (std::size_t row = 0; row < LineLabels.size(); ++row) {
+        const bool filled = row < detail.lines.size();
+        SetLabelCaption(LineLabels[row], filled ? Wide(detail.lines[row].label) : std::wstring());
+        SetLabelCaption(LineTexts[row], filled ? Wide(detail.lines[row].text) : std::wstring());
+    }
+    for (std::size_t hour = 0; hour < HourCells.size(); ++hour) {
+        SetLabelCaption(HourCells[hour], Wide(layout::AlmanacHourCaption(detail.hours[hour])));
+        SetLabelBackground(HourCells[hour], Colour(layout::AlmanacHourBackground(detail.hours[hour])));
+    }
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+}
+
+void AlmanacWindow::CloseAlmanac() {
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
+
+LRESULT CALLBACK AlmanacWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<AlmanacWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT AlmanacWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client{};
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        return 1;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE && presenter_.KeyPress(AlmanacKey::Escape)) return 0;
+        break;
+    case WM_CLOSE:
+        presenter_.Closed();
+        ShowWindow(window_, SW_HIDE);
+        return 0;
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(wParam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        Layout();
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace qelmora::win32ui
