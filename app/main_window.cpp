@@ -26,6 +26,7 @@
 #include "app/calendar_window.hpp"
 #include "calendarview/window_layout.hpp"
 #include "app/day_number_icon.hpp"
+#include "app/editor_on_demand.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -203,17 +204,17 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 
-    editor_ = std::make_unique<TForm4>();
-    Form4 = editor_.get();
+    editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
         *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
         calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
-    editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
 
 TForm1::~TForm1() = default;
+
+TForm4& TForm1::Form4() { return editor_->Dialog(); }
 
 QTimer* TForm1::TimerOf(presenter::ProgramTimer timer) const {
     switch (timer) {

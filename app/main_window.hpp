@@ -25,6 +25,7 @@ class QTimer;
 
 namespace qelmora {
 
+class EditorOnDemand;
 class IconDoubleClickKeepsMenu;
 class TForm2;
 class TForm4;
@@ -82,8 +83,8 @@ public:
     // program, as at login, brings it late).
     QTimer* TrayWatch;
     QPushButton* Button3;
-    // The reminder editor, a window of its own.
-    TForm4* Form4;
+    // The reminder editor, a window of its own, made when it is first needed.
+    [[nodiscard]] TForm4& Form4();
 
     [[nodiscard]] Residency CurrentResidency() const { return presenter_->CurrentResidency(); }
     // The desktop session ends, or the system asks the program to end: close without asking.
@@ -138,7 +139,7 @@ private:
     xDate& calendar_;
     std::function<TForm2&()> aboutBox_;
     ShellEnvironment environment_;
-    std::unique_ptr<TForm4> editor_;
+    std::unique_ptr<EditorOnDemand> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;
     // The tray icon's picture without the day number.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "calendarview/month_view_model.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "engine/gregorian.hpp"
@@ -47,10 +49,10 @@ void ReportPerDate(benchmark::State& state, std::size_t datesPerIteration) {
 
 void BM_SolarToLunar(benchmark::State& state) {
     const auto& dates = AllDates();
+    std::uint16_t lunarYear = 0;
+    std::int16_t lunarMonth = 0, lunarDay = 0;
     for (auto _ : state) {
         for (const Date& date : dates) {
-            std::uint16_t lunarYear = 0;
-            std::int16_t lunarMonth = 0, lunarDay = 0;
             const std::uint16_t term = qelmora::SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay);
             benchmark::DoNotOptimize(lunarYear);
             benchmark::DoNotOptimize(lunarMonth);
@@ -61,6 +63,41 @@ void BM_SolarToLunar(benchmark::State& state) {
     ReportPerDate(state, dates.size());
 }
 BENCHMARK(BM_SolarToLunar)->Unit(benchmark::kMillisecond);
+
+// The limit a conversion can reach: the date's day number and one load from a table that holds
+// every day of the range. The table is filled from the engine once, before the timing; each
+// entry packs all that SolarToLunar answers (lunar year, month, day and the solar term).
+const std::vector<std::uint32_t>& PerDayTable() {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> entries;
+        entries.reserve(AllDates().size());
+        for (const Date& date : AllDates()) {
+            std::uint16_t lunarYear = 0;
+            std::int16_t lunarMonth = 0, lunarDay = 0;
+            const std::uint16_t term = qelmora::SolarToLunar(date.year, date.month, date.day, lunarYear, lunarMonth, lunarDay);
+            entries.push_back(static_cast<std::uint32_t>(lunarYear - 1900) << 16 | static_cast<std::uint32_t>(lunarMonth) << 10 |
+                              static_cast<std::uint32_t>(lunarDay) << 5 | term);
+        }
+        return entries;
+    }();
+    return table;
+}
+
+void BM_BareTableIndex(benchmark::State& state) {
+    const auto& dates = AllDates();
+    const std::uint32_t* table = PerDayTable().data();
+    std::uint32_t loaded = 0;
+    for (auto _ : state) {
+        for (const Date& date : dates) {
+            const std::int32_t dayNumber = qelmora::SolarDayDiff(date.year, date.month, date.day, 1901, 1, 1);
+            // Summed, so that each entry is really loaded (not only its address taken).
+            loaded += table[dayNumber];
+            benchmark::DoNotOptimize(loaded);
+        }
+    }
+    ReportPerDate(state, dates.size());
+}
+BENCHMARK(BM_BareTableIndex)->Unit(benchmark::kMillisecond);
 
 // ICU computes in China's standard time; the calendar is set to each date's midnight there.
 void BM_IcuChineseCalendar(benchmark::State& state) {
@@ -143,10 +180,13 @@ void BM_OccurrencesWholeRange(benchmark::State& state) {
 }
 BENCHMARK(BM_OccurrencesWholeRange)->Unit(benchmark::kMillisecond);
 
-// Prints the console report and, at the end, how many times faster the engine converts a date
-// than ICU in this same run.
+// Prints the console report and, at the end, the engine's cost of a date as a ratio to the bare
+// table index and how many times faster it is than ICU, all from this same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto perDate = run.counters.find("per_date");
@@ -157,14 +197,29 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ours = nanosecondsPerDate_.find("BM_SolarToLunar");
-        const auto icu = nanosecondsPerDate_.find("BM_IcuChineseCalendar");
-        if (ours == nanosecondsPerDate_.end() || icu == nanosecondsPerDate_.end()) return;
-        std::printf("SolarToLunar: %.2f ns per date; ICU ChineseCalendar: %.1f ns per date; %.0f times faster\n",
-                    ours->second, icu->second, icu->second / ours->second);
+        const double ours = PerDate("BM_SolarToLunar");
+        if (ours <= 0) return;
+        std::printf("SolarToLunar: %.2f ns per date\n", ours);
+        const double table = PerDate("BM_BareTableIndex");
+        if (table > 0) {
+            std::printf("  bare table index: %.2f ns per date; SolarToLunar costs %.2f times it (target 1.50 or less)\n", table,
+                        ours / table);
+        }
+        const double icu = PerDate("BM_IcuChineseCalendar");
+        if (icu > 0) std::printf("  ICU ChineseCalendar: %.1f ns per date; SolarToLunar is %.0f times faster\n", icu, icu / ours);
     }
 
 private:
+    // Nanoseconds per date of a benchmark of this run, or 0 when it did not run. With repetitions,
+    // the median.
+    double PerDate(const std::string& name) const {
+        for (const std::string& key : {name + "_median", name}) {
+            const auto found = nanosecondsPerDate_.find(key);
+            if (found != nanosecondsPerDate_.end()) return found->second;
+        }
+        return 0;
+    }
+
     std::map<std::string, double> nanosecondsPerDate_;
 };
 

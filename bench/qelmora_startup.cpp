@@ -1,8 +1,11 @@
-// The desktop calendar's start-up as the program runs it (application set-up, fonts, Qt's
+// The desktop calendar's start-up as the program runs it at login (application set-up, Qt's
 // translations, single-instance lock, main window with its tray icon, menu, timers, reminder
-// store and settings, the start-at-login check and the calendar window built at the first show),
-// up to the main window's first paint. bench/startup_ratio.sh runs it in a scratch home, so the
-// reminder file, the settings and the start-at-login entry it reads are the scratch home's.
+// store and settings, the start-at-login check, the calendar window built at the first show, the
+// window hidden to the tray), then the tray menu's 显示--万年历 once it sits idle in the tray.
+// bench/startup_ratio.sh runs it in a scratch home, so the reminder file, the settings and the
+// start-at-login entry it reads are the scratch home's; bench/startup_probe.hpp says what it
+// prints.
+#include <QAction>
 #include <QApplication>
 
 #include <cstdio>
@@ -11,7 +14,7 @@
 #include <string>
 
 #include "app/desktop_program.hpp"
-#include "bench/first_paint.hpp"
+#include "bench/startup_probe.hpp"
 #include "platform/single_instance.hpp"
 #include "shell/window_texts.hpp"
 
@@ -37,7 +40,7 @@ int main(int argc, char* argv[]) {
     // The first run in a fresh home registers start at login and would wait for the user to
     // confirm the message; the timed runs find the entry in place, as every later start does.
     mainWindow.ShowMessage = [](const UserMessage&) {};
-    new QuitOnFirstPaint(&mainWindow);
+    new StartupProbe({&mainWindow, true, true, [&mainWindow] { mainWindow.N1->trigger(); }});
     mainWindow.show();
     return QApplication::exec();
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The Windows program's start-up under Wine, against an empty Win32 window program with a tray
-# icon (bench/win32/empty_window.cpp), in one run on a private Xvfb display inside Wine's virtual
-# desktop: the time from the process start to the tray icon in the taskbar, the working set
-# after start, and the executable's size.
+# The Windows program's start-up under Wine, against an empty Win32 tray program (a hidden window
+# owning a tray icon, bench/win32/empty_window.cpp), in one run on a private Xvfb display inside
+# Wine's virtual desktop: the time from the process start to the tray icon in the taskbar and the
+# working set after start (medians of RUNS alternating starts, and their ratios), and the
+# executables' sizes.
 #   bash bench/windows_startup.sh [BUILD_FOLDER] [RUNS]
 # BUILD_FOLDER is a MinGW build of the tree (build-windows/ by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build-windows}" && pwd)"
-runs="${2:-11}"
+runs="${2:-15}"
 program="$build/frontend-win32/qelmora.exe"
 baseline="$build/bench/win32/empty_window.exe"
 probe="$build/bench/win32/startup_probe.exe"

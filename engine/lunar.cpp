@@ -75,7 +75,7 @@ static_assert(kPastLastYearCount == 54828, "lunar year 2050 ends on 2051-02-10, 
 
 // Months last 29 or 30 days, so the month holding an offset is the one at offset / 30 or the
 // next: one comparison finds it.
-LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
+constexpr LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
     const YearLayout& layout = kYearLayouts[static_cast<std::size_t>(yearIndex)];
     auto position = static_cast<std::size_t>(offset / 30);
     if (offset >= layout.monthStarts[position + 1]) ++position;
@@ -87,24 +87,116 @@ LunarDate LocateInYear(int yearIndex, std::int32_t offset) {
             leapPosition != 0 && static_cast<int>(position) == leapPosition};
 }
 
-LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {
+constexpr LunarDate FromDayCountOutsideTables(std::int32_t dayCount) {
     if (dayCount < kLunar1900TwelfthMonthCount) return {1900, 11, dayCount + 11};
     if (dayCount < kFirstNewYearCount) return {1900, 12, dayCount - 18};
     return {kLastYear + 1, 1, dayCount - kPastLastYearCount + 1};
 }
 
-bool IsInTables(std::int32_t dayCount) {
+constexpr bool IsInTables(std::int32_t dayCount) {
     return dayCount >= kFirstNewYearCount && dayCount < kPastLastYearCount;
 }
 
 // The year index of a count inside the tables: an estimate from the mean year, corrected by at
 // most a step or two.
-int YearIndexOfCount(std::int32_t dayCount) {
+constexpr int YearIndexOfCount(std::int32_t dayCount) {
     int index = static_cast<int>((static_cast<std::int64_t>(dayCount - kFirstNewYearCount) * 10000) / 3652422);
     if (index > kYearCount - 1) index = kYearCount - 1;
     while (kNewYearCounts[index] > dayCount) --index;
     while (kNewYearCounts[index + 1] <= dayCount) ++index;
     return index;
+}
+
+// The lunar date of a day count, searched in the year tables.
+constexpr LunarDate LunarOfCount(std::int32_t dayCount) {
+    if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
+    const int index = YearIndexOfCount(dayCount);
+    return LocateInYear(index, dayCount - kNewYearCounts[index]);
+}
+
+// The conversion of a Gregorian date as one load: a table of the half months of 1901..2050
+// (days 1 to 15, and 16 to 31), generated at build time from the year tables above. Lunar
+// months last 29 or 30 days, so a half month holds at most one first day of a lunar month. An
+// entry describes the lunar month of the half's first day and the one that begins within the
+// half (if one does), and the half's solar term. Days 29 to 31 of a shorter month count on into
+// the next, as DaysBetween counts them. 3,600 entries of 8 bytes.
+//
+// Entry bits: 0..15 the lunar month of the half's first day, 16..31 the next lunar month, each
+// as a month record; 32..37 the day the next lunar month begins, or 32 when none does; 40..44
+// the day of the half's solar term; 48..52 that term's number.
+// A month record: bits 0..5 the lunar day of Gregorian day 0 of the month plus 32 (the lunar day
+// of a date is its day plus this, minus 32), 6..9 the month number, 10 the leap flag, 11 set
+// when the lunar year is the Gregorian year before.
+constexpr int kHalfMonthCount = kYearCount * 12 * 2;
+constexpr int kDayBias = 32;
+constexpr int kNoMonthStart = 32;
+constexpr int kNextRecordShift = 16;
+constexpr int kMonthStartShift = 32;
+constexpr int kTermDayShift = 40;
+constexpr int kTermShift = 48;
+
+constexpr int HalfMonthIndex(int year, int month, int day) {
+    return ((year - kFirstYear) * 12 + month - 1) * 2 + (day > 15 ? 1 : 0);
+}
+
+// `dayOffset` is the lunar day minus the Gregorian day throughout the lunar month's run.
+constexpr std::uint64_t MonthRecord(const LunarDate& date, int dayOffset, int gregorianYear) {
+    return static_cast<std::uint64_t>(dayOffset + kDayBias) | static_cast<std::uint64_t>(date.month) << 6 |
+           (date.isLeapMonth ? 1u << 10 : 0u) | (date.year < gregorianYear ? 1u << 11 : 0u);
+}
+
+constexpr std::uint64_t HalfMonthEntry(int year, int month, int half) {
+    const int firstDay = half == 0 ? 1 : 16;
+    const int lastDay = half == 0 ? 15 : 31;
+    const std::int32_t firstCount = DaysBetween({kFirstYear, 1, 1}, {year, month, firstDay});
+    const LunarDate first = LunarOfCount(firstCount);
+    // Day 30 of the lunar month if it has one, else already the next month's first day.
+    const std::int32_t dayThirtyCount = firstCount + 30 - first.day;
+    const std::int32_t nextStartCount = LunarOfCount(dayThirtyCount).day == 1 ? dayThirtyCount : dayThirtyCount + 1;
+    const int nextStartDay = firstDay + (nextStartCount - firstCount);
+    const LunarDate next = LunarOfCount(nextStartCount);
+    const std::uint8_t termByte = data::kSolarTermDays[static_cast<std::size_t>((year - kFirstYear) * 12 + month - 1)];
+    const int termDay = half == 0 ? 15 - (termByte >> 4) : 15 + (termByte & 0x0F);
+    const int term = 2 * month - (half == 0 ? 1 : 0);
+    const bool nextStartsInHalf = nextStartDay <= lastDay;
+    const std::uint64_t firstRecord = MonthRecord(first, first.day - firstDay, year);
+    const std::uint64_t nextRecord = nextStartsInHalf ? MonthRecord(next, 1 - nextStartDay, year) : firstRecord;
+    return firstRecord | nextRecord << kNextRecordShift |
+           static_cast<std::uint64_t>(nextStartsInHalf ? nextStartDay : kNoMonthStart) << kMonthStartShift |
+           static_cast<std::uint64_t>(termDay) << kTermDayShift | static_cast<std::uint64_t>(term) << kTermShift;
+}
+
+constexpr std::array<std::uint64_t, kHalfMonthCount> kHalfMonths = [] {
+    std::array<std::uint64_t, kHalfMonthCount> entries{};
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            entries[static_cast<std::size_t>(HalfMonthIndex(year, month, 1))] = HalfMonthEntry(year, month, 0);
+            entries[static_cast<std::size_t>(HalfMonthIndex(year, month, 16))] = HalfMonthEntry(year, month, 1);
+        }
+    }
+    return entries;
+}();
+
+constexpr bool HasHalfMonth(int year, int month, int day) {
+    return static_cast<unsigned>(year - kFirstYear) < kYearCount && static_cast<unsigned>(month - 1) < 12 &&
+           static_cast<unsigned>(day - 1) < 31;
+}
+
+// A date of the half-month table: its lunar date from the entry, and its solar term (0 or 1..24).
+struct TableDay {
+    LunarDate lunar;
+    int term;
+};
+
+inline TableDay FromHalfMonth(int year, int month, int day) {
+    const std::uint64_t entry = kHalfMonths[static_cast<std::size_t>(HalfMonthIndex(year, month, day))];
+    const int nextStartDay = static_cast<int>((entry >> kMonthStartShift) & 63u);
+    const auto record = static_cast<std::uint32_t>(entry >> (day >= nextStartDay ? kNextRecordShift : 0));
+    const int termDay = static_cast<int>((entry >> kTermDayShift) & 31u);
+    const int term = day == termDay ? static_cast<int>((entry >> kTermShift) & 31u) : 0;
+    return {{year - static_cast<int>((record >> 11) & 1u), static_cast<int>((record >> 6) & 15u),
+             day + static_cast<int>(record & 63u) - kDayBias, ((record >> 10) & 1u) != 0},
+            term};
 }
 
 void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
@@ -113,23 +205,23 @@ void Write(const LunarDate& date, std::uint16_t& lunarYear, std::int16_t& lunarM
     lunarDay = static_cast<std::int16_t>(date.day);
 }
 
+// Dates the half-month table does not hold. Kept out of line so that the table's path needs no
+// stack frame.
+[[gnu::noinline]] std::uint16_t SolarToLunarOutsideTable(std::uint16_t year, std::uint16_t month, std::uint16_t day,
+                                                         std::uint16_t& lunarYear, std::int16_t& lunarMonth,
+                                                         std::int16_t& lunarDay) {
+    Write(LunarOfCount(DaysBetween({kFirstYear, 1, 1}, {year, month, day})), lunarYear, lunarMonth, lunarDay);
+    return SolarTermOnDate(year, month, day);
+}
+
 }  // namespace
 
 LunarDate ToLunar(SolarDate date) {
-    const std::int32_t dayCount = DaysBetween({1901, 1, 1}, date);
-    if (!IsYearInRange(date.year) || !IsInTables(dayCount)) return LunarOfDayCount(dayCount);
-    // A lunar year starts in January or February of the Gregorian year of its number, so the
-    // Gregorian year picks the lunar year directly.
-    int index = YearIndex(date.year);
-    if (dayCount < kNewYearCounts[index]) --index;
-    return LocateInYear(index, dayCount - kNewYearCounts[index]);
+    if (HasHalfMonth(date.year, date.month, date.day)) return FromHalfMonth(date.year, date.month, date.day).lunar;
+    return LunarOfCount(DaysBetween({kFirstYear, 1, 1}, date));
 }
 
-LunarDate LunarOfDayCount(std::int32_t dayCount) {
-    if (!IsInTables(dayCount)) return FromDayCountOutsideTables(dayCount);
-    const int index = YearIndexOfCount(dayCount);
-    return LocateInYear(index, dayCount - kNewYearCounts[index]);
-}
+LunarDate LunarOfDayCount(std::int32_t dayCount) { return LunarOfCount(dayCount); }
 
 std::uint16_t LunarLeapMonth(std::uint16_t year) {
     return IsYearInRange(year) ? static_cast<std::uint16_t>(LeapMonthAt(YearIndex(year))) : 0;
@@ -157,8 +249,10 @@ void LunarFromDayCount(std::int32_t dayCount, std::uint16_t& lunarYear, std::int
 
 std::uint16_t SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                            std::uint16_t& lunarYear, std::int16_t& lunarMonth, std::int16_t& lunarDay) {
-    Write(ToLunar({year, month, day}), lunarYear, lunarMonth, lunarDay);
-    return SolarTermOnDate(year, month, day);
+    if (!HasHalfMonth(year, month, day)) return SolarToLunarOutsideTable(year, month, day, lunarYear, lunarMonth, lunarDay);
+    const TableDay found = FromHalfMonth(year, month, day);
+    Write(found.lunar, lunarYear, lunarMonth, lunarDay);
+    return static_cast<std::uint16_t>(found.term);
 }
 
 bool IsInLeapMonth(std::uint16_t year, std::uint16_t month, std::uint16_t day) {

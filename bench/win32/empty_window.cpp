@@ -1,5 +1,5 @@
-// The baseline of the Windows start-up benchmark: the least a tray program does, an empty window
-// and a tray icon, with the same static run-time library as qelmora.exe.
+// The yardstick of the Windows start-up benchmark: the least a tray program does, a hidden window
+// that owns a tray icon, with the same static run-time library as qelmora.exe.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -42,7 +42,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     data.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     lstrcpyW(data.szTip, L"Empty");
     Shell_NotifyIconW(NIM_ADD, &data);
-    ShowWindow(window, SW_SHOW);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -1,6 +1,7 @@
 // Measures, under Wine or Windows, how long a tray program takes from its process start until
 // its tray icon is in the taskbar, and its working set once started; alternates between the
-// programs given so that both see the same load.
+// programs given so that all see the same load, and prints the medians and the first program's
+// ratios to the last one's.
 //   startup_probe RUNS PROGRAM CLASS [PROGRAM CLASS ...]
 // CLASS is the window class of the window that owns the program's icon (number 1).
 #include <windows.h>
@@ -114,5 +115,12 @@ int wmain(int argc, wchar_t** argv) {
                      target.program.c_str(), Median(target.startMilliseconds), *fastest, *slowest, runs,
                      Median(target.workingSetKilobytes));
     }
+    // The first program against the last, the yardstick.
+    const Target& measured = targets.front();
+    const Target& yardstick = targets.back();
+    std::wprintf(L"ratio of the starts to the tray icon: %.2f (target 1.20 or less)\n",
+                 Median(measured.startMilliseconds) / Median(yardstick.startMilliseconds));
+    std::wprintf(L"ratio of the working sets: %.2f (target 1.50 or less)\n",
+                 Median(measured.workingSetKilobytes) / Median(yardstick.workingSetKilobytes));
     return 0;
 }

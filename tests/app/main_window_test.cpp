@@ -446,7 +446,7 @@ TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop
               4.5);
     testing::SaveScreenshotIfAsked(start.form, QStringLiteral("main-window-dark"));
 
-    TForm4& editor = *start.form.Form4;
+    TForm4& editor = start.form.Form4();
     editor.SetDateKeys(reminders::ReminderKeysOf(2026, 2, 16));
     editor.show();
     for (QWidget* text : std::initializer_list<QWidget*>{editor.RadioButton3, editor.GroupBox1}) {

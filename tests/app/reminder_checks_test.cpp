@@ -64,7 +64,7 @@ TEST_F(ReminderChecksTest, TheStartUpTimerBringsUpTheRealEditorFilledAndItsClose
         QTest::mouseClick(editor.SpeedButton2, Qt::LeftButton);
     });
     form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Handled() == 1 && !form.Form4->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Handled() == 1 && !form.Form4().isVisible(); }, 3000));
     EXPECT_FALSE(closer.Forced());
     EXPECT_EQ(seen, (std::vector<std::string>{"03月08日", "二月十六", "solar", "10", "早会", "deletable",
                                               "check paused"}));
@@ -105,7 +105,7 @@ TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
         EXPECT_EQ(closer.Handled(), 1) << way.name;
         EXPECT_FALSE(closer.Forced()) << way.name;
         EXPECT_EQ(ends, 1) << way.name;
-        EXPECT_FALSE(wayForm.Form4->isVisible()) << way.name;
+        EXPECT_FALSE(wayForm.Form4().isVisible()) << way.name;
         EXPECT_FALSE(wayForm.isVisible()) << way.name;
         EXPECT_FALSE(wayForm.Timer1->isActive()) << way.name;
         EXPECT_FALSE(wayForm.Timer2->isActive()) << way.name;

@@ -78,6 +78,30 @@ TEST(RangeSweep, LunarDaysAdvanceOneByOne) {
     EXPECT_EQ(lastYear, 2050);
 }
 
+// The conversion of a Gregorian date reads a table built from the lunar year tables; it must give
+// what the search of those tables by day count gives, with the leap flag and the solar term, on
+// every day. Days 29 to 31 of shorter months count on into the next month; day 0 and day 32 lie
+// outside the table's halves and take the search directly.
+TEST(RangeSweep, DateConversionAgreesWithTheDayCountSearch) {
+    int failures = 0;
+    for (std::uint16_t year = 1901; year <= 2050; ++year) {
+        for (std::uint16_t month = 1; month <= 12; ++month) {
+            for (std::uint16_t day = 0; day <= 32; ++day) {
+                const LunarDate expected = LunarOfDayCount(SolarDayDiff(year, month, day, 1901, 1, 1));
+                const std::uint16_t expectedTerm = SolarTermOnDate(year, month, day);
+                std::uint16_t lunarYear = 0;
+                std::int16_t lunarMonth = 0, lunarDay = 0;
+                const std::uint16_t term = SolarToLunar(year, month, day, lunarYear, lunarMonth, lunarDay);
+                const bool agrees = ToLunar({year, month, day}) == expected && term == expectedTerm &&
+                                    lunarYear == expected.year && lunarMonth == expected.month &&
+                                    lunarDay == expected.day && IsInLeapMonth(year, month, day) == expected.isLeapMonth;
+                if (!agrees && ++failures <= 5) ADD_FAILURE() << Failure(year, month, day).message();
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(RangeSweep, TwentyFourTermsAYearInTheirWindows) {
     for (std::uint16_t year = 1901; year <= 2050; ++year) {
         int terms = 0;
