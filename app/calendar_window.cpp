@@ -169,6 +169,12 @@ void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
 
+void xDate::FocusCalendar() {
+    if (CalendarControls[control::CalendarPanel] != nullptr) {
+        CalendarControls[control::CalendarPanel]->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 void xDate::BuildPanels(QWidget* host, int top, int left) {
     layout::Control panel = layout::kCalendarPanel;
     panel.place.left = left;

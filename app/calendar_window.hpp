@@ -58,6 +58,8 @@ public:
     // month with the start-up day selected. The calendar panel takes the keyboard focus, on Tab
     // and on a click anywhere in it outside the query edits.
     void BuildCalendarWindow(QWidget* host, int top, int left);
+    // Gives the keyboard to the calendar panel again, as its first showing does (once built).
+    void FocusCalendar();
 
     // The query with the texts of the two query edits.
     void ApplyQuery();

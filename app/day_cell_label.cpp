@@ -64,7 +64,7 @@ void DayCellLabel::PaintTodayFrame(QPainter& painter) const {
 // Drawn over the frame, so a marked today still shows its mark.
 void DayCellLabel::PaintReminderCorner(QPainter& painter) const {
     const int right = width();
-    const QPoint corner[] = {{right - kReminderMarkSize, 0}, {right, 0}, {right, kReminderMarkSize}};
+    const QPoint corner[] = {{right - layout::kReminderMarkSize, 0}, {right, 0}, {right, layout::kReminderMarkSize}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(look::clReminderMark);
     painter.drawPolygon(corner, 3);

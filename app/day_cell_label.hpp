@@ -28,7 +28,6 @@ public:
     // centred texts.
     void SetReminderMark(bool marked);
     [[nodiscard]] bool HasReminderMark() const { return reminderMark_; }
-    static constexpr int kReminderMarkSize = 9;
     void SetTodayMark(bool today);
     [[nodiscard]] bool HasTodayMark() const { return today_; }
     // A day off or an adjusted working day shows its 休 or 班 badge in the top left corner.

@@ -11,7 +11,7 @@
 namespace qelmora {
 
 ExportLayersDialog::ExportLayersDialog(QWidget* parent, const CalendarLayers& proposed) : QDialog(parent) {
-    setWindowTitle(Text(kExportRemindersCaption));
+    setWindowTitle(Text(kExportDialogCaption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Text(kExportLayersPrompt), this));
     const auto box = [&](std::string_view caption, bool checked) {

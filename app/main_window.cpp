@@ -32,6 +32,7 @@
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
+#include "platform/http_fetch.hpp"
 #include "presenter/program_ending.hpp"
 #include "shell/window_texts.hpp"
 
@@ -93,6 +94,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
+        services.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = environment.notifier;
     services.homeFolder = QDir::homePath().toStdString();
@@ -150,7 +152,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
         TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     };
     ChooseExportFileNamed = [](const QString& proposedPath) {
-        QFileDialog dialog(nullptr, Text(kExportRemindersCaption), proposedPath, Text(kExportFileFilter));
+        QFileDialog dialog(nullptr, Text(kExportDialogCaption), proposedPath, Text(kExportFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.resize(dialog.sizeHint());
         FloatAtItsSizeOnWayland(dialog);
@@ -333,10 +335,13 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+// Every showing gives the keyboard to the calendar, as the first one does; a modal dialog open
+// over the window keeps it instead.
 void TForm1::ShowMainWindow() {
     showNormal();
     raise();
     activateWindow();
+    if (QApplication::activeModalWidget() == nullptr) calendar_.FocusCalendar();
 }
 
 void TForm1::SetHiddenButtonCaption(const std::string& caption) { Button3->setText(Text(caption)); }

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -28,6 +30,26 @@ constexpr QSize kClientSize{387, 266};
 const QColor kBackground{192, 220, 192};
 // The light colour under the red key text: the system colour of button highlights.
 const QColor kKeyShadow{255, 255, 255};
+
+// A group box filled with its palette's grey inside its frame only, from the frame line below
+// the title down (where the style draws it): a filled widget would paint its whole rectangle,
+// above the frame line too, behind the title.
+class FramedFillGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        QRect inside = frame;
+        inside.setTop(std::max(frame.top(), title.bottom() + 1));
+        QPainter(this).fillRect(inside, palette().color(QPalette::Window));
+        QGroupBox::paintEvent(event);
+    }
+};
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -102,10 +124,9 @@ TForm4::TForm4(QWidget* parent)
 }
 
 void TForm4::BuildControls() {
-    GroupBox1 = new QGroupBox(Text(presenter::kKindGroupCaption), this);
+    GroupBox1 = new FramedFillGroupBox(Text(presenter::kKindGroupCaption), this);
     GroupBox1->setGeometry(24, 16, 145, 89);
     GroupBox1->setPalette(look::DesignedPalette(look::clActiveBorder));
-    GroupBox1->setAutoFillBackground(true);
 
     RadioButton1 = MakeRadioButton(GroupBox1, {16, 28, 25, 17}, "");
     RadioButton2 = MakeRadioButton(GroupBox1, {16, 53, 25, 17}, "");

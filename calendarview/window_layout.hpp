@@ -72,6 +72,9 @@ inline constexpr Rgb kSelectedDay{255, 196, 64};
 // The corner of a day that holds a reminder: a deep red that stands out on the silver cells and
 // on the amber selection alike.
 inline constexpr Rgb kReminderMark{200, 0, 40};
+// Its size: a right triangle of this many pixels (at 96 DPI) along the cell's top and right edges,
+// drawn over today's frame, so it stays plain on today's framed amber cell too.
+inline constexpr int kReminderMarkSize = 12;
 // Today's cell is framed in blue: at least 4.5:1 against both the silver cells and the amber
 // selection, and apart from the black text.
 inline constexpr Rgb kTodayFrame{0, 0, 255};

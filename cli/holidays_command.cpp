@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.hpp"
+#include "cli/terminal_texts.hpp"
 #include "holidays/holiday_checks.hpp"
 #include "holidays/holiday_file_format.hpp"
 #include "platform/file_io.hpp"
@@ -16,7 +17,7 @@ constexpr int kExitRefused = 2;
 constexpr int kMaxTimeoutSeconds = 600;
 
 int UsageError(const HolidaysContext& context, std::string_view message) {
-    context.err << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
+    context.err << "qelmora-cal: " << message << "\n" << Say(Text::TryHelp) << "\n";
     return kExitRefused;
 }
 
@@ -26,11 +27,11 @@ int Refused(const HolidaysContext& context, std::string_view message) {
 }
 
 std::string YearProblem(std::string_view text) {
-    return "the year must be a number from 1901 to 2050: '" + std::string(text) + "'";
+    return Say(Text::YearRange, {text});
 }
 
 int List(const std::vector<std::string_view>& args, const HolidaysContext& context) {
-    if (args.size() > 1) return UsageError(context, "holidays takes at most one year");
+    if (args.size() > 1) return UsageError(context, Say(Text::HolidaysTakesOneYear));
     int year = context.todayYear;
     if (!args.empty()) {
         const auto parsed = ParseYear(args[0]);
@@ -38,11 +39,9 @@ int List(const std::vector<std::string_view>& args, const HolidaysContext& conte
         year = *parsed;
     }
     const holidays::YearLoad load = holidays::LoadHolidayYear(context.folders, year);
-    for (const std::string& problem : load.problems) context.err << "qelmora-cal: passed over " << problem << "\n";
+    for (const std::string& problem : load.problems) context.err << "qelmora-cal: " << Say(Text::PassedOver, {problem}) << "\n";
     if (!load.schedule) {
-        context.err << "qelmora-cal: no holiday schedule of " << year
-                    << " is loaded; 'qelmora-cal holidays update' fetches it, 'qelmora-cal holidays import FILE' "
-                       "installs one\n";
+        context.err << "qelmora-cal: " << Say(Text::NoScheduleLoaded, {std::to_string(year)}) << "\n";
         return kExitOk;
     }
     context.out << holidays::FormatHolidayText(*load.schedule, platform::DisplayPath(load.file));
@@ -52,41 +51,41 @@ int List(const std::vector<std::string_view>& args, const HolidaysContext& conte
 std::string ReadProblem(const platform::FileRead& read) {
     switch (read.outcome) {
         case platform::ReadOutcome::Read: return {};
-        case platform::ReadOutcome::Missing: return "no such file";
-        case platform::ReadOutcome::Folder: return "a folder, not a file";
-        case platform::ReadOutcome::NotRegularFile: return "not a regular file";
+        case platform::ReadOutcome::Missing: return Say(Text::NoSuchFile);
+        case platform::ReadOutcome::Folder: return Say(Text::FolderNotFile);
+        case platform::ReadOutcome::NotRegularFile: return Say(Text::NotRegularFile);
         case platform::ReadOutcome::TooLarge:
-            return "larger than " + std::to_string(holidays::kMaxScheduleBytes / 1024) + " KB";
+            return Say(Text::LargerThanKilobytes, {std::to_string(holidays::kMaxScheduleBytes / 1024)});
         case platform::ReadOutcome::Failed: break;
     }
     return read.reason;
 }
 
 int Import(const std::vector<std::string_view>& args, const HolidaysContext& context) {
-    if (args.size() != 1) return UsageError(context, "import takes one file");
+    if (args.size() != 1) return UsageError(context, Say(Text::ImportTakesOneFile));
     const std::filesystem::path file{std::string(args[0])};
     const platform::FileRead read = platform::ReadRegularFile(file, holidays::kMaxScheduleBytes);
     if (read.outcome != platform::ReadOutcome::Read) {
-        return Refused(context, "cannot read " + platform::DisplayPath(file) + ": " + ReadProblem(read));
+        return Refused(context, Say(Text::CannotRead, {platform::DisplayPath(file), ReadProblem(read)}));
     }
     const holidays::ScheduleRead parsed = holidays::ParseHolidaySchedule(read.bytes);
     if (!parsed.schedule) {
-        return Refused(context, platform::DisplayPath(file) + " is no valid holiday schedule: " + parsed.problem +
-                                    "; nothing was installed");
+        return Refused(context, Say(Text::NoValidSchedule, {platform::DisplayPath(file), parsed.problem}));
     }
     const holidays::HolidayYear& year = *parsed.schedule;
     if (year.days.empty()) {
-        return Refused(context, platform::DisplayPath(file) + " lists no days of " + std::to_string(year.year) +
-                                    " (not yet published); nothing was installed");
+        return Refused(context, Say(Text::ListsNoDays, {platform::DisplayPath(file), std::to_string(year.year)}));
     }
-    if (!context.folders.user) return Refused(context, "there is no user data folder to install into");
+    if (!context.folders.user) return Refused(context, Say(Text::NoUserFolder));
     if (const auto failure = holidays::InstallHolidayYear(*context.folders.user, year, platform::DisplayPath(file))) {
-        return Refused(context, "cannot write " +
-                                    platform::DisplayPath(*context.folders.user / holidays::YearFileName(year.year)) +
-                                    ": " + *failure);
+        return Refused(context, Say(Text::CannotWrite,
+                                    {platform::DisplayPath(*context.folders.user / holidays::YearFileName(year.year)),
+                                     *failure}));
     }
-    context.out << "installed the holiday schedule of " << year.year << " (" << year.days.size() << " days) as "
-                << platform::DisplayPath(*context.folders.user / holidays::YearFileName(year.year)) << "\n";
+    context.out << Say(Text::InstalledSchedule,
+                       {std::to_string(year.year), std::to_string(year.days.size()),
+                        platform::DisplayPath(*context.folders.user / holidays::YearFileName(year.year))})
+                << "\n";
     return kExitOk;
 }
 
@@ -105,28 +104,27 @@ int Update(const std::vector<std::string_view>& args, const HolidaysContext& con
     std::vector<int> years;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--source" || args[i] == "--timeout") {
-            if (i + 1 == args.size()) return UsageError(context, std::string(args[i]) + " needs a value");
+            if (i + 1 == args.size()) return UsageError(context, Say(Text::NeedsValue, {args[i]}));
             const std::string_view value = args[++i];
             if (args[i - 1] == "--source") {
                 source = value;
             } else if (const auto seconds = ParseSeconds(value)) {
                 timeout = std::chrono::seconds(*seconds);
             } else {
-                return UsageError(context, "--timeout takes a number of seconds from 1 to 600: '" + std::string(value) + "'");
+                return UsageError(context, Say(Text::TimeoutRange, {value}));
             }
         } else if (const auto year = ParseYear(args[i])) {
             if (std::find(years.begin(), years.end(), *year) == years.end()) years.push_back(*year);
         } else {
-            return UsageError(context, args[i].substr(0, 1) == "-" ? "unknown option '" + std::string(args[i]) + "'"
-                                                                   : YearProblem(args[i]));
+            return UsageError(context, args[i].substr(0, 1) == "-" ? Say(Text::UnknownOption, {args[i]}) : YearProblem(args[i]));
         }
     }
     if (const auto problem = holidays::SourceProblem(source)) {
-        return UsageError(context, "the source '" + source + "' cannot be used: " + *problem);
+        return UsageError(context, Say(Text::SourceUnusable, {source, *problem}));
     }
     if (years.empty()) years = holidays::DefaultUpdateYears(context.todayYear);
-    if (years.empty()) return UsageError(context, "the computer's date lies outside the years 1901-2050: give the years");
-    if (!context.folders.user) return Refused(context, "there is no user data folder to install into");
+    if (years.empty()) return UsageError(context, Say(Text::DateOutsideGiveYears));
+    if (!context.folders.user) return Refused(context, Say(Text::NoUserFolder));
     const std::vector<holidays::YearUpdate> updates =
         holidays::UpdateHolidayYears(years, source, context.fetcherWithTimeout(timeout), *context.folders.user);
     context.out << holidays::UpdateReport(updates);
@@ -137,7 +135,7 @@ int Update(const std::vector<std::string_view>& args, const HolidaysContext& con
             failed += (failed.empty() ? "" : ", ") + std::to_string(update.year);
         }
     }
-    return Refused(context, "not updated: " + failed);
+    return Refused(context, Say(Text::NotUpdated, {failed}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cli/month_grid.hpp"
 #include "cli/tsv_export.hpp"
 #include "cli/reminder_commands.hpp"
+#include "cli/terminal_texts.hpp"
 #include "holidays/holiday_store.hpp"
 #include "holidays/holiday_update.hpp"
 #include "reminders/store_location.hpp"
@@ -72,7 +73,7 @@ constexpr std::string_view kUsage =
     "update in which a year failed (each named).\n";
 
 int Fail(std::string_view message) {
-    std::cerr << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
+    std::cerr << "qelmora-cal: " << message << "\n" << Say(Text::TryHelp) << "\n";
     return kExitUsage;
 }
 
@@ -100,24 +101,24 @@ int ShowThisMonth(const GridLayers& layers) {
     const std::tm local = LocalNow();
     const int year = local.tm_year + 1900;
     const int month = local.tm_mon + 1;
-    if (!ParseYear(std::to_string(year))) return Fail("the computer's date lies outside the years 1901-2050");
+    if (!ParseYear(std::to_string(year))) return Fail(Say(Text::DateOutsideCalendar));
     return ShowMonth(year, month, layers);
 }
 
 int ShowGivenMonth(std::string_view yearText, std::string_view monthText, const GridLayers& layers) {
     const auto year = ParseYear(yearText);
-    if (!year) return Fail("the year must be a number from 1901 to 2050: '" + std::string(yearText) + "'");
+    if (!year) return Fail(Say(Text::YearRange, {yearText}));
     const auto month = ParseMonth(monthText);
-    if (!month) return Fail("the month must be a number from 1 to 12: '" + std::string(monthText) + "'");
+    if (!month) return Fail(Say(Text::MonthRange, {monthText}));
     return ShowMonth(*year, *month, layers);
 }
 
 int ExportTsv(std::string_view fromText, std::string_view toText) {
     const auto from = ParseDate(fromText);
-    if (!from) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(fromText) + "'");
+    if (!from) return Fail(Say(Text::NotADate, {fromText}));
     const auto to = ParseDate(toText);
-    if (!to) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(toText) + "'");
-    if (*to < *from) return Fail("the first date comes after the second");
+    if (!to) return Fail(Say(Text::NotADate, {toText}));
+    if (*to < *from) return Fail(Say(Text::FirstDateAfterSecond));
     // A day at a year's edge may be listed by the neighbouring year's schedule.
     WriteTsv(std::cout, *from, *to,
              qelmora::holidays::LoadScheduleOfYears(qelmora::holidays::InstalledHolidayFolders(), from->year,
@@ -167,26 +168,26 @@ int RunCommand(std::vector<std::string_view> args) {
     layers.traditionalFestivals = !withoutTraditional;
     layers.holidays = !withoutHolidays;
     const bool isGrid = args.empty() || (args.size() == 2 && args[0] != "--tsv" && args[0] != "day");
-    if (withoutTraditional && !isGrid) return Fail("--no-traditional goes with a month grid only");
-    if (withoutHolidays && !isGrid) return Fail("--no-holidays goes with a month grid only");
+    if (withoutTraditional && !isGrid) return Fail(Say(Text::NoTraditionalWithGridOnly));
+    if (withoutHolidays && !isGrid) return Fail(Say(Text::NoHolidaysWithGridOnly));
     if (args.empty()) return ShowThisMonth(layers);
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return kExitOk;
     }
     if (args[0] == "--tsv") {
-        if (args.size() != 3) return Fail("--tsv takes two dates");
+        if (args.size() != 3) return Fail(Say(Text::TsvTakesTwoDates));
         return ExportTsv(args[1], args[2]);
     }
     if (args[0] == "day") {
-        if (args.size() != 2) return Fail("day takes one date");
+        if (args.size() != 2) return Fail(Say(Text::DayTakesOneDate));
         const auto date = ParseDate(args[1]);
-        if (!date) return Fail("not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(args[1]) + "'");
+        if (!date) return Fail(Say(Text::NotADate, {args[1]}));
         std::cout << RenderDayDetail(*date) << "\n" << RenderAlmanacBlock(*date);
         return kExitOk;
     }
     if (args.size() == 2) return ShowGivenMonth(args[0], args[1], layers);
-    return Fail("unexpected arguments");
+    return Fail(Say(Text::UnexpectedArguments));
 }
 
 // A success whose output did not reach its place (a full disk, a closed pipe) is a failure.
@@ -195,7 +196,7 @@ int WithOutputChecked(int status) {
     std::cout.flush();
     if (std::cout) return status;
     const int error = errno;
-    std::cerr << "qelmora-cal: cannot write the output" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+    std::cerr << "qelmora-cal: " << Say(Text::CannotWriteOutput) << (error != 0 ? std::string(": ") + std::strerror(error) : "")
               << "\n";
     return kExitOutputFailed;
 }

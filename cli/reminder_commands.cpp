@@ -8,6 +8,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/reminders_command.hpp"
+#include "cli/terminal_texts.hpp"
 #include "calendarview/calendar_layer_events.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/reminder_changes.hpp"
@@ -50,21 +51,21 @@ ParsedArguments Parse(const std::vector<std::string_view>& args, const std::set<
             optionsEnded = true;
         } else if (valueOptions.count(arg) != 0) {
             if (i + 1 == args.size()) {
-                parsed.problem = arg + " needs a value";
+                parsed.problem = Say(Text::NeedsValue, {arg});
             } else if (!parsed.values.emplace(arg, std::string(args[++i])).second) {
-                parsed.problem = arg + " is given twice";
+                parsed.problem = Say(Text::GivenTwice, {arg});
             }
         } else if (flagOptions.count(arg) != 0) {
             parsed.flags.insert(arg);
         } else {
-            parsed.problem = "unknown option '" + arg + "'";
+            parsed.problem = Say(Text::UnknownOption, {arg});
         }
     }
     return parsed;
 }
 
 int UsageError(const CommandContext& context, std::string_view message) {
-    context.err << "qelmora-cal: " << message << "\n" << "Try 'qelmora-cal --help'.\n";
+    context.err << "qelmora-cal: " << message << "\n" << Say(Text::TryHelp) << "\n";
     return kExitRefused;
 }
 
@@ -103,7 +104,7 @@ StoreChoice ChosenStore(const ParsedArguments& parsed, const CommandContext& con
 bool MissingNamedStore(const StoreChoice& store, const CommandContext& context) {
     std::error_code error;
     if (!store.named || std::filesystem::exists(store.file, error)) return false;
-    context.err << "qelmora-cal: Unable to read " << DisplayPath(store.file) << ": no such file\n";
+    context.err << "qelmora-cal: Unable to read " << DisplayPath(store.file) << ": " << Say(Text::NoSuchFile) << "\n";
     return true;
 }
 
@@ -122,7 +123,11 @@ std::optional<HourChoice> HourOf(const ParsedArguments& parsed) {
     return choice;
 }
 
+// The kind as a column of the tab-separated output (data, the same in every language).
 std::string_view KindWord(ReminderKind kind) { return kind == ReminderKind::Lunar ? "lunar" : "solar"; }
+
+// The kind as a message names it.
+std::string KindText(ReminderKind kind) { return Say(kind == ReminderKind::Lunar ? Text::LunarKind : Text::SolarKind); }
 
 std::string IsoDate(const CalendarDate& date) {
     char text[16];
@@ -134,16 +139,16 @@ int Add(const std::vector<std::string_view>& args, const CommandContext& context
     const ParsedArguments parsed = Parse(args, {"--hour", "--file"}, {"--solar", "--lunar"});
     if (!parsed.problem.empty()) return UsageError(context, parsed.problem);
     if (parsed.flags.count("--solar") != 0 && parsed.flags.count("--lunar") != 0) {
-        return UsageError(context, "a reminder is either --solar or --lunar");
+        return UsageError(context, Say(Text::SolarOrLunar));
     }
-    if (parsed.words.empty()) return UsageError(context, "add takes a date YYYY-MM-DD and a note");
-    if (parsed.words.size() > 2) return UsageError(context, "add takes one note: quote it when it holds blanks");
+    if (parsed.words.empty()) return UsageError(context, Say(Text::AddTakesDateAndNote));
+    if (parsed.words.size() > 2) return UsageError(context, Say(Text::AddTakesOneNote));
     const auto date = ParseDate(parsed.words[0]);
-    if (!date) return UsageError(context, "not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(parsed.words[0]) + "'");
+    if (!date) return UsageError(context, Say(Text::NotADate, {parsed.words[0]}));
     const auto hour = HourOf(parsed);
     if (!hour) return UsageError(context, "--hour takes all, 10, 12 or 17");
     const std::string note = parsed.words.size() == 2 ? std::string(parsed.words[1]) : std::string();
-    if (!IsValidUtf8(note)) return UsageError(context, "the note is not UTF-8 text");
+    if (!IsValidUtf8(note)) return UsageError(context, Say(Text::NoteNotUtf8));
 
     const StoreChoice chosen = ChosenStore(parsed, context);
     ReminderStore store(chosen.file);
@@ -156,18 +161,17 @@ int Add(const std::vector<std::string_view>& args, const CommandContext& context
     } catch (const ReminderStoreError& error) {
         return StoreFailed(context, error);
     }
-    context.out << "saved the " << KindWord(kind) << " reminder " << KeyToDelete(keys, kind) << " in "
-                << DisplayPath(chosen.file) << "\n";
+    context.out << Say(Text::SavedReminder, {KindText(kind), KeyToDelete(keys, kind), DisplayPath(chosen.file)}) << "\n";
     return kExitOk;
 }
 
 int Delete(const std::vector<std::string_view>& args, const CommandContext& context) {
     const ParsedArguments parsed = Parse(args, {"--file"}, {"--solar", "--lunar"});
     if (!parsed.problem.empty()) return UsageError(context, parsed.problem);
-    if (parsed.words.size() != 1) return UsageError(context, "delete takes one date YYYY-MM-DD");
+    if (parsed.words.size() != 1) return UsageError(context, Say(Text::DeleteTakesOneDate));
     const auto date = ParseDate(parsed.words[0]);
-    if (!date) return UsageError(context, "not a date YYYY-MM-DD within 1901-01-01 to 2050-12-31: '" + std::string(parsed.words[0]) + "'");
-    if (parsed.flags.size() > 1) return UsageError(context, "a reminder is either --solar or --lunar");
+    if (!date) return UsageError(context, Say(Text::NotADate, {parsed.words[0]}));
+    if (parsed.flags.size() > 1) return UsageError(context, Say(Text::SolarOrLunar));
     const ReminderKind kind = KindOf(parsed);
     if (kind == ReminderKind::None) return Refused(context, RefusalMessage(SaveRefusal::NoKind));
     const StoreChoice chosen = ChosenStore(parsed, context);
@@ -177,34 +181,33 @@ int Delete(const std::vector<std::string_view>& args, const CommandContext& cont
     const std::string key = KeyToDelete(keys, kind);
     try {
         if (store.ReadReminderOrThrow(key) == kNoReminder) {
-            context.err << "qelmora-cal: " << IsoDate({date->year, date->month, date->day}) << " has no "
-                        << KindWord(kind) << " reminder (" << key << "); nothing was deleted\n";
+            context.err << "qelmora-cal: "
+                        << Say(Text::NoReminderToDelete, {IsoDate({date->year, date->month, date->day}), KindText(kind), key})
+                        << "\n";
             return kExitOk;
         }
         DeleteKind(store, keys, kind);
     } catch (const ReminderStoreError& error) {
         return StoreFailed(context, error);
     }
-    context.out << "deleted the " << KindWord(kind) << " reminder " << key << " from " << DisplayPath(chosen.file)
-                << "\n";
+    context.out << Say(Text::DeletedReminder, {KindText(kind), key, DisplayPath(chosen.file)}) << "\n";
     return kExitOk;
 }
 
 int Next(const std::vector<std::string_view>& args, const CommandContext& context) {
     const ParsedArguments parsed = Parse(args, {"--file"}, {});
     if (!parsed.problem.empty()) return UsageError(context, parsed.problem);
-    if (parsed.words.size() > 1) return UsageError(context, "next takes at most one count");
+    if (parsed.words.size() > 1) return UsageError(context, Say(Text::NextTakesOneCount));
     int count = kDefaultNextCount;
     if (parsed.words.size() == 1) {
         const auto parsedCount = ParseCount(parsed.words[0], kMaxNextCount);
         if (!parsedCount) {
-            return UsageError(context, "the count must be a number from 1 to " + std::to_string(kMaxNextCount) + ": '" +
-                                           std::string(parsed.words[0]) + "'");
+            return UsageError(context, Say(Text::CountRange, {std::to_string(kMaxNextCount), parsed.words[0]}));
         }
         count = *parsedCount;
     }
     if (context.today < kFirstCalendarDate || kLastCalendarDate < context.today) {
-        return UsageError(context, "the computer's date lies outside the years 1901-2050");
+        return UsageError(context, Say(Text::DateOutsideCalendar));
     }
     const StoreChoice chosen = ChosenStore(parsed, context);
     if (MissingNamedStore(chosen, context)) return kExitRefused;
@@ -232,7 +235,7 @@ int RunRemindersCommand(const std::vector<std::string_view>& args, const Command
         if (args[0] == "delete") return Delete(rest, context);
         if (args[0] == "next") return Next(rest, context);
     }
-    if (args.size() > 1) return UsageError(context, "reminders takes at most one file");
+    if (args.size() > 1) return UsageError(context, Say(Text::RemindersTakesOneFile));
     if (args.size() == 1) return ListReminders(std::string(args[0]), true, context.out, context.err);
     return ListReminders(context.ownFile, false, context.out, context.err);
 }
@@ -241,19 +244,19 @@ int RunIcsCommand(const std::vector<std::string_view>& args, const CommandContex
     const ParsedArguments parsed =
         Parse(args, {"--from", "--years", "--file", "-o"}, {"--holidays", "--festivals", "--terms"});
     if (!parsed.problem.empty()) return UsageError(context, parsed.problem);
-    if (!parsed.words.empty()) return UsageError(context, "unexpected argument '" + std::string(parsed.words[0]) + "'");
+    if (!parsed.words.empty()) return UsageError(context, Say(Text::UnexpectedArgument, {parsed.words[0]}));
     int fromYear = context.today.year;
     if (const auto from = parsed.values.find("--from"); from != parsed.values.end()) {
         const auto year = ParseYear(from->second);
-        if (!year) return UsageError(context, "the year must be a number from 1901 to 2050: '" + from->second + "'");
+        if (!year) return UsageError(context, Say(Text::YearRange, {from->second}));
         fromYear = *year;
     } else if (!ParseYear(std::to_string(fromYear))) {
-        return UsageError(context, "the computer's date lies outside the years 1901-2050: give --from YEAR");
+        return UsageError(context, Say(Text::DateOutsideGiveFrom));
     }
     int years = kDefaultExportYears;
     if (const auto count = parsed.values.find("--years"); count != parsed.values.end()) {
         const auto parsedYears = ParseCount(count->second, kMaxExportYears);
-        if (!parsedYears) return UsageError(context, "--years takes a number from 1 to 150: '" + count->second + "'");
+        if (!parsedYears) return UsageError(context, Say(Text::YearsRange, {std::to_string(kMaxExportYears), count->second}));
         years = *parsedYears;
     }
     const StoreChoice chosen = ChosenStore(parsed, context);

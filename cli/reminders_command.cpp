@@ -1,5 +1,7 @@
 #include "cli/reminders_command.hpp"
 
+#include "cli/terminal_texts.hpp"
+
 #include "reminders/note_escape.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -31,15 +33,10 @@ int Unreadable(std::ostream& err, const std::string& headline, const std::string
 
 void WarnOfUndecodableLines(std::ostream& err, const std::filesystem::path& file, const StoreReadReport& report) {
     if (report.undecodableLines.empty()) return;
-    err << "qelmora-cal: warning: " << DisplayPath(file) << ": line";
-    if (report.undecodableLines.size() > 1) err << 's';
-    const char* separator = " ";
-    for (const std::size_t line : report.undecodableLines) {
-        err << separator << line;
-        separator = ", ";
-    }
-    err << (report.undecodableLines.size() > 1 ? " are" : " is")
-        << " not text in the file's encoding (GBK or UTF-8) and not listed; the file keeps them as they are\n";
+    std::string lines;
+    for (const std::size_t line : report.undecodableLines) lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+    const Text text = report.undecodableLines.size() > 1 ? Text::UndecodableLines : Text::UndecodableLine;
+    err << "qelmora-cal: " << Say(text, {DisplayPath(file), lines}) << "\n";
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ std::string TsvField(std::string_view text) {
 int ListReminders(const std::filesystem::path& file, bool named, std::ostream& out, std::ostream& err) {
     std::error_code error;
     if (named && !std::filesystem::exists(file, error)) {
-        return Unreadable(err, "Unable to read " + DisplayPath(file), "no such file");
+        return Unreadable(err, "Unable to read " + DisplayPath(file), Say(Text::NoSuchFile));
     }
     try {
         const ReminderStore store(file);

@@ -107,6 +107,10 @@ void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     SetFocus(CalendarControls[control::CalendarPanel]);
 }
 
+void CalendarWindow::FocusCalendar() {
+    if (CalendarControls[control::CalendarPanel] != nullptr) SetFocus(CalendarControls[control::CalendarPanel]);
+}
+
 HWND CalendarWindow::Place(HWND window, const layout::Box& design, Face face, int points) {
     placed_.push_back({window, design, face, points});
     const RECT place = Scaled(design, dpi_);

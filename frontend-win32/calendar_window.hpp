@@ -57,6 +57,8 @@ public:
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The
     // calendar panel takes the keyboard focus.
     void BuildCalendarWindow(HWND host, int top, int left);
+    // Gives the keyboard to the calendar panel again, as its first showing does (once built).
+    void FocusCalendar();
     // Places and sizes every control and font again for a new DPI.
     void ApplyDpi(UINT dpi);
     [[nodiscard]] UINT Dpi() const { return dpi_; }

@@ -12,7 +12,7 @@ struct Choice {
 };
 
 void SetUp(HWND dialog, const CalendarLayers& proposed) {
-    SetWindowTextW(dialog, Wide(kExportRemindersCaption).c_str());
+    SetWindowTextW(dialog, Wide(kExportDialogCaption).c_str());
     SetDlgItemTextW(dialog, IDC_EXPORT_PROMPT, Wide(kExportLayersPrompt).c_str());
     const struct {
         int id;

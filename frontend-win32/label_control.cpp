@@ -57,10 +57,11 @@ void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client)
     SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
-// The mark takes about a fifth of the label's width, so it stays clear of the centred texts.
+// The mark stays clear of the centred texts; it is drawn over the frame, so a framed today shows
+// all of it.
 void PaintCornerMark(HWND label, const LabelState& state, HDC dc, const RECT& client) {
     if (!state.cornerMark) return;
-    const int size = Scaled(10, WindowDpi(label));
+    const int size = Scaled(layout::kReminderMarkSize, WindowDpi(label));
     const POINT corner[3] = {{client.right - size, client.top}, {client.right, client.top}, {client.right, client.top + size}};
     HBRUSH brush = CreateSolidBrush(*state.cornerMark);
     HPEN pen = CreatePen(PS_SOLID, 1, *state.cornerMark);
@@ -150,8 +151,8 @@ void PaintLabel(HWND label, HDC dc) {
         PaintBelow(label, *state, dc, client);
     }
     if (state->look.raised) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-    PaintCornerMark(label, *state, dc, client);
     PaintFrame(label, *state, dc, client);
+    PaintCornerMark(label, *state, dc, client);
     PaintBadge(label, *state, dc);
 
     const std::wstring caption = LabelCaption(label);

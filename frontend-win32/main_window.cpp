@@ -18,6 +18,7 @@
 #include "frontend-win32/balloon_notification.hpp"
 
 #include "frontend-win32/user_settings.hpp"
+#include "platform/http_fetch.hpp"
 #include "platform/session_end.hpp"
 
 namespace qelmora::win32ui {
@@ -145,6 +146,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
         services.fetchHolidays = holidays::HttpScheduleFetcher();
+        services.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = std::move(notifier);
     services.homeFolder = HomeFolder();
@@ -155,7 +157,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
     std::wstring path = proposed;
     path.resize(MAX_PATH * 4, L'\0');
     const std::wstring filter = Wide(kExportFileFilter) + std::wstring(L"\0*.ics\0", 7) + L'\0';
-    const std::wstring title = Wide(kExportRemindersCaption);
+    const std::wstring title = Wide(kExportDialogCaption);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = owner;
@@ -368,9 +370,13 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
 
 void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
 
+// Every showing gives the keyboard to the calendar, as the first one does: a hidden window lost
+// its focus, and an activation alone gives it to the window itself, where no key is taken. A
+// modal dialog open over the window keeps it instead.
 void MainWindow::ShowMainWindow() {
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
+    if (IsWindowEnabled(window_)) calendar_.FocusCalendar();
     RaiseOwnedDialogs();
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "frontend-win32/look.hpp"
@@ -16,6 +17,7 @@ constexpr int kMargin = 8;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr std::array<int, 4> kColumnWidths{90, 50, 90, 260};
+constexpr int kMinNoteWidth = 120;
 
 }  // namespace
 
@@ -92,6 +94,19 @@ void MonthRemindersList::Layout() {
     }
     MoveWindow(GetDlgItem(dialog_, kMonthListCloseId), client.right - margin - buttonWidth, client.bottom - margin - buttonHeight,
                buttonWidth, buttonHeight, TRUE);
+    FitNoteColumn(dpi);
+}
+
+// The note's column takes the room the other columns leave, less a vertical scroll bar's width
+// (there once the rows outgrow the list), so the list never needs a horizontal scroll bar.
+void MonthRemindersList::FitNoteColumn(UINT dpi) {
+    HWND rows = Rows();
+    RECT inside{};
+    GetClientRect(rows, &inside);
+    int room = inside.right - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int noteColumn = static_cast<int>(kColumnWidths.size()) - 1;
+    for (int column = 0; column < noteColumn; ++column) room -= ListView_GetColumnWidth(rows, column);
+    ListView_SetColumnWidth(rows, noteColumn, std::max(room, Scaled(kMinNoteWidth, dpi)));
 }
 
 void MonthRemindersList::Reload() { Show(list_.Reload()); }

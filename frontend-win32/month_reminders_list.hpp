@@ -45,6 +45,7 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
     void Layout();
+    void FitNoteColumn(UINT dpi);
     void Show(const std::vector<reminders::MonthReminderRow>& rows);
 
     presenter::MonthList& list_;

@@ -276,6 +276,19 @@ reminders::EditorEntries ReminderEditor::Entries() const {
     return entries;
 }
 
+namespace {
+
+// The program's icon in the editor's caption and its taskbar button, not the default window icon.
+void ShowProgramIcon(HWND dialog) {
+    for (const auto& [kind, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+        const int size = GetSystemMetrics(metric);
+        const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QELMORA), IMAGE_ICON, size, size, LR_SHARED);
+        if (icon != nullptr) SendMessageW(dialog, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+}  // namespace
+
 INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<ReminderEditor*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (self == nullptr && message != WM_INITDIALOG) return FALSE;
@@ -284,6 +297,7 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
         self = reinterpret_cast<ReminderEditor*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         self->dialog_ = dialog;
+        ShowProgramIcon(dialog);
         self->BuildControls();
         self->Layout();
         return FALSE;

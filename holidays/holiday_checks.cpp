@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/gregorian.hpp"
+#include "holidays/text_character_classes.hpp"
 
 namespace qelmora::holidays {
 namespace {
@@ -36,10 +37,7 @@ Utf8Character DecodeAt(std::string_view text, std::size_t offset) {
 }
 
 // Blanks (wide and invisible ones too) and control characters are no part of a name.
-bool IsBlankOrControl(char32_t value) {
-    return value <= 0x20 || (value >= 0x7F && value < 0xA0) || value == 0x3000 || value == 0xFEFF ||
-           (value >= 0x2000 && value <= 0x200F);
-}
+bool IsBlankOrControl(char32_t value) { return IsSpaceSeparator(value) || IsControlOrFormatCharacter(value); }
 
 }  // namespace
 
@@ -55,6 +53,35 @@ std::optional<std::string> NameProblem(std::string_view name) {
     }
     if (characters > kMaxNameCharacters) return "名称过长（最多 " + std::to_string(kMaxNameCharacters) + " 个字）";
     return std::nullopt;
+}
+
+std::optional<std::string> NoticeProblem(std::string_view notice) {
+    if (notice.empty()) return std::string("notice 的文字为空");
+    if (notice.size() > kMaxNoticeBytes) return "notice 的文字过长（最多 " + std::to_string(kMaxNoticeBytes) + " 字节）";
+    for (std::size_t offset = 0; offset < notice.size();) {
+        const Utf8Character character = DecodeAt(notice, offset);
+        if (character.length == 0) return std::string("notice 的文字不是 UTF-8 文本");
+        if (IsControlOrFormatCharacter(character.value)) return std::string("notice 的文字含有控制字符或不可见的格式字符");
+        offset += character.length;
+    }
+    return std::nullopt;
+}
+
+std::string QuotedPart(std::string_view text, std::size_t maxCharacters) {
+    std::string quoted;
+    std::size_t characters = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++characters) {
+        if (characters == maxCharacters) return quoted + "…";
+        const Utf8Character character = DecodeAt(text, offset);
+        if (character.length == 0 || IsControlOrFormatCharacter(character.value)) {
+            quoted += "\xEF\xBF\xBD";  // U+FFFD in the text's place
+            offset += character.length == 0 ? 1 : character.length;
+            continue;
+        }
+        quoted.append(text.substr(offset, character.length));
+        offset += character.length;
+    }
+    return quoted;
 }
 
 bool IsUtf8Text(std::string_view text) {
@@ -76,6 +103,10 @@ bool IsDateOfScheduleYear(const SolarDate& date, int year) {
 
 std::optional<std::string> ScheduleProblem(const HolidayYear& year) {
     if (!IsScheduleYear(year.year)) return "年份 " + std::to_string(year.year) + " 不在 1901 至 2050 年之内";
+    if (year.notices.size() > kMaxNotices) return "notice 过多（最多 " + std::to_string(kMaxNotices) + " 条）";
+    for (const std::string& notice : year.notices) {
+        if (auto problem = NoticeProblem(notice)) return problem;
+    }
     for (std::size_t i = 0; i < year.days.size(); ++i) {
         const HolidayDay& day = year.days[i];
         if (!IsDateOfScheduleYear(day.date, year.year)) {

@@ -14,8 +14,23 @@ namespace qelmora::holidays {
 // The largest schedule file or download taken: a year holds some 40 days, a few kilobytes.
 inline constexpr std::size_t kMaxScheduleBytes = 64 * 1024;
 
-// A holiday's name: UTF-8 text of 1 to 12 characters without blanks or control characters.
+// The most notices a schedule holds, and the longest notice: a year's schedule comes from one
+// or two notices, each named by its title or its address.
+inline constexpr std::size_t kMaxNotices = 20;
+inline constexpr std::size_t kMaxNoticeBytes = 1000;
+
+// A holiday's name: UTF-8 text of 1 to 12 characters without blanks, control or format
+// characters (Unicode categories Zs, Cc, Cf, Zl, Zp).
 [[nodiscard]] std::optional<std::string> NameProblem(std::string_view name);
+
+// A notice: UTF-8 text of 1 to kMaxNoticeBytes bytes without control or format characters
+// (Cc, Cf, Zl, Zp): nothing in it may move a terminal's cursor or turn the text's direction.
+[[nodiscard]] std::optional<std::string> NoticeProblem(std::string_view notice);
+
+// At most maxCharacters whole characters of the text, for quoting it in a message; anything
+// that is no valid UTF-8 or is a control or format character stands as U+FFFD, and "…" marks a
+// cut.
+[[nodiscard]] std::string QuotedPart(std::string_view text, std::size_t maxCharacters);
 
 // Valid UTF-8 throughout.
 [[nodiscard]] bool IsUtf8Text(std::string_view text);

@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::string_view kOffWord = "off";
 constexpr std::string_view kWorkWord = "work";
-constexpr std::size_t kMaxNoticeBytes = 1000;
 constexpr std::size_t kMaxDays = 400;
+// How much of a line that cannot be read its message quotes.
+constexpr std::size_t kQuotedCharacters = 20;
+// How much of the source's address or path the header comment of a written file names.
+constexpr std::size_t kMaxOriginCharacters = 200;
 
 ScheduleRead Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
@@ -56,14 +59,13 @@ std::optional<std::string> ParseTextLine(std::string_view line, HolidayYear& yea
         return std::nullopt;
     }
     if (word == "notice") {
-        if (rest.empty() || rest.size() > kMaxNoticeBytes || HasControlCharacters(rest) || !IsUtf8Text(rest)) {
-            return std::string("notice 的文字无效");
-        }
+        if (auto problem = NoticeProblem(rest)) return problem;
+        if (year.notices.size() == kMaxNotices) return "notice 过多（最多 " + std::to_string(kMaxNotices) + " 条）";
         year.notices.emplace_back(rest);
         return std::nullopt;
     }
     const auto date = ParseIsoDate(word);
-    if (!date) return "无法识别的行：" + std::string(line.substr(0, 40));
+    if (!date) return "无法识别的行：" + QuotedPart(line, kQuotedCharacters);
     if (!yearSeen) return std::string("日期出现在 year 行之前");
     const std::size_t kindEnd = rest.find(' ');
     const std::string_view kind = rest.substr(0, kindEnd);
@@ -75,10 +77,8 @@ std::optional<std::string> ParseTextLine(std::string_view line, HolidayYear& yea
 
 std::string NoticeOfPaper(const nlohmann::json& paper) {
     if (!paper.is_string()) throw std::invalid_argument("papers 的每一项应为文字");
-    const std::string text = paper.get<std::string>();
-    if (text.empty() || text.size() > kMaxNoticeBytes || HasControlCharacters(text)) {
-        throw std::invalid_argument("papers 中的文字无效");
-    }
+    std::string text = paper.get<std::string>();
+    if (const auto problem = NoticeProblem(text)) throw std::invalid_argument("papers 中的" + *problem);
     return text;
 }
 
@@ -129,13 +129,16 @@ ScheduleRead ParseHolidayJson(std::string_view text, std::optional<int> expected
     try {
         const auto number = document.find("year");
         if (number == document.end() || !number->is_number_integer()) return Problem("缺少整数 year");
-        const auto value = number->get<long long>();
-        if (!IsScheduleYear(value < 0 || value > 9999 ? 0 : static_cast<int>(value))) {
-            return Problem("年份 " + std::to_string(value) + " 不在 1901 至 2050 年之内");
-        }
-        year.year = static_cast<int>(value);
+        // An unsigned number above the largest signed one reads back as a negative one: the
+        // number is judged and named as the document wrote it.
+        const bool inRange = number->is_number_unsigned() ? number->get<unsigned long long>() <= 9999
+                                                          : number->get<long long>() >= 0 && number->get<long long>() <= 9999;
+        const int value = inRange ? static_cast<int>(number->get<long long>()) : 0;
+        if (!IsScheduleYear(value)) return Problem("年份 " + QuotedPart(number->dump(), 24) + " 不在 1901 至 2050 年之内");
+        year.year = value;
         if (const auto papers = document.find("papers"); papers != document.end()) {
             if (!papers->is_array()) return Problem("papers 应为数组");
+            if (papers->size() > kMaxNotices) return Problem("papers 过多（最多 " + std::to_string(kMaxNotices) + " 项）");
             for (const auto& paper : *papers) year.notices.push_back(NoticeOfPaper(paper));
         }
         const auto days = document.find("days");
@@ -161,9 +164,7 @@ ScheduleRead ParseHolidaySchedule(std::string_view text, std::optional<int> expe
 std::string FormatHolidayText(const HolidayYear& year, std::string_view origin) {
     std::string text = "# " + std::to_string(year.year) + "年节假日安排";
     if (!origin.empty()) {
-        std::string from(origin);
-        std::replace_if(from.begin(), from.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-        text.append("，取自 ").append(from);
+        text.append("，取自 ").append(QuotedPart(origin, kMaxOriginCharacters));
     }
     text.append("\nyear ").append(std::to_string(year.year)).append("\n");
     for (const std::string& notice : year.notices) text.append("notice ").append(notice).append("\n");

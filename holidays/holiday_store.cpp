@@ -19,14 +19,16 @@ struct FileLoad {
     std::optional<std::string> problem;  // the file was there but is refused
 };
 
-FileLoad LoadFile(const std::filesystem::path& file, int year) {
-    const platform::FileRead read = platform::ReadRegularFile(file, kMaxScheduleBytes);
+// The user's folder holds only what the program wrote there: a link in it is refused, never
+// followed, so its target is neither read nor quoted in a message.
+FileLoad LoadFile(const std::filesystem::path& file, int year, platform::LinkPolicy links) {
+    const platform::FileRead read = platform::ReadRegularFile(file, kMaxScheduleBytes, links);
     switch (read.outcome) {
         case platform::ReadOutcome::Missing: return {};
         case platform::ReadOutcome::Read: break;
         case platform::ReadOutcome::TooLarge: return {std::nullopt, "文件过大"};
         case platform::ReadOutcome::Folder:
-        case platform::ReadOutcome::NotRegularFile: return {std::nullopt, "不是普通文件"};
+        case platform::ReadOutcome::NotRegularFile: return {std::nullopt, "不是普通文件（符号链接不被读取）"};
         case platform::ReadOutcome::Failed: return {std::nullopt, "无法读取：" + read.reason};
     }
     ScheduleRead parsed = ParseHolidayText(read.bytes, year);
@@ -46,11 +48,11 @@ std::string YearFileName(int year) { return std::to_string(year) + ".txt"; }
 
 YearLoad LoadHolidayYear(const HolidayFolders& folders, int year) {
     YearLoad load;
-    std::vector<std::filesystem::path> candidates;
-    if (folders.user) candidates.push_back(*folders.user / YearFileName(year));
-    candidates.push_back(folders.shipped / YearFileName(year));
-    for (const std::filesystem::path& file : candidates) {
-        FileLoad loaded = LoadFile(file, year);
+    std::vector<std::pair<std::filesystem::path, platform::LinkPolicy>> candidates;
+    if (folders.user) candidates.emplace_back(*folders.user / YearFileName(year), platform::LinkPolicy::NotFollowed);
+    candidates.emplace_back(folders.shipped / YearFileName(year), platform::LinkPolicy::Follow);
+    for (const auto& [file, links] : candidates) {
+        FileLoad loaded = LoadFile(file, year, links);
         if (loaded.problem) load.problems.push_back(platform::DisplayPath(file) + "：" + *loaded.problem);
         if (loaded.schedule) {
             load.schedule = std::move(loaded.schedule);
@@ -84,7 +86,14 @@ HolidaySchedule LoadScheduleAround(const HolidayFolders& folders, int year) {
 std::optional<std::string> InstallHolidayYear(const std::filesystem::path& userFolder, const HolidayYear& year,
                                               std::string_view origin) {
     if (const auto problem = ScheduleProblem(year)) return problem;
-    return platform::ReplaceFileAtomically(userFolder / YearFileName(year.year), FormatHolidayText(year, origin));
+    // What is written must read back, by the reader that will read it, as the same schedule:
+    // else it would replace a good file with one the program then refuses.
+    const std::string text = FormatHolidayText(year, origin);
+    const ScheduleRead readBack = ParseHolidayText(text, year.year);
+    if (!readBack.schedule) return "写成的文件无法读回（" + readBack.problem + "），未作改动";
+    if (*readBack.schedule != year) return std::string("写成的文件读回的内容不同，未作改动");
+    // A link in the year file's place is replaced by the file; its target stays as it is.
+    return platform::ReplaceFileAtomically(userFolder / YearFileName(year.year), text, platform::LinkPolicy::NotFollowed);
 }
 
 }  // namespace qelmora::holidays

@@ -14,6 +14,19 @@ constexpr std::string_view kYearPlaceholder = "{year}";
 
 YearUpdate Failed(int year, std::string reason) { return {year, YearUpdateOutcome::Failed, 0, std::move(reason)}; }
 
+constexpr std::string_view kCancelledWords = "程序结束，更新已取消";
+
+std::string FailureWords(const platform::FetchResult& result) {
+    switch (result.failure) {
+        case platform::FetchFailure::NoConnection: return "无法连接服务器";
+        case platform::FetchFailure::NameNotFound: return "找不到服务器（名称无法解析）";
+        case platform::FetchFailure::CertificateRefused: return "服务器的证书未通过检查";
+        case platform::FetchFailure::RedirectRefused: return "服务器的转向未被接受（转向 http 地址或转向过多）";
+        case platform::FetchFailure::Other: break;
+    }
+    return result.reason.empty() ? std::string("无法取得数据") : "无法取得数据：" + QuotedPart(result.reason, 120);
+}
+
 std::string FetchProblem(const platform::FetchResult& result) {
     switch (result.outcome) {
         case platform::FetchOutcome::Fetched: return {};
@@ -21,17 +34,25 @@ std::string FetchProblem(const platform::FetchResult& result) {
         case platform::FetchOutcome::TooLarge: return "数据超过 " + std::to_string(kMaxScheduleBytes / 1024) + " KB";
         case platform::FetchOutcome::TimedOut: return "超时";
         case platform::FetchOutcome::UnsupportedUrl: return "地址不是 http 或 https 地址";
+        case platform::FetchOutcome::Cancelled: return std::string(kCancelledWords);
         case platform::FetchOutcome::Failed: break;
     }
-    return "无法取得：" + result.reason;
+    return FailureWords(result);
 }
+
+// The source has no file for the year yet: the collections publish a year's file once its
+// notice is out.
+constexpr int kHttpNotFound = 404;
 
 YearUpdate UpdateYear(int year, std::string_view urlTemplate, const ScheduleFetcher& fetch,
                       const std::filesystem::path& userFolder) {
     const std::string url = SourceUrl(urlTemplate, year);
     const platform::FetchResult fetched = fetch(url);
+    if (fetched.outcome == platform::FetchOutcome::HttpError && fetched.status == kHttpNotFound) {
+        return {year, YearUpdateOutcome::NotPublished, 0, {}};
+    }
     if (fetched.outcome != platform::FetchOutcome::Fetched) return Failed(year, FetchProblem(fetched));
-    if (fetched.body.size() > kMaxScheduleBytes) return Failed(year, FetchProblem({platform::FetchOutcome::TooLarge, 0, {}, {}}));
+    if (fetched.body.size() > kMaxScheduleBytes) return Failed(year, FetchProblem({platform::FetchOutcome::TooLarge, 0, {}, {}, {}}));
     const ScheduleRead read = ParseHolidaySchedule(fetched.body, year);
     if (!read.schedule) return Failed(year, "数据无效：" + read.problem);
     if (read.schedule->days.empty()) return {year, YearUpdateOutcome::NotPublished, 0, {}};
@@ -85,10 +106,14 @@ std::vector<YearUpdate> UpdateHolidayYears(const std::vector<int>& years, std::s
                                            const ScheduleFetcher& fetch, const std::filesystem::path& userFolder) {
     std::vector<YearUpdate> updates;
     const auto problem = SourceProblem(urlTemplate);
+    bool cancelled = false;
     for (const int year : years) {
-        if (problem) updates.push_back(Failed(year, *problem));
+        // Once the program abandoned its requests, the years left are not asked for.
+        if (cancelled) updates.push_back(Failed(year, std::string(kCancelledWords)));
+        else if (problem) updates.push_back(Failed(year, *problem));
         else if (!IsScheduleYear(year)) updates.push_back(Failed(year, "年份不在 1901 至 2050 年之内"));
         else updates.push_back(UpdateYear(year, urlTemplate, fetch, userFolder));
+        cancelled = cancelled || updates.back().reason == kCancelledWords;
     }
     return updates;
 }

@@ -24,7 +24,8 @@ inline constexpr std::chrono::seconds kDefaultFetchTimeout{20};
 
 enum class YearUpdateOutcome {
     Installed,     // the year's file in the user's folder now holds the fetched schedule
-    NotPublished,  // the source has the year but no days yet: nothing changed, and no failure
+    NotPublished,  // the source has no file for the year (HTTP 404) or one without days yet:
+                   // nothing changed, and no failure
     Failed,        // nothing changed; reason says why
 };
 

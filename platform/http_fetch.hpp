@@ -19,6 +19,16 @@ enum class FetchOutcome {
     TimedOut,     // the time-out passed first
     Failed,       // no answer: name resolution, connection, TLS …; reason says why
     UnsupportedUrl,  // not an absolute http or https URL: nothing was sent
+    Cancelled,       // AbandonFetches() ended it, or came before it: nothing more is awaited
+};
+
+// Why a request got no answer, as far as the system tells, for a message in the user's words.
+enum class FetchFailure {
+    Other,               // reason holds the system's words
+    NoConnection,        // the server could not be reached or broke the connection
+    NameNotFound,        // the server's name did not resolve
+    CertificateRefused,  // the https certificate (or the TLS handshake) did not pass the checks
+    RedirectRefused,     // a redirect from https to http, or too many redirects
 };
 
 struct FetchResult {
@@ -26,6 +36,7 @@ struct FetchResult {
     int status = 0;      // the HTTP status, when the server answered
     std::string body;    // for Fetched
     std::string reason;  // for Failed: the system's words
+    FetchFailure failure = FetchFailure::Other;  // for Failed
 };
 
 struct FetchLimits {
@@ -37,5 +48,10 @@ struct FetchLimits {
 [[nodiscard]] bool IsFetchableUrl(std::string_view url);
 
 [[nodiscard]] FetchResult HttpGet(const std::string& url, const FetchLimits& limits);
+
+// The program is ending: every HttpGet under way on any thread returns within a fraction of a
+// second as Cancelled, and every later one at once. There is no way back.
+void AbandonFetches();
+[[nodiscard]] bool FetchesAbandoned();
 
 }  // namespace qelmora::platform

@@ -93,6 +93,7 @@ ProgramPresenter::CloseAnswer ProgramPresenter::CloseRequested() {
         }
         // The editor's modal loop ends first; whoever opened it sees the end and stops.
         editor_.Close();
+        if (holidayUpdateRunning_ && services_.abandonFetches) services_.abandonFetches();
         return CloseAnswer::Allow;
     }
     if (residency_ == Residency::Window) {

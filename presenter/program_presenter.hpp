@@ -76,6 +76,9 @@ struct ProgramServices {
     // fetched; it installs into the user's folder of holidayFolders (none: it cannot run).
     std::function<std::string()> readHolidaySource;
     holidays::ScheduleFetcher fetchHolidays;
+    // Ends every fetch under way at once (the program is ending): an update still waiting on its
+    // server must not keep the ending program alive.
+    std::function<void()> abandonFetches;
     // The shipped and the user's schedules, for the update and the export's holidays.
     std::optional<holidays::HolidayFolders> holidayFolders;
 };

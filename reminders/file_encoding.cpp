@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/message_language.hpp"
 #include "reminders/gb18030.hpp"
 #include "reminders/ini_document.hpp"
 #include "reminders/utf8_text.hpp"
@@ -16,8 +17,11 @@ constexpr std::string_view kUtf16LittleEndianBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianBom = "\xFE\xFF";
 constexpr std::string_view kGb18030Bom = "\x84\x31\x95\x33";
 
-constexpr std::string_view kUtf16Refusal =
-    "the file is UTF-16 text, which is not read; save it as GBK (ANSI) or UTF-8 text; the file was left as it is";
+std::string Utf16Refusal() {
+    return std::string(platform::InMessageLanguage(
+        "the file is UTF-16 text, which is not read; save it as GBK (ANSI) or UTF-8 text; the file was left as it is",
+        "文件是 UTF-16 文本，无法读取；请另存为 GBK（ANSI）或 UTF-8 文本；文件未作改动"));
+}
 
 // Windows code page 936 writes the euro sign as the single byte 0x80, which GB18030 leaves
 // unassigned (its own euro sign is A2 E3, which code page 936 reads as a private-use character).
@@ -85,13 +89,17 @@ std::string DescribeUndecodableGb18030(std::string_view bytes) {
     while (start <= bytes.size()) {
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
         if (!DecodeGb18030WithEuroByte(bytes.substr(start, end - start))) {
-            return "line " + std::to_string(lineNumber) +
-                   " holds bytes that are not GBK or GB18030 text; the file was left as it is";
+            const std::string number = std::to_string(lineNumber);
+            return platform::CurrentMessageLanguage() == platform::MessageLanguage::Chinese
+                       ? "第 " + number + " 行含有不是 GBK 或 GB18030 文本的字节；文件未作改动"
+                       : "line " + number + " holds bytes that are not GBK or GB18030 text; the file was left as it is";
         }
         start = end + 1;
         ++lineNumber;
     }
-    return "the file holds bytes that are not GBK or GB18030 text; the file was left as it is";
+    return std::string(platform::InMessageLanguage(
+        "the file holds bytes that are not GBK or GB18030 text; the file was left as it is",
+        "文件含有不是 GBK 或 GB18030 文本的字节；文件未作改动"));
 }
 
 }  // namespace
@@ -99,13 +107,14 @@ std::string DescribeUndecodableGb18030(std::string_view bytes) {
 std::variant<DecodedFile, std::string> DecodeReminderFile(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
         if (!IsValidUtf8(bytes)) {
-            return std::string("the file starts as UTF-8 text but holds bytes that are not UTF-8; "
-                               "the file was left as it is");
+            return std::string(platform::InMessageLanguage(
+                "the file starts as UTF-8 text but holds bytes that are not UTF-8; the file was left as it is",
+                "文件以 UTF-8 文本开头，却含有不是 UTF-8 的字节；文件未作改动"));
         }
         return DecodedFile{std::string(bytes), FileEncoding::Utf8};
     }
     if (bytes.starts_with(kUtf16LittleEndianBom) || bytes.starts_with(kUtf16BigEndianBom)) {
-        return std::string(kUtf16Refusal);
+        return Utf16Refusal();
     }
     if (auto text = DecodeGb18030WithEuroByte(bytes)) return DecodedFile{std::move(*text), FileEncoding::Gb18030};
     return DescribeUndecodableGb18030(bytes);
@@ -113,7 +122,7 @@ std::variant<DecodedFile, std::string> DecodeReminderFile(std::string_view bytes
 
 std::variant<DecodedLines, std::string> DecodeReminderLines(std::string_view bytes) {
     if (bytes.starts_with(kUtf16LittleEndianBom) || bytes.starts_with(kUtf16BigEndianBom)) {
-        return std::string(kUtf16Refusal);
+        return Utf16Refusal();
     }
     DecodedLines file;
     if (bytes.starts_with(kUtf8Bom)) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/message_language.hpp"
 #include "reminders/store_error.hpp"
 
 namespace qelmora::reminders {
@@ -36,12 +37,19 @@ std::string ReadBytesOrThrow(const std::filesystem::path& path, platform::FileRe
     switch (read.outcome) {
         case platform::ReadOutcome::Read: return std::move(read.bytes);
         case platform::ReadOutcome::Missing: return {};
-        case platform::ReadOutcome::Folder: throw ReadError(path, "it is a folder, not a file");
+        case platform::ReadOutcome::Folder:
+            throw ReadError(path, std::string(platform::InMessageLanguage("it is a folder, not a file", "这是文件夹，不是文件")));
         case platform::ReadOutcome::NotRegularFile:
-            throw ReadError(path, "it is not a regular file (a pipe, device or socket), so it is not read");
-        case platform::ReadOutcome::TooLarge:
-            throw ReadError(path, "it is larger than " + std::to_string(kMaxReminderFileBytes / (1024 * 1024)) +
-                                      " MB, far more than a reminder file holds, so it is not read");
+            throw ReadError(path, std::string(platform::InMessageLanguage(
+                                      "it is not a regular file (a pipe, device or socket), so it is not read",
+                                      "这不是普通文件（而是管道、设备或套接字），因此未读取")));
+        case platform::ReadOutcome::TooLarge: {
+            const std::string megabytes = std::to_string(kMaxReminderFileBytes / (1024 * 1024));
+            throw ReadError(path, platform::CurrentMessageLanguage() == platform::MessageLanguage::Chinese
+                                      ? "文件大于 " + megabytes + " MB，远超提醒文件应有的大小，因此未读取"
+                                      : "it is larger than " + megabytes +
+                                            " MB, far more than a reminder file holds, so it is not read");
+        }
         case platform::ReadOutcome::Failed: break;
     }
     throw ReadError(path, read.reason);
@@ -93,7 +101,10 @@ TextConversion EncodeReminderFileBytes(const ReminderFile& file) {
 
 void SaveReminderFile(const std::filesystem::path& path, const ReminderFile& file) {
     const TextConversion bytes = EncodeReminderFileBytes(file);
-    if (!bytes.text) throw WriteError(path, bytes.problem + "; the file was left as it is");
+    if (!bytes.text) {
+        throw WriteError(path, bytes.problem + std::string(platform::InMessageLanguage("; the file was left as it is",
+                                                                                       "；文件未作改动")));
+    }
     if (const auto failure = platform::ReplaceFileAtomically(path, *bytes.text)) throw WriteError(path, *failure);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/file_io.hpp"
+#include "platform/message_language.hpp"
 #include "reminders/note_escape.hpp"
 #include "reminders/reminder_file.hpp"
 #include "reminders/reminder_value.hpp"
@@ -105,9 +106,12 @@ StoreReadReport ReminderStore::CheckReadable() const {
 void ReminderStore::RequireStorableKey(std::string_view key) const {
     if (!IniDocument::IsStorableKey(key)) {
         throw ReminderStoreError("Unable to write to " + DisplayPath(file_),
-                                 "the key \"" + std::string(key) +
-                                     "\" cannot be stored: it is empty, has blanks at its ends, holds '=' or a "
-                                     "line break, or starts with '[' or ';'");
+                                 platform::CurrentMessageLanguage() == platform::MessageLanguage::Chinese
+                                     ? "键“" + std::string(key) +
+                                           "”无法保存：它为空、两端有空白、含有“=”或换行，或以“[”或“;”开头"
+                                     : "the key \"" + std::string(key) +
+                                           "\" cannot be stored: it is empty, has blanks at its ends, holds '=' or a "
+                                           "line break, or starts with '[' or ';'");
     }
 }
 
@@ -117,7 +121,8 @@ void ReminderStore::Edit(const std::function<void(IniDocument&)>& edit) {
         file = LoadReminderFile(file_);
     } catch (const ReminderStoreError& error) {
         throw ReminderStoreError("Unable to write to " + DisplayPath(file_),
-                                 std::string("the file could not be read (") + error.Reason() + ")");
+                                 std::string(platform::InMessageLanguage("the file could not be read (", "文件无法读取（")) +
+                                     error.Reason() + std::string(platform::InMessageLanguage(")", "）")));
     }
     const std::string before = file.document.Serialize();
     edit(file.document);

@@ -12,6 +12,9 @@ inline constexpr std::string_view kRestoreAutoStartCaption = "恢复自动启动
 inline constexpr std::string_view kShowCalendarCaption = "显示--万年历";
 inline constexpr std::string_view kMonthRemindersCaption = "显示当月提醒";
 inline constexpr std::string_view kExportRemindersCaption = "导出提醒到日历…";
+// The title of the export's dialogs: the menu item's caption without the ellipsis that marks an
+// item which opens a dialog.
+inline constexpr std::string_view kExportDialogCaption = "导出提醒到日历";
 inline constexpr std::string_view kExportFileFilter = "iCalendar (*.ics)";
 inline constexpr std::string_view kExportDoneMessage = "提醒已导出到日历文件：";
 // The events written, the first and the last year.
@@ -38,7 +41,7 @@ inline constexpr std::string_view kAboutMenuCaption = "  关 于";
 inline constexpr std::string_view kExitCaption = "关闭退出程序";
 inline constexpr std::string_view kAlreadyRunningMessage = "程序已经运行，请查看屏幕右下角图标! ";
 // Where the desktop has no tray, the running copy is a window of its own.
-inline constexpr std::string_view kAlreadyRunningWithoutTrayMessage = "程序已经运行，请查看已打开的万年历窗口! ";
+inline constexpr std::string_view kAlreadyRunningWithoutTrayMessage = "程序已经运行，请查看已打开的万年历窗口！";
 inline constexpr std::string_view kNoRunningMarkMessage =
     "无法建立运行标记（运行目录、缓存目录和临时目录都不能写入），程序无法确认是否已有另一个 Qelmora 在运行。\n\n"
     "本程序照常运行；请不要再启动第二个。";

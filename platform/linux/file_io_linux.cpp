@@ -1,4 +1,5 @@
 #include "platform/file_io.hpp"
+#include "platform/message_language.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +20,25 @@ namespace fs = std::filesystem;
 // small file takes milliseconds.
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
 
-std::string SystemReason(int error) { return std::strerror(error); }
+// The C library's words for the error, or the Chinese ones for the errors a save meets.
+std::string SystemReason(int error) {
+    if (CurrentMessageLanguage() != MessageLanguage::Chinese) return std::strerror(error);
+    switch (error) {
+        case ENOSPC: return "磁盘空间不足";
+        case EDQUOT: return "超出磁盘配额";
+        case EACCES:
+        case EPERM: return "没有权限";
+        case EROFS: return "文件系统是只读的";
+        case ENOENT: return "文件或文件夹不存在";
+        case ENOTDIR: return "路径中的一段不是文件夹";
+        case EISDIR: return "这是一个文件夹";
+        case EIO: return "读写出错";
+        case ENAMETOOLONG: return "文件名过长";
+        case EMFILE:
+        case ENFILE: return "打开的文件过多";
+        default: return std::string(std::strerror(error)) + "（错误 " + std::to_string(error) + "）";
+    }
+}
 
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -64,10 +83,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a replacement writes: the target of a symbolic link, so the link stays a link.
-fs::path FileToReplace(const fs::path& path) {
+// The file a replacement writes: the target of a symbolic link, so the link stays a link, when
+// links are followed; else the path itself, whose link the rename then replaces.
+fs::path FileToReplace(const fs::path& path, LinkPolicy links) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    if (links == LinkPolicy::NotFollowed || !fs::is_symlink(fs::symlink_status(path, error))) return path;
     fs::path target = path;
     for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
         const fs::path next = fs::read_symlink(target, error);
@@ -78,7 +98,9 @@ fs::path FileToReplace(const fs::path& path) {
 }
 
 std::string TemporaryName(const fs::path& file) {
-    static std::mt19937_64 random{std::random_device{}()};
+    // One generator a thread: a worker's replacement (the holiday update) and the window's (a
+    // save) may name their temporaries at the same moment.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = file.filename().string() + std::string(kTemporaryFileMarker);
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof(kLetters) - 1)];
@@ -136,19 +158,26 @@ bool NameTemporary(Temporary& temporary, const fs::path& file) {
     return false;
 }
 
+// stat(), or lstat() when links are not followed.
+int StatOf(const fs::path& path, LinkPolicy links, struct stat& info) {
+    return links == LinkPolicy::Follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+}
+
 // A rename needs only the folder's permission, so it would replace a file that may not be written.
 // A file its owner may not write was protected on purpose (the owner bit is checked because root
 // may write anything), and one the user may not write belongs to someone else: both are refused,
 // as writing into them would be. Nothing at the path, or anything else than a regular file, is
 // left to the replacement itself.
-std::optional<std::string> ProtectionOf(const fs::path& file) {
+std::optional<std::string> ProtectionOf(const fs::path& file, LinkPolicy links) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (StatOf(file, links, info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     if ((info.st_mode & S_IWUSR) == 0) {
-        return "the file is read-only (its owner has no write permission), so it was left as it is";
+        return std::string(InMessageLanguage("the file is read-only (its owner has no write permission), so it was left as it is",
+                                             "文件是只读的（文件所有者没有写入权限），因此未作改动"));
     }
     if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
-        return "you have no permission to write to the file, so it was left as it is";
+        return std::string(InMessageLanguage("you have no permission to write to the file, so it was left as it is",
+                                             "你没有写入这个文件的权限，因此未作改动"));
     }
     return std::nullopt;
 }
@@ -168,10 +197,10 @@ FileIdentity IdentifyFile(const fs::path& path) {
     return IdentityOf(info);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes, LinkPolicy links) {
     FileRead result;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (StatOf(path, links, info) != 0) {
         // ENOTDIR: a part of the path is a file, so nothing stands at the path either.
         result.outcome = (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Failed;
         result.reason = SystemReason(errno);
@@ -186,7 +215,10 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
 
     // O_NONBLOCK: should a pipe have taken the file's place since the look above, the open
     // returns at once instead of waiting for a writer; the check below then refuses it.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // O_NOFOLLOW: a link put in the file's place since then is refused, not read.
+    const int noFollow = links == LinkPolicy::NotFollowed ? O_NOFOLLOW : 0;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+    if (fd.get() < 0 && errno == ELOOP && noFollow != 0) return FileRead{ReadOutcome::NotRegularFile, {}, result.identity, {}};
     if (fd.get() < 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
     if (::fstat(fd.get(), &info) != 0) return FileRead{ReadOutcome::Failed, {}, result.identity, SystemReason(errno)};
     result.identity = IdentityOf(info);
@@ -211,16 +243,23 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
     return FileRead{ReadOutcome::Read, std::move(bytes), result.identity, {}};
 }
 
-std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path file = FileToReplace(path);
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes, LinkPolicy links) {
+    const fs::path file = FileToReplace(path, links);
     std::error_code error;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
-    if (error) return "its folder cannot be created (" + error.message() + ")";
-    if (auto protection = ProtectionOf(file)) return protection;
+    if (error) {
+        return std::string(InMessageLanguage("its folder cannot be created (", "无法建立它所在的文件夹（")) +
+               SystemReason(error.value()) + std::string(InMessageLanguage(")", "）"));
+    }
+    if (auto protection = ProtectionOf(file, links)) return protection;
     RemoveStaleTemporaries(file);
 
     Temporary temporary = OpenTemporary(file);
-    if (temporary.fd < 0) return "no temporary file can be made beside it (" + SystemReason(errno) + ")";
+    if (temporary.fd < 0) {
+        const int code = errno;
+        return std::string(InMessageLanguage("no temporary file can be made beside it (", "无法在它旁边建立临时文件（")) +
+               SystemReason(code) + std::string(InMessageLanguage(")", "）"));
+    }
     Descriptor fd(temporary.fd);
     const auto fail = [&](int code) -> std::optional<std::string> {
         if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
@@ -228,7 +267,7 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
     };
 
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+    if (StatOf(file, links, old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
         return fail(errno);
     }
     if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return fail(errno);

@@ -26,23 +26,58 @@ std::unique_ptr<QCoreApplication> ApplicationIfNone() {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// How often a request looks whether the program abandoned it.
+constexpr int kAbandonCheckMilliseconds = 50;
+
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
     bool timedOut = false;
+    bool cancelled = false;
 };
+
+FetchFailure FailureOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::UnknownNetworkError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return FetchFailure::NoConnection;
+        case QNetworkReply::HostNotFoundError: return FetchFailure::NameNotFound;
+        case QNetworkReply::SslHandshakeFailedError: return FetchFailure::CertificateRefused;
+        case QNetworkReply::InsecureRedirectError:
+        case QNetworkReply::TooManyRedirectsError:
+            return FetchFailure::RedirectRefused;
+        default: return FetchFailure::Other;
+    }
+}
+
+bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
 
 FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
     FetchResult result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (transfer.tooLarge) {
+    if (transfer.cancelled) {
+        result.outcome = FetchOutcome::Cancelled;
+    } else if (transfer.tooLarge) {
         result.outcome = FetchOutcome::TooLarge;
     } else if (transfer.timedOut) {
         result.outcome = FetchOutcome::TimedOut;
+    } else if (IsRedirectStatus(result.status)) {
+        // A redirect that was not followed: refused as insecure, one too many, or without a
+        // place to go.
+        result.outcome = FetchOutcome::Failed;
+        result.failure = FetchFailure::RedirectRefused;
+        result.reason = reply.errorString().toStdString();
     } else if (result.status != 0 && result.status != 200) {
         result.outcome = FetchOutcome::HttpError;
     } else if (reply.error() != QNetworkReply::NoError) {
         result.outcome = FetchOutcome::Failed;
+        result.failure = FailureOf(reply.error());
         result.reason = reply.errorString().toStdString();
     } else if (result.status != 200) {
         result.outcome = FetchOutcome::Failed;
@@ -57,7 +92,8 @@ FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
 }  // namespace
 
 FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
-    if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
+    if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL", {}};
+    if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     const std::unique_ptr<QCoreApplication> application = ApplicationIfNone();
 
     QNetworkAccessManager manager;
@@ -91,8 +127,17 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
         reply->abort();
     });
     deadline.start(limits.timeout);
+    QTimer abandonCheck;
+    QObject::connect(&abandonCheck, &QTimer::timeout, [&] {
+        if (!FetchesAbandoned()) return;
+        transfer.cancelled = true;
+        reply->abort();
+    });
+    abandonCheck.start(kAbandonCheckMilliseconds);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     deadline.stop();
+    abandonCheck.stop();
+    if (transfer.cancelled) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     if (!transfer.tooLarge && !transfer.timedOut) {
         transfer.body += reply->read(cap + 1 - transfer.body.size());
         transfer.tooLarge = transfer.body.size() > cap;

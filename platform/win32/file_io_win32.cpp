@@ -1,5 +1,6 @@
 #include "platform/file_io.hpp"
 
+#include "platform/message_language.hpp"
 #include "wide_text.hpp"
 
 #include <windows.h>
@@ -25,8 +26,9 @@ std::string SystemReason(DWORD error) {
     while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
         message.pop_back();
     }
-    if (message.empty()) return "error " + std::to_string(error);
-    return win32::EncodeCodePage(CP_UTF8, message).value_or("error " + std::to_string(error));
+    const std::string number = std::string(InMessageLanguage("error ", "错误 ")) + std::to_string(error);
+    if (message.empty()) return number;
+    return win32::EncodeCodePage(CP_UTF8, message).value_or(number);
 }
 
 std::int64_t Ticks(const FILETIME& time) {
@@ -115,12 +117,14 @@ std::optional<std::string> ProtectionOf(const fs::path& file) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return "the file is read-only (its read-only attribute is set), so it was left as it is";
+        return std::string(InMessageLanguage("the file is read-only (its read-only attribute is set), so it was left as it is",
+                                             "文件是只读的（设置了只读属性），因此未作改动"));
     }
     const Handle opened(CreateFileW(file.c_str(), FILE_WRITE_DATA, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!opened.valid() && GetLastError() == ERROR_ACCESS_DENIED) {
-        return "you have no permission to write to the file, so it was left as it is";
+        return std::string(InMessageLanguage("you have no permission to write to the file, so it was left as it is",
+                                             "你没有写入这个文件的权限，因此未作改动"));
     }
     return std::nullopt;
 }
@@ -135,16 +139,21 @@ FileIdentity IdentifyFile(const fs::path& path) {
     return IdentityOf(info);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes, LinkPolicy links) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
     }
+    const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (link && links == LinkPolicy::NotFollowed) return FileRead{ReadOutcome::NotRegularFile, {}, {}, {}};
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, {}, {}};
 
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link put in the file's place since the look above is opened
+    // as itself, and refused below as no regular file.
+    const DWORD noFollow = links == LinkPolicy::NotFollowed ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
     const Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  FILE_ATTRIBUTE_NORMAL | noFollow, nullptr));
     if (!file.valid()) {
         const DWORD error = GetLastError();
         return FileRead{IsMissing(error) ? ReadOutcome::Missing : ReadOutcome::Failed, {}, {}, SystemReason(error)};
@@ -155,6 +164,9 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
         return FileRead{ReadOutcome::Failed, {}, {}, SystemReason(GetLastError())};
     }
     const FileIdentity identity = IdentityOf(info);
+    if (noFollow != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return FileRead{ReadOutcome::NotRegularFile, {}, identity, {}};
+    }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileRead{ReadOutcome::Folder, {}, identity, {}};
     if (identity.size > maxBytes) return FileRead{ReadOutcome::TooLarge, {}, identity, {}};
 
@@ -177,16 +189,23 @@ FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
     return FileRead{ReadOutcome::Read, std::move(bytes), identity, {}};
 }
 
-std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
+std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::string_view bytes, LinkPolicy links) {
     std::error_code error;
     fs::path file = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
+    const bool link = fs::is_symlink(fs::symlink_status(path, error));
+    if (link && links == LinkPolicy::Follow) {
         const fs::path target = fs::canonical(path, error);
         if (!error) file = target;
     }
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
-    if (error) return "its folder cannot be created (" + error.message() + ")";
-    if (auto protection = ProtectionOf(file)) return protection;
+    if (error) {
+        return std::string(InMessageLanguage("its folder cannot be created (", "无法建立它所在的文件夹（")) +
+               error.message() + std::string(InMessageLanguage(")", "）"));
+    }
+    // A link that is not followed is renamed over: its target's protection is none of its business.
+    if (!(link && links == LinkPolicy::NotFollowed)) {
+        if (auto protection = ProtectionOf(file)) return protection;
+    }
     RemoveStaleTemporaries(file);
 
     std::wstring temporaryName;
@@ -198,7 +217,8 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& path, std::stri
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (created == INVALID_HANDLE_VALUE) {
-        return "no temporary file can be made beside it (" + SystemReason(GetLastError()) + ")";
+        return std::string(InMessageLanguage("no temporary file can be made beside it (", "无法在它旁边建立临时文件（")) +
+               SystemReason(GetLastError()) + std::string(InMessageLanguage(")", "）"));
     }
     Handle temporary(created);
     const auto fail = [&](DWORD code) -> std::optional<std::string> {

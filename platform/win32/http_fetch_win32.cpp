@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cwchar>
@@ -41,9 +42,29 @@ std::string SystemReason(DWORD error) {
     return reason;
 }
 
+FetchFailure FailureOf(DWORD error) {
+    switch (error) {
+        case ERROR_WINHTTP_CANNOT_CONNECT:
+        case ERROR_WINHTTP_CONNECTION_ERROR:
+        case ERROR_WINHTTP_INVALID_SERVER_RESPONSE:
+            return FetchFailure::NoConnection;
+        case ERROR_WINHTTP_NAME_NOT_RESOLVED: return FetchFailure::NameNotFound;
+        case ERROR_WINHTTP_SECURE_FAILURE:
+        case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+        case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+        case ERROR_WINHTTP_SECURE_CERT_REVOKED:
+        case ERROR_WINHTTP_SECURE_INVALID_CA:
+        case ERROR_WINHTTP_SECURE_INVALID_CERT:
+        case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+            return FetchFailure::CertificateRefused;
+        case ERROR_WINHTTP_REDIRECT_FAILED: return FetchFailure::RedirectRefused;
+        default: return FetchFailure::Other;
+    }
+}
+
 FetchResult Failure(DWORD error) {
     if (error == ERROR_WINHTTP_TIMEOUT) return {FetchOutcome::TimedOut, 0, {}, {}};
-    return {FetchOutcome::Failed, 0, {}, SystemReason(error)};
+    return {FetchOutcome::Failed, 0, {}, SystemReason(error), FailureOf(error)};
 }
 
 int RemainingMilliseconds(Clock::time_point deadline) {
@@ -124,6 +145,10 @@ FetchResult Exchange(HINTERNET request, const FetchLimits& limits, Clock::time_p
     if (!WinHttpReceiveResponse(request, nullptr)) return Failure(GetLastError());
     if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 0, {}, {}};
     const DWORD status = StatusOf(request);
+    // WinHTTP hands back a redirect it would not follow (https to http) as the answer itself.
+    if (status >= 300 && status < 400) {
+        return {FetchOutcome::Failed, static_cast<int>(status), {}, {}, FetchFailure::RedirectRefused};
+    }
     if (status != 200) return {FetchOutcome::HttpError, static_cast<int>(status), {}, {}};
     if (const auto length = ContentLengthOf(request); length && *length > limits.maxBytes) {
         return {FetchOutcome::TooLarge, 200, {}, {}};
@@ -171,6 +196,7 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
     const auto wideUrl = win32::DecodeCodePage(CP_UTF8, url);
     const auto parts = wideUrl ? Crack(*wideUrl) : std::nullopt;
     if (!parts) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL"};
+    if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
     const Clock::time_point deadline = Clock::now() + limits.timeout;
 
     const auto pending = std::make_shared<PendingFetch>();
@@ -182,8 +208,12 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
         pending->finished.notify_all();
     }).detach();
     std::unique_lock lock(pending->mutex);
-    if (!pending->finished.wait_until(lock, deadline, [&] { return pending->done; })) {
-        return {FetchOutcome::TimedOut, 0, {}, {}};
+    // Waits in short steps, so that a program that abandons its requests is not kept waiting.
+    constexpr auto kAbandonCheck = std::chrono::milliseconds(50);
+    while (!pending->done) {
+        if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
+        if (Clock::now() >= deadline) return {FetchOutcome::TimedOut, 0, {}, {}, {}};
+        pending->finished.wait_until(lock, std::min(deadline, Clock::now() + kAbandonCheck), [&] { return pending->done; });
     }
     return std::move(pending->result);
 }

@@ -91,11 +91,11 @@ open_editor() { wait_window "$program" '^提醒日，信息'; }
 open_month_list() { sni_tray click "$item" 显示当月提醒; wait_window "$program" '月的提醒$'; }
 open_about_box() { sni_tray click "$item" 关于; wait_window "$program" '^关于  Qelmora$'; }
 open_message_box() { sni_tray click "$item" 更新节假日安排…; wait_window "$program" '^节假日安排$'; }
-open_export_choice() { sni_tray click "$item" 导出提醒到日历…; wait_window "$program" '^导出提醒到日历…$'; }
+open_export_choice() { sni_tray click "$item" 导出提醒到日历…; wait_window "$program" '^导出提醒到日历$'; }
 open_export_file_dialog() {
   open_export_choice
   # The choice's default button takes Return; the file dialog follows.
-  xdotool windowfocus --sync "$(window_of "$program" '^导出提醒到日历…$')" key Return
+  xdotool windowfocus --sync "$(window_of "$program" '^导出提醒到日历$')" key Return
   wait_for "the export's file dialog" file_dialog_is_up
 }
 open_nothing() { :; }
@@ -103,7 +103,7 @@ open_nothing() { :; }
 # The export's file dialog shows under the same caption as the choice; it is told by its size.
 file_dialog_is_up() {
   local window geometry
-  window=$(window_of "$program" '^导出提醒到日历…$') || return 1
+  window=$(window_of "$program" '^导出提醒到日历$') || return 1
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   [ "$geometry" != "$choice_geometry" ]
 }
@@ -166,7 +166,7 @@ write_reminders
 printf '[Desktop Entry]\nType=Application\nName=Qelmora\nExec=%s\n' "$app" >"$autostart_entry"
 start_program
 open_export_choice
-choice_geometry=$(xdotool getwindowgeometry "$(window_of "$program" '^导出提醒到日历…$')" | sed -n 's/.*Geometry: //p')
+choice_geometry=$(xdotool getwindowgeometry "$(window_of "$program" '^导出提醒到日历$')" | sed -n 's/.*Geometry: //p')
 kill -TERM "$program"
 wait_for "the program to end" ended "$program"
 

@@ -7,11 +7,18 @@
 #include <QSettings>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/about_box.hpp"
@@ -164,6 +171,57 @@ TEST_F(HolidayLayerTest, BackgroundWorkRunsOffTheWindowsThreadAndEndsOnIt) {
     ASSERT_TRUE(Eventually([&] { return doneThread != nullptr; }));
     EXPECT_NE(workThread, QThread::currentThread());
     EXPECT_EQ(doneThread, QThread::currentThread());
+}
+
+// A server on the loopback address that takes connections (the system completes them from its
+// backlog) and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("no loopback server");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    [[nodiscard]] int Port() const { return port_; }
+    // A connection waits in the backlog.
+    [[nodiscard]] bool Called() const {
+        pollfd waiting{fd_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// 关闭退出程序 while the update waits on a server that never answers: the fetch is abandoned, so
+// the worker, which an ending Qt program waits for, ends at once and nothing is installed.
+TEST_F(HolidayLayerTest, QuittingDuringAnUpdateEndsItsFetchAtOnce) {
+    SilentServer server;
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << "[Calendar]\nHolidaySource=http://127.0.0.1:" << server.Port() << "/{year}.json\n";
+    Start start(*this);
+    start.form.Presenter().MenuChosen(presenter::MenuCommand::UpdateHolidays);
+    ASSERT_TRUE(start.form.Presenter().HolidayUpdateRunning());
+    ASSERT_TRUE(Eventually([&] { return server.Called(); }));
+    ASSERT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 1) << "the update waits for its answer";
+
+    start.form.Presenter().MenuChosen(presenter::MenuCommand::Quit);
+    // What an ending program waits for, bounded: without the abandon the worker waits out the
+    // fetch's time-out of 20 s a year.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(2000));
+    EXPECT_TRUE(start.form.Presenter().Ending());
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "holidays"));
 }
 
 }  // namespace

@@ -330,6 +330,33 @@ TEST_P(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
     }
 }
 
+// Every showing from the tray menu gives the keyboard to the calendar, as the first one does,
+// wherever the focus was when the window went: a key sent to the focus, without a click, moves
+// the calendar.
+TEST_P(MainWindowTest, ShowingTheWindowFromTheMenuGivesTheKeysToTheCalendar) {
+    ShowActive();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int showing : {1, 2}) {
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // into the year's query edit
+        ASSERT_NE(form.focusWidget(), calendar.CalendarControls[control::CalendarPanel]);
+        form.hide();
+        form.Presenter().MenuChosen(presenter::MenuCommand::ShowCalendar);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << showing;
+        ASSERT_EQ(form.focusWidget(), calendar.CalendarControls[control::CalendarPanel]) << showing;
+        // The offscreen platform does not hand the activation of a window shown again back to the
+        // application, as a window manager does; the test does it in its place.
+        QApplication::setActiveWindow(&form);
+        ASSERT_EQ(QApplication::focusWidget(), calendar.CalendarControls[control::CalendarPanel]) << showing;
+        const int month = calendar.Presenter().Shown().month;
+        const int day = calendar.Presenter().SelectedDay();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        EXPECT_EQ(calendar.Presenter().Shown().month, month + 1) << showing;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(calendar.Presenter().SelectedDay(), day + 1) << showing;
+    }
+}
+
 TEST_P(MainWindowTest, TabGoesRoundTheCalendarAndTheQueryEditsOnly) {
     ShowActive();
     ASSERT_FALSE(HasFatalFailure());
@@ -627,6 +654,7 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
 // The choice's dialog: 提醒 always, the other three as proposed and as the user sets them.
 TEST(ExportLayersDialog, ShowsTheProposedLayersAndGivesTheChosenOnes) {
     ExportLayersDialog dialog(nullptr, CalendarLayers{true, false, true});
+    EXPECT_EQ(dialog.windowTitle(), Q("导出提醒到日历")) << "a title, not the menu item's caption with its ellipsis";
     EXPECT_TRUE(dialog.Reminders->isChecked());
     EXPECT_FALSE(dialog.Reminders->isEnabled());
     EXPECT_EQ(dialog.Holidays->text(), Q("节假日安排"));

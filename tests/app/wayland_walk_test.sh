@@ -170,8 +170,8 @@ sni_tray click "$item" 更新节假日安排…
 expect_floating '^节假日安排$' "a message box"
 close_window '^节假日安排$'
 sni_tray click "$item" 导出提醒到日历…
-expect_floating '^导出提醒到日历…$' "the export's choice"
-close_window '^导出提醒到日历…$'
+expect_floating '^导出提醒到日历$' "the export's choice"
+close_window '^导出提醒到日历$'
 
 kill -TERM "$program"
 ended() { ! kill -0 "$program" 2>/dev/null; }

@@ -9,6 +9,8 @@ Usage: holidays_command_test.py QELMORA_CAL FIXTURES [ICS_VALIDATOR]
   and, when given, by libical.
 """
 import http.server
+import re
+import socket
 import os
 import shutil
 import subprocess
@@ -62,6 +64,16 @@ class ScheduleHandler(http.server.BaseHTTPRequestHandler):
             elif self.path == "/2032.json":
                 self.close_connection = True
                 self.answer(OVERSIZED.replace(b"2029", b"2032"), length=False)
+            elif self.path == "/2033.json":
+                self.send_response(302)  # to itself, for ever
+                self.send_header("Location", "/2033.json")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            elif self.path == "/2034.json":
+                self.answer(b'{"year": 2034, "papers": ["n"], "days": [{"name": "\xe5\x85\x83\xe6\x97\xa6",'
+                            b' "date": "2034-01-01", "isOffDay": true}]}')
+            elif self.path == "/2035.json":
+                self.answer(b'{"year": 2035, "papers": [' + b",".join([b'"a"'] * 15000) + b'], "days": []}')
             elif self.path == "/2031.json":
                 self.server.released.wait(SLOW_SECONDS)
                 self.answer(b'{"year": 2031, "days": []}')
@@ -75,14 +87,15 @@ class HolidaysCommandTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.root = Path(self.folder.name)
-        self.env = dict(os.environ, XDG_DATA_HOME=str(self.root / "data"), HOME=str(self.root))
+        # English messages, whatever the locale of the machine that runs the test.
+        self.env = dict(os.environ, XDG_DATA_HOME=str(self.root / "data"), HOME=str(self.root), LC_ALL="C")
         self.user = self.root / "data" / "Qelmora" / "holidays"
 
     def tearDown(self):
         self.folder.cleanup()
 
-    def run_cal(self, *args):
-        return subprocess.run([CAL, *args], capture_output=True, text=True, env=self.env, timeout=60)
+    def run_cal(self, *args, env=None):
+        return subprocess.run([CAL, *args], capture_output=True, text=True, env=env or self.env, timeout=60)
 
     def user_files(self):
         if not self.user.exists():
@@ -131,29 +144,114 @@ class HolidaysCommandTest(unittest.TestCase):
         thread.start()
         try:
             self.user.mkdir(parents=True)
-            for year in (2028, 2029, 2030, 2031, 2032):
+            for year in (2028, 2029, 2030, 2031, 2032, 2033, 2035):
                 (self.user / f"{year}.txt").write_text(f"year {year}\n{year}-01-01 off 元旦\n", encoding="utf-8")
+            # A year file that is a link to a file of the user's: replaced, its target untouched.
+            bashrc = self.root / ".bashrc"
+            bashrc.write_bytes(b"export PATH=$HOME/bin:$PATH\n")
+            (self.user / "2034.txt").symlink_to(bashrc)
             before = self.user_files()
             source = "http://127.0.0.1:%d/{year}.json" % server.server_address[1]
             result = self.run_cal("holidays", "update", "--source", source, "--timeout", "1",
-                                  "2026", "2027", "2028", "2029", "2030", "2031", "2032")
+                                  "2026", "2027", "2028", "2029", "2030", "2031", "2032", "2033", "2034", "2035")
         finally:
             server.released.set()
             server.shutdown()
             thread.join()
             server.server_close()
         self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
-        self.assertIn("not updated: 2028, 2029, 2030, 2031, 2032", result.stderr)
+        self.assertIn("2028, 2029, 2031, 2032, 2033, 2035", result.stderr)
         lines = result.stdout.splitlines()
         self.assertEqual(lines[0], "2026年：已更新（39 天）")
         self.assertEqual(lines[1], "2027年：尚未发布，未作改动")
-        for line, reason in zip(lines[2:], ("JSON", "64 KB", "HTTP 404", "超时", "64 KB")):
+        self.assertEqual(lines[4], "2030年：尚未发布，未作改动")  # an HTTP 404
+        self.assertEqual(lines[8], "2034年：已更新（1 天）")
+        failed = [lines[2], lines[3], lines[5], lines[6], lines[7], lines[9]]
+        for line, reason in zip(failed, ("JSON", "64 KB", "超时", "64 KB", "转向未被接受", "papers 过多")):
             self.assertIn("未更新", line)
             self.assertIn(reason, line)
+        self.assertNotIn("HTTP", result.stdout)
+        self.assertEqual(bashrc.read_bytes(), b"export PATH=$HOME/bin:$PATH\n")
+        self.assertFalse((self.user / "2034.txt").is_symlink())
         after = self.user_files()
         self.assertIn(b"2026-02-17 off \xe6\x98\xa5\xe8\x8a\x82\n", after.pop("2026.txt"))
-        self.assertEqual(after, before)  # 2027 not written, 2028 to 2032 as they were
+        self.assertIn(b"2034-01-01 off", after.pop("2034.txt"))
+        before.pop("2034.txt")
+        self.assertEqual(after, before)  # 2027 not written, the others as they were
         self.assertEqual([p.name for p in self.user.iterdir() if p.name.startswith(".")], [])
+
+    def test_messages_speak_the_locales_language(self):
+        """Each of the terminal's own messages, under a Chinese locale and under C: one language.
+
+        The reasons a holiday schedule is refused for are Chinese in every locale, as the
+        schedules themselves are."""
+        bad = self.root / "bad.json"
+        bad.write_bytes(b'{"year": 2026, "days": [')
+        cases = [
+            ("2026", "13"),
+            ("day", "2026-02-30"),
+            ("--tsv", "2026-02-02"),
+            ("--tsv", "2026-03-01", "2026-02-01"),
+            ("--no-holidays", "day", "2026-02-02"),
+            ("1", "2", "3"),
+            ("holidays", "1900"),
+            ("holidays", "import", str(bad)),
+            ("holidays", "import", str(self.root / "none.json")),
+            ("holidays", "update", "--timeout", "0"),
+            ("holidays", "update", "--source", "ftp://127.0.0.1/{year}"),
+            ("reminders", "add", "2026-03-08", "--solar", "--lunar", "x"),
+            ("reminders", "next", "0"),
+            ("reminders", "delete", "2026-03-08", "--solar", "--file", str(self.root / "none.ini")),
+            ("ics", "--years", "0"),
+            ("ics", "--bogus"),
+        ]
+        holiday_reasons = [("holidays", "import", str(bad)), ("holidays", "update", "--source", "ftp://127.0.0.1/{year}")]
+        chinese = dict(self.env, LC_ALL="zh_CN.UTF-8")
+        english_words = re.compile(r"\b(the|is|not|takes|no|cannot|nothing|unknown|unexpected|lies|needs|Try)\b")
+        for args in cases:
+            zh = self.run_cal(*args, env=chinese)
+            c = self.run_cal(*args)
+            self.assertEqual(zh.returncode, 2, args)
+            self.assertEqual(c.returncode, 2, args)
+            for line in zh.stderr.splitlines():
+                # The store's specified headline stays as it is; the reason after it is Chinese.
+                line = line.replace("qelmora-cal", "").replace("Unable to read ", "")
+                self.assertRegex(line, "[\u4e00-\u9fff]", args)
+                words = re.sub(r"--[a-z-]+", "", line.replace(str(self.root), ""))  # the options' own names
+                self.assertNotRegex(words, english_words, args)
+            # The schedule checks' reasons (after the last colon) are Chinese only.
+            english = c.stderr if args not in holiday_reasons else c.stderr.rsplit(": ", 1)[0]
+            self.assertNotRegex(english, "[\u4e00-\u9fff]", args)
+
+    def test_update_failures_read_as_words_under_a_chinese_locale(self):
+        server = ScheduleServer()
+        thread = threading.Thread(target=server.serve_forever)
+        thread.start()
+        try:
+            source = "http://127.0.0.1:%d/{year}.json" % server.server_address[1]
+            closed = socket.socket()
+            closed.bind(("127.0.0.1", 0))
+            closed_port = closed.getsockname()[1]
+            closed.close()  # nothing listens there now
+            chinese = dict(self.env, LC_ALL="zh_CN.UTF-8")
+            result = self.run_cal("holidays", "update", "--source", source, "--timeout", "5",
+                                  "2027", "2028", "2030", "2033", env=chinese)
+            refused = self.run_cal("holidays", "update", "--source",
+                                   "http://127.0.0.1:%d/{year}.json" % closed_port, "2026", env=chinese)
+        finally:
+            server.released.set()
+            server.shutdown()
+            thread.join()
+            server.server_close()
+        self.assertEqual(result.stdout.splitlines(), [
+            "2027年：尚未发布，未作改动",  # an empty list of days
+            "2028年：未更新：数据无效：不是有效的 JSON",
+            "2030年：尚未发布，未作改动",  # an HTTP 404
+            "2033年：未更新：服务器的转向未被接受（转向 http 地址或转向过多）",
+        ])
+        self.assertEqual(result.stderr, "qelmora-cal: 未更新：2028, 2033\n")
+        self.assertEqual(refused.stdout, "2026年：未更新：无法连接服务器\n")
+        self.assertEqual(refused.stderr, "qelmora-cal: 未更新：2026\n")
 
     def test_update_refuses_a_source_without_year_or_of_another_scheme(self):
         for source in ("http://127.0.0.1:9/2026.json", "file:///etc/{year}", "ftp://127.0.0.1/{year}"):

@@ -23,10 +23,28 @@ TEST(Almanac, OfficerFollowsTheBranches) {
 TEST(Almanac, AdviceTextsAsPrinted) {
     EXPECT_EQ(DayOfficerAdvice(1, 1), " 开日  宜：疗病,结婚,交易,入仓,求职\n       忌：安葬,动土,针灸");
     EXPECT_EQ(DayOfficerAdvice(1, 9), " 破日  日值月破 大事不宜");
-    EXPECT_EQ(DayOfficerAdvice(1, 6), " 平日  宜：祭祀,修墳,涂泥,餘事勿取\n       忌：移徙.入宅.嫁娶.开市.安葬");
+    EXPECT_EQ(DayOfficerAdvice(1, 6), " 平日  宜：祭祀,修坟,涂泥,余事勿取\n       忌：移徙,入宅,嫁娶,开市,安葬");
     for (int day = 0; day < 12; ++day) {
         const std::string text = DayOfficerAdvice(1, day);
         EXPECT_EQ(text.find('\n') == std::string::npos, day == 9) << "one line only for 破, day " << day;
+    }
+}
+
+// The advice reads in simplified characters with one separator: traditional forms a reader of
+// simplified text trips over, and the full stop or the ideographic comma between items, occur in
+// none of the twelve texts.
+TEST(Almanac, AdviceIsSimplifiedWithOneSeparator) {
+    constexpr std::string_view kTraditionalForms[] = {"門", "約", "納", "動", "墳", "餘", "開", "閉", "滿", "執", "結",
+                                                      "醫", "會", "遷", "財", "學", "訂", "種", "賣", "業", "經", "營",
+                                                      "詞", "訟", "張", "見", "書", "禮", "擇", "歲", "歸", "陽", "陰"};
+    for (int day = 0; day < 12; ++day) {
+        const std::string text = DayOfficerAdvice(1, day);
+        for (const std::string_view traditional : kTraditionalForms) {
+            EXPECT_EQ(text.find(traditional), std::string::npos) << traditional << " in " << text;
+        }
+        for (const std::string_view separator : {".", "。", "、", "，", ";"}) {
+            EXPECT_EQ(text.find(separator), std::string::npos) << "'" << separator << "' in " << text;
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 # The Windows installer, silently under Wine: it installs per user (files, Start-menu entry,
 # the entry in the installed programs, nothing under HKEY_LOCAL_MACHINE), the installed program
 # starts and registers its own path at login, and the uninstaller removes what was installed and
-# the start-at-login value but keeps the user's UserInfo.ini. Also checks the portable zip.
+# the start-at-login value but keeps the user's UserInfo.ini byte for byte. An install over a
+# running copy and the uninstall of a running copy end it first: nothing is left running or on
+# disk. Also checks the portable zip.
 #   installer_test.sh BUILD_FOLDER
 # Runs with the environment of scripts/test-win32.sh (DISPLAY, WINEPREFIX, the locale).
 set -euo pipefail
@@ -79,15 +81,38 @@ wait_for "the start-at-login value" test -n "$(reg_value "$run_key" Qelmora)"
 wine taskkill /F /IM qelmora.exe >/dev/null 2>&1 || true
 wait_for "the program to end" program_gone
 
-# The user's reminders stay through the uninstall.
+# The user's reminders stay through an install over the program and through the uninstall.
 printf '[\xcc\xe1\xd0\xd1\xd0\xc5\xcf\xa2]\r\n' > "$install_dir/UserInfo.ini"
+reminders="$(mktemp)"
+cp "$install_dir/UserInfo.ini" "$reminders"
+trap 'kill "$program_pid" 2>/dev/null || true; rm -f "$reminders"' EXIT
+
+# Starts the installed program again (its start-at-login value is in place: it starts silently)
+# and waits for its window.
+start_installed() {
+  wine "$install_dir/qelmora.exe" >/dev/null 2>&1 &
+  program_pid=$!
+  wait_for "the installed program's window" program_running
+}
+
+# An install over a running copy ends it first and replaces its file.
+start_installed
+timeout 120 wine "$setup" /S || fail "the install over a running copy failed (exit $?)"
+wait_for "the running copy to end" program_gone
+cmp "$install_dir/qelmora.exe" "$build/frontend-win32/qelmora.exe" || fail "qelmora.exe was not replaced"
+cmp "$install_dir/UserInfo.ini" "$reminders" || fail "the install changed UserInfo.ini"
+
+# The uninstall of a running copy ends it first: nothing is left running or on disk.
+start_installed
 timeout 120 wine "$install_dir/uninstall.exe" /S
+wait_for "the running copy to end" program_gone
 # The uninstaller runs on from a copy of itself: wait for its work.
 wait_for "the uninstaller to remove the program" test ! -e "$install_dir/qelmora.exe"
 wait_for "the uninstaller to remove itself" test ! -e "$install_dir/uninstall.exe"
 wait_for "the Start-menu entry to go" test ! -e "$start_menu/Qelmora.lnk"
 wait_for "the entry in the installed programs to go" bash -c "! wine reg query '$uninstall_key' >/dev/null 2>&1"
 [ -z "$(reg_value "$run_key" Qelmora)" ] || fail "the start-at-login value stayed"
-[ -f "$install_dir/UserInfo.ini" ] || fail "the uninstaller removed UserInfo.ini"
+cmp "$install_dir/UserInfo.ini" "$reminders" || fail "the uninstaller removed or changed UserInfo.ini"
+wait_for "no process of qelmora.exe left" bash -c "! pgrep -fi 'qelmora\\.exe\$'"
 rm -rf "$install_dir"
 echo "installer test passed"

@@ -366,6 +366,26 @@ TEST_F(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
     EXPECT_EQ(endings, 0);
 }
 
+// Every showing from the tray menu gives the keyboard to the calendar, as the first one does: a key
+// sent to the focus, without a click, moves the calendar.
+TEST_F(MainWindowTest, ShowingTheWindowFromTheMenuGivesTheKeysToTheCalendar) {
+    Start();
+    ASSERT_TRUE(WaitHidden());
+    for (const int showing : {1, 2}) {
+        Command(menu::N1);
+        ASSERT_TRUE(IsWindowVisible(Main())) << showing;
+        EXPECT_EQ(GetFocus(), calendar.CalendarControls[control::CalendarPanel]) << showing;
+        const int month = calendar.Presenter().Shown().month;
+        const int day = calendar.Presenter().SelectedDay();
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_NEXT, 0);
+        EXPECT_EQ(calendar.Presenter().Shown().month, month + 1) << showing;
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_RIGHT, 0);
+        EXPECT_EQ(calendar.Presenter().SelectedDay(), day + 1) << showing;
+        SendMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(IsWindowVisible(Main())) << showing;
+    }
+}
+
 // The taskbar knows the icon by its window and number; whether it holds it is asked with a change
 // that only succeeds for an icon it has.
 bool TaskbarHoldsIcon(HWND owner) {

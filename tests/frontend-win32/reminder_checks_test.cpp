@@ -25,6 +25,7 @@
 #include "frontend-win32/month_reminders_list.hpp"
 #include "platform/autostart.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
+#include "tests/frontend-win32/window_pictures.hpp"
 #include "tests/frontend-win32/reminder_file_fixture.hpp"
 
 namespace qelmora::win32ui {
@@ -319,6 +320,14 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
         caption = testing::WindowText(list.Handle());
         EXPECT_TRUE(IsWindowVisible(list.Rows()));
         EXPECT_FALSE(IsWindowVisible(list.EmptyText()));
+        // The columns fit the list, with room left for a vertical scroll bar: no horizontal one.
+        RECT inside{};
+        GetClientRect(list.Rows(), &inside);
+        int columns = 0;
+        for (int column = 0; column < 4; ++column) columns += ListView_GetColumnWidth(list.Rows(), column);
+        EXPECT_LE(columns, inside.right);
+        EXPECT_EQ(GetWindowLongPtrW(list.Rows(), GWL_STYLE) & WS_HSCROLL, 0);
+        testing::SaveScreenshotIfAsked(list.Handle(), L"windows-month-list");
         for (int row = 0; row < ListView_GetItemCount(list.Rows()); ++row) {
             rows.push_back({list.CellText(row, 0), list.CellText(row, 1), list.CellText(row, 3)});
         }

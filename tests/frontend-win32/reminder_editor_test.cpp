@@ -15,6 +15,7 @@
 #include "reminders/note_escape.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 #include "tests/frontend-win32/reminder_file_fixture.hpp"
+#include "tests/frontend-win32/window_pictures.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -77,6 +78,11 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     }
     EXPECT_FALSE(IsWindowEnabled(Item(editor::SpeedButton3)));
     EXPECT_EQ(LabelTextColour(Item(editor::Label2)), RGB(255, 0, 0));
+    // The caption shows the program's icon, not the default window icon.
+    for (const WPARAM kind : {ICON_SMALL, ICON_BIG}) {
+        EXPECT_NE(SendMessageW(editor.Handle(), WM_GETICON, kind, 0), 0) << "icon " << kind;
+    }
+    testing::SaveScreenshotIfAsked(editor.Handle(), L"windows-reminder-editor");
 }
 
 // The group box is one fill: its inside, the strip a red key label's shadow leaves uncovered and

@@ -1,6 +1,7 @@
 #include "holidays/holiday_file_format.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ TEST(HolidayFileFormat, RefusesBrokenOwnFiles) {
         {"year 2026\n2026-01-01 off 元\xC2\x85旦\n", "空白"},
         {"year 2026\n2026-01-01 off 元旦\x01\n", "控制字符"},
         {"year 2026\n" + std::string(kMaxScheduleBytes, '#') + "\n", "过大"},
+        {"year 2026\nnotice " + std::string(kMaxNoticeBytes + 1, 'a') + "\n", "过长"},
+        {"year 2026\n" + [] {
+             std::string many;
+             for (std::size_t i = 0; i <= kMaxNotices; ++i) many += "notice a\n";
+             return many;
+         }(), "notice 过多"},
     };
     for (const Row& row : rows) {
         const ScheduleRead read = ParseHolidayText(row.text, 2026);
@@ -116,6 +123,80 @@ TEST(HolidayFileFormat, AYearWithoutDaysIsReadAsNotYetPublished) {
     const ScheduleRead read = ParseHolidaySchedule("  {\"year\": 2027, \"papers\": [], \"days\": []}", 2027);
     ASSERT_TRUE(read.schedule) << read.problem;
     EXPECT_TRUE(read.schedule->days.empty());
+}
+
+}  // namespace
+}  // namespace qelmora::holidays
+
+namespace qelmora::holidays {
+namespace {
+
+// Invisible direction, format and separator characters and C0/C1 controls: in a name or a notice
+// they would turn the text's direction, hide part of it, or move a terminal's cursor when the
+// terminal calendar prints it. Each is refused, in either form of the schedule.
+TEST(HolidayFileFormat, RefusesControlAndFormatCharactersInNamesAndNotices) {
+    const std::vector<std::pair<std::string, std::string>> characters{
+        {"U+202E", "\u202E"}, {"U+2066", "\u2066"}, {"U+2069", "\u2069"}, {"U+2028", "\u2028"},
+        {"U+2029", "\u2029"}, {"U+061C", "\u061C"}, {"U+00AD", "\u00AD"}, {"U+200B", "\u200B"},
+        {"U+FEFF", "\uFEFF"}, {"U+E0041", "\U000E0041"}, {"CSI", "\xC2\x9B"}, {"NEL", "\xC2\x85"},
+        {"ESC", "\x1B"}, {"tab", "\t"},
+    };
+    for (const auto& [label, character] : characters) {
+        const std::string name = "元" + character + "旦";
+        const std::string notice = "通知" + character + "[2J";
+        EXPECT_TRUE(NameProblem(name)) << label;
+        EXPECT_TRUE(NoticeProblem(notice)) << label;
+        EXPECT_FALSE(ParseHolidayText("year 2026\n2026-01-01 off " + name + "\n", 2026).schedule) << label;
+        EXPECT_FALSE(ParseHolidayText("year 2026\nnotice " + notice + "\n", 2026).schedule) << label;
+        const std::string json = nlohmann::json{{"year", 2026},
+                                                {"papers", {notice}},
+                                                {"days", {{{"name", "元旦"}, {"date", "2026-01-01"}, {"isOffDay", true}}}}}
+                                     .dump();
+        EXPECT_FALSE(ParseHolidayJson(json, 2026).schedule) << label;
+        const std::string jsonName = nlohmann::json{{"year", 2026},
+                                                    {"days", {{{"name", name}, {"date", "2026-01-01"}, {"isOffDay", true}}}}}
+                                         .dump();
+        EXPECT_FALSE(ParseHolidayJson(jsonName, 2026).schedule) << label;
+    }
+    // Visible text of every kind stays welcome.
+    EXPECT_EQ(NameProblem("中秋节、国庆节"), std::nullopt);
+    EXPECT_EQ(NoticeProblem("国务院办公厅关于2026年部分节假日安排的通知 https://www.gov.cn/…"), std::nullopt);
+    EXPECT_EQ(NoticeProblem("مرحبا עברית"), std::nullopt);
+}
+
+// A line that is not understood is quoted in its message: whole characters only, nothing
+// invisible, and no more than a short part.
+TEST(HolidayFileFormat, TheUnrecognisedLineIsQuotedInWholeVisibleCharacters) {
+    const std::string line = std::string(39, 'x') + "春节春节春节";
+    const ScheduleRead read = ParseHolidayText("year 2026\n" + line + "\n", 2026);
+    ASSERT_FALSE(read.schedule);
+    EXPECT_EQ(read.problem, "第 2 行：无法识别的行：" + std::string(20, 'x') + "…");
+    EXPECT_TRUE(IsUtf8Text(read.problem));
+
+    EXPECT_EQ(QuotedPart("春节春节", 3), "春节春…");
+    EXPECT_EQ(QuotedPart("a\u202Eb\xFF" "c", 10), "a\uFFFDb\uFFFDc");
+    EXPECT_EQ(QuotedPart("春节", 2), "春节");
+}
+
+// A year far outside the calendar, as a JSON number of any size, is named as written.
+TEST(HolidayFileFormat, AYearOutOfRangeIsNamedAsWritten) {
+    for (const std::string year : {"18446744073709551615", "-1", "9223372036854775808", "99999"}) {
+        const ScheduleRead read = ParseHolidayJson("{\"year\": " + year + ", \"days\": []}");
+        ASSERT_FALSE(read.schedule) << year;
+        EXPECT_EQ(read.problem, "年份 " + year + " 不在 1901 至 2050 年之内");
+    }
+}
+
+// A schedule of many notices: the JSON form may not bring more than the own form may hold, so
+// what an update writes is bounded.
+TEST(HolidayFileFormat, TooManyPapersAreRefused) {
+    nlohmann::json document{{"year", 2026}, {"papers", nlohmann::json::array()}, {"days", nlohmann::json::array()}};
+    for (int i = 0; i < 15000; ++i) document["papers"].push_back("a");
+    const std::string text = document.dump();
+    ASSERT_LT(text.size(), kMaxScheduleBytes);
+    const ScheduleRead read = ParseHolidayJson(text, 2026);
+    EXPECT_FALSE(read.schedule);
+    EXPECT_NE(read.problem.find("papers 过多"), std::string::npos) << read.problem;
 }
 
 }  // namespace

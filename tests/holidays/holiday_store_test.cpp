@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gregorian.hpp"
+#include "holidays/holiday_checks.hpp"
 #include "tests/reminders/temp_folder.hpp"
 
 namespace qelmora::holidays {
@@ -81,6 +83,65 @@ TEST(HolidayStore, EdgeDaysOfTheNextYearsFileAreFoundAroundTheYear) {
     ASSERT_NE(schedule.DayOn({2007, 12, 29}), nullptr);
     EXPECT_EQ(schedule.DayOn({2007, 12, 29})->kind, DayKind::Work);
     EXPECT_FALSE(schedule.HasYear(2007));
+}
+
+// A year file of the user's folder that is a symbolic link (to a file of the user's, to a missing
+// path): reading passes it over without reading or quoting its target, and an install puts the
+// schedule in the link's place and leaves the target as it was (or absent).
+TEST(HolidayStore, AYearFileThatIsALinkIsNeitherFollowedNorWrittenThrough) {
+    Folders place;
+    const std::filesystem::path outside = place.root.Path() / "bashrc";
+    const std::string secret = "export SECRET=do-not-show\n";
+    WriteBytes(outside, secret);
+    const std::filesystem::path missing = place.root.Path() / "nowhere" / "created";
+    const HolidayYear year{2026, {"通知"}, {{{2026, 1, 1}, DayKind::Off, "元旦"}}};
+    for (const std::filesystem::path& target : {outside, missing}) {
+        const std::filesystem::path file = *place.folders.user / "2026.txt";
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(target, file);
+
+        const YearLoad load = LoadHolidayYear(place.folders, 2026);
+        EXPECT_FALSE(load.schedule) << target;
+        for (const std::string& problem : load.problems) {
+            EXPECT_EQ(problem.find("SECRET"), std::string::npos) << problem;
+        }
+
+        ASSERT_EQ(InstallHolidayYear(*place.folders.user, year, "test"), std::nullopt) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << target;
+        EXPECT_EQ(LoadHolidayYear(place.folders, 2026).schedule, year) << target;
+        EXPECT_EQ(ReadBytes(outside), secret);
+        EXPECT_FALSE(std::filesystem::exists(missing.parent_path())) << target;
+    }
+}
+
+// What an install writes is bounded and read back by the same reader before it replaces the
+// good file: a schedule whose file would not read back is refused and the old file stays.
+TEST(HolidayStore, AnInstallThatWouldNotReadBackIsRefusedAndTheOldFileStays) {
+    Folders place;
+    const HolidayYear good{2026, {"通知"}, {{{2026, 1, 1}, DayKind::Off, "元旦"}}};
+    ASSERT_EQ(InstallHolidayYear(*place.folders.user, good, "test"), std::nullopt);
+    const std::string before = ReadBytes(*place.folders.user / "2026.txt");
+
+    HolidayYear many = good;
+    many.notices.assign(kMaxNotices + 1, "a");
+    HolidayYear hidden = good;
+    hidden.notices = {"\u202Eexe.gnp"};
+    for (const HolidayYear& bad : {many, hidden}) {
+        const auto refusal = InstallHolidayYear(*place.folders.user, bad, "test");
+        ASSERT_TRUE(refusal);
+        EXPECT_NE(refusal->find("notice"), std::string::npos) << *refusal;
+        EXPECT_EQ(ReadBytes(*place.folders.user / "2026.txt"), before);
+    }
+
+    // The largest schedule the readers take still fits, with a long hostile origin cut short.
+    HolidayYear largest{2026, std::vector<std::string>(kMaxNotices, std::string(kMaxNoticeBytes, 'a')), {}};
+    for (SolarDate date{2026, 1, 1}; largest.days.size() < 365; date = DayAfter(date)) {
+        largest.days.push_back({date, DayKind::Off, "非常非常非常非常长的名"});
+    }
+    const std::string origin = "/home/user/" + std::string(100000, 'x') + "\x1b[2J\u202E";
+    ASSERT_EQ(InstallHolidayYear(*place.folders.user, largest, origin), std::nullopt);
+    EXPECT_LE(std::filesystem::file_size(*place.folders.user / "2026.txt"), kMaxScheduleBytes);
+    EXPECT_EQ(LoadHolidayYear(place.folders, 2026).schedule, largest);
 }
 
 TEST(HolidayStore, InstallWritesTheOwnFormatIntoTheUsersFolder) {

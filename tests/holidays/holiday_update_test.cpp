@@ -28,17 +28,22 @@ struct FakeSource {
         return [this](const std::string& url) {
             asked.push_back(url);
             const auto answer = answers.find(url);
-            return answer == answers.end() ? FetchResult{FetchOutcome::HttpError, 404, {}, {}} : answer->second;
+            return answer == answers.end() ? FetchResult{FetchOutcome::HttpError, 404, {}, {}, {}} : answer->second;
         };
     }
 };
 
-FetchResult Body(std::string body) { return {FetchOutcome::Fetched, 200, std::move(body), {}}; }
+FetchResult Body(std::string body) { return {FetchOutcome::Fetched, 200, std::move(body), {}, {}}; }
+
+FetchResult Failure(platform::FetchFailure failure, std::string reason = {}) {
+    return {FetchOutcome::Failed, 0, {}, std::move(reason), failure};
+}
 
 TEST(HolidayUpdate, EachYearGetsItsOutcomeAndOnlyGoodYearsChangeTheFolder) {
     TempFolder user;
     const std::string kept = "year 2028\n2028-01-01 off 元旦\n";
-    for (const int year : {2028, 2029, 2030, 2031, 2032}) {
+    const std::vector<int> keptYears{2028, 2029, 2030, 2031, 2032, 2034, 2035, 2036, 2037, 2038, 2039, 2040};
+    for (const int year : keptYears) {
         WriteBytes(user.File(YearFileName(year)), "year " + std::to_string(year) + "\n" + std::to_string(year) + "-01-01 off 元旦\n");
     }
     FakeSource source;
@@ -46,13 +51,22 @@ TEST(HolidayUpdate, EachYearGetsItsOutcomeAndOnlyGoodYearsChangeTheFolder) {
     source.answers[base + "2026.json"] = Body(ReadBytes(kFixtures + "/2026.json"));
     source.answers[base + "2027.json"] = Body("{\"year\": 2027, \"papers\": [], \"days\": []}");
     source.answers[base + "2028.json"] = Body("{\"year\": 2028, \"days\": [");
-    source.answers[base + "2029.json"] = {FetchOutcome::TooLarge, 200, {}, {}};
-    source.answers[base + "2030.json"] = {FetchOutcome::TimedOut, 0, {}, {}};
-    source.answers[base + "2031.json"] = {FetchOutcome::Failed, 0, {}, "Connection refused"};
+    source.answers[base + "2029.json"] = {FetchOutcome::TooLarge, 200, {}, {}, {}};
+    source.answers[base + "2030.json"] = {FetchOutcome::TimedOut, 0, {}, {}, {}};
+    source.answers[base + "2031.json"] = Failure(platform::FetchFailure::NoConnection, "Connection refused");
     source.answers[base + "2032.json"] = Body(ReadBytes(kFixtures + "/2026.json"));  // another year's data
+    // 2033: no answer in the table, an HTTP 404
+    source.answers[base + "2034.json"] = {FetchOutcome::HttpError, 500, {}, {}, {}};
+    source.answers[base + "2035.json"] = Failure(platform::FetchFailure::RedirectRefused);
+    source.answers[base + "2036.json"] = Failure(platform::FetchFailure::NameNotFound, "Host not found");
+    source.answers[base + "2037.json"] = Failure(platform::FetchFailure::CertificateRefused);
+    source.answers[base + "2038.json"] = Failure(platform::FetchFailure::Other, "Protocol \x1b[2J error");
+    source.answers[base + "2039.json"] = Body("{\"year\": 18446744073709551615, \"days\": []}");
+    source.answers[base + "2040.json"] = Body("{\"year\": 2040, \"papers\": [\"\u202Egnp.exe\"], \"days\": []}");
 
-    const std::vector<YearUpdate> updates =
-        UpdateHolidayYears({2026, 2027, 2028, 2029, 2030, 2031, 2032, 2033}, kSource, source.Fetcher(), user.Path());
+    std::vector<int> years;
+    for (int year = 2026; year <= 2040; ++year) years.push_back(year);
+    const std::vector<YearUpdate> updates = UpdateHolidayYears(years, kSource, source.Fetcher(), user.Path());
 
     struct Row {
         YearUpdateOutcome outcome;
@@ -64,9 +78,16 @@ TEST(HolidayUpdate, EachYearGetsItsOutcomeAndOnlyGoodYearsChangeTheFolder) {
         {YearUpdateOutcome::Failed, "JSON"},
         {YearUpdateOutcome::Failed, "超过 64 KB"},
         {YearUpdateOutcome::Failed, "超时"},
-        {YearUpdateOutcome::Failed, "Connection refused"},
+        {YearUpdateOutcome::Failed, "无法连接服务器"},
         {YearUpdateOutcome::Failed, "不是 2032"},
-        {YearUpdateOutcome::Failed, "HTTP 404"},
+        {YearUpdateOutcome::NotPublished, ""},
+        {YearUpdateOutcome::Failed, "服务器答复 HTTP 500"},
+        {YearUpdateOutcome::Failed, "转向未被接受"},
+        {YearUpdateOutcome::Failed, "找不到服务器"},
+        {YearUpdateOutcome::Failed, "证书未通过检查"},
+        {YearUpdateOutcome::Failed, "无法取得数据：Protocol \xEF\xBF\xBD[2J error"},
+        {YearUpdateOutcome::Failed, "年份 18446744073709551615 不在"},
+        {YearUpdateOutcome::Failed, "格式字符"},
     };
     ASSERT_EQ(updates.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -84,10 +105,30 @@ TEST(HolidayUpdate, EachYearGetsItsOutcomeAndOnlyGoodYearsChangeTheFolder) {
     EXPECT_EQ(installed.schedule->days.size(), 39u);
     EXPECT_FALSE(std::filesystem::exists(user.File("2027.txt")));
     EXPECT_EQ(ReadBytes(user.File("2028.txt")), kept);
-    for (const int year : {2029, 2030, 2031, 2032}) {
+    for (const int year : keptYears) {
+        if (year == 2028) continue;
         EXPECT_EQ(LoadHolidayYear(folders, year).schedule->days.size(), 1u) << year;
     }
     EXPECT_FALSE(std::filesystem::exists(user.File("2033.txt")));
+    for (const YearUpdate& update : updates) {
+        EXPECT_EQ(YearUpdateMessage(update).find("HTTP 3"), std::string::npos) << update.year;
+    }
+}
+
+// A fetch the ending program abandoned stops the update: the years after it are not asked for and
+// nothing of any is installed.
+TEST(HolidayUpdate, AnAbandonedFetchEndsTheUpdate) {
+    TempFolder user;
+    FakeSource source;
+    source.answers["https://example.org/holidays/2026.json"] = {FetchOutcome::Cancelled, 0, {}, {}, {}};
+    const std::vector<YearUpdate> updates = UpdateHolidayYears({2026, 2027}, kSource, source.Fetcher(), user.Path());
+    EXPECT_EQ(source.asked, std::vector<std::string>{"https://example.org/holidays/2026.json"});
+    ASSERT_EQ(updates.size(), 2u);
+    for (const YearUpdate& update : updates) {
+        EXPECT_EQ(update.outcome, YearUpdateOutcome::Failed);
+        EXPECT_EQ(update.reason, "程序结束，更新已取消");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(user.Path()));
 }
 
 TEST(HolidayUpdate, ABadSourceFetchesNothingAndFailsEveryYear) {

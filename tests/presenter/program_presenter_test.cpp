@@ -77,6 +77,7 @@ protected:
     std::vector<bool> holidaysWritten;
     std::filesystem::path holidayFolder = folder.Path() / "holidays";
     std::string holidaySource = "http://127.0.0.1:1/{year}.json";
+    int fetchesAbandoned = 0;
     // The source's answer to each URL; any other URL fails as refused.
     std::map<std::string, platform::FetchResult> sourceAnswers;
     std::vector<Shown> shown;
@@ -125,6 +126,7 @@ protected:
             return found != answers->end() ? found->second
                                            : platform::FetchResult{platform::FetchOutcome::Failed, 0, {}, "Connection refused"};
         };
+        services.abandonFetches = [this] { ++fetchesAbandoned; };
         services.readDeliverySetting = [this] { return deliveryKept; };
         services.writeDeliverySetting = [this](ReminderDelivery delivery) {
             choicesWritten.emplace_back(ReminderDeliveryValue(delivery));
@@ -488,6 +490,30 @@ TEST_F(ProgramPresenterTest, ExitItemAndSessionEndEndTheProgramAlsoWhileHidden) 
         EXPECT_FALSE(view.Running(ProgramTimer::PeriodicCheck));
         view.ended = false;
     }
+}
+
+// An update still waiting on its server must not hold the ending program: its fetch is abandoned
+// at the end (by the menu or the session), and its late report tells nothing.
+TEST_F(ProgramPresenterTest, EndingDuringAHolidayUpdateAbandonsItsFetch) {
+    for (const bool session : {false, true}) {
+        Make(Residency::Tray);
+        Start();
+        fetchesAbandoned = 0;
+        program->MenuChosen(MenuCommand::UpdateHolidays);
+        ASSERT_EQ(view.background.size(), 1U);
+        const std::size_t told = view.told.size();
+        session ? program->EndSession() : program->MenuChosen(MenuCommand::Quit);
+        EXPECT_TRUE(view.ended) << session;
+        EXPECT_EQ(fetchesAbandoned, 1) << session;
+        view.RunBackgroundWork();
+        EXPECT_EQ(view.told.size(), told) << session;
+        view.ended = false;
+    }
+    Make(Residency::Tray);
+    Start();
+    fetchesAbandoned = 0;
+    program->MenuChosen(MenuCommand::Quit);
+    EXPECT_EQ(fetchesAbandoned, 0) << "no update, nothing to abandon";
 }
 
 TEST_F(ProgramPresenterTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -135,6 +136,22 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     }
     EXPECT_FALSE(editor.Timer1->isActive());
     EXPECT_EQ(editor.Timer1->interval(), 10);
+}
+
+// The group's grey fill lies inside its frame: above the frame line, beside the title, the
+// dialog's green shows, as on Windows.
+TEST_F(ReminderEditorTest, TheGroupsFillStartsAtItsFrameLine) {
+    const QImage picture = editor.grab().toImage();
+    const QRect group = editor.GroupBox1->geometry();
+    const QColor fill = editor.GroupBox1->palette().color(QPalette::Window);
+    // The style shades the group's grey by a few steps inside the frame.
+    const auto nearFill = [&](const QColor& colour) {
+        return std::abs(colour.red() - fill.red()) <= 8 && std::abs(colour.green() - fill.green()) <= 8 &&
+               std::abs(colour.blue() - fill.blue()) <= 8;
+    };
+    EXPECT_EQ(picture.pixelColor(group.right() - 4, group.top() + 1), QColor(192, 220, 192)) << "above the frame line";
+    EXPECT_TRUE(nearFill(picture.pixelColor(group.right() - 6, group.bottom() - 6))) << "inside the frame";
+    EXPECT_TRUE(nearFill(picture.pixelColor(group.left() + 6, group.center().y()))) << "inside the frame";
 }
 
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {

@@ -2,6 +2,7 @@
 // regular files up to a limit, telling a changed file by its identity, replacing a file in one
 // step without leaving temporary files behind.
 #include "platform/file_io.hpp"
+#include "platform/message_language.hpp"
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace qelmora::win32test {
 namespace {
@@ -121,9 +123,15 @@ TEST_F(FileIoWin32, AReadOnlyFileIsNotReplaced) {
     const DWORD attributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), attributes));
 
-    const auto failure = platform::ReplaceFileAtomically(file, "new");
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("read-only"), std::string::npos) << *failure;
+    // The reason in the message language, which the locale decides.
+    for (const auto& [language, word] : {std::pair{platform::MessageLanguage::English, "read-only"},
+                                         std::pair{platform::MessageLanguage::Chinese, "只读"}}) {
+        platform::SetMessageLanguage(language);
+        const auto failure = platform::ReplaceFileAtomically(file, "new");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_NE(failure->find(word), std::string::npos) << *failure;
+    }
+    platform::SetMessageLanguage(platform::LocaleMessageLanguage());
     EXPECT_EQ(ReadAll(file), "kept");
     EXPECT_EQ(GetFileAttributesW(file.c_str()), attributes);
     EXPECT_EQ(FilesInFolder(folder_), 1U);

@@ -1,6 +1,7 @@
 // The reminder store on Windows: what a save does to the user's file and to the note's text.
 #include "private_profile.hpp"
 #include "platform/file_io.hpp"
+#include "platform/message_language.hpp"
 #include "reminders/reminder_store.hpp"
 #include "reminders/store_error.hpp"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace qelmora::win32test {
 namespace {
@@ -32,13 +34,19 @@ TEST_F(ReminderStoreWin32, ASaveOfAReadOnlyFileIsRefused) {
     const DWORD attributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE;
     ASSERT_TRUE(SetFileAttributesA(file_.path().c_str(), attributes));
 
-    try {
-        store_.WriteReminder("03月08日", "12,改");
-        FAIL() << "the save must be refused";
-    } catch (const ReminderStoreError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + platform::DisplayPath(file_.path()));
-        EXPECT_NE(error.Reason().find("read-only"), std::string::npos) << error.Reason();
+    // The specified headline stays; the reason is in the message language, which the locale decides.
+    for (const auto& [language, word] : {std::pair{platform::MessageLanguage::English, "read-only"},
+                                         std::pair{platform::MessageLanguage::Chinese, "只读"}}) {
+        platform::SetMessageLanguage(language);
+        try {
+            store_.WriteReminder("03月08日", "12,改");
+            ADD_FAILURE() << "the save must be refused";
+        } catch (const ReminderStoreError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + platform::DisplayPath(file_.path()));
+            EXPECT_NE(error.Reason().find(word), std::string::npos) << error.Reason();
+        }
     }
+    platform::SetMessageLanguage(platform::LocaleMessageLanguage());
     EXPECT_EQ(ReadFileBytes(file_.path()), before);
     EXPECT_EQ(GetFileAttributesA(file_.path().c_str()), attributes);
     EXPECT_EQ(store_.ReadReminder("03月08日"), "10,买菜");

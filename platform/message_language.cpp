@@ -1,0 +1,30 @@
+#include "platform/message_language.hpp"
+
+#include <atomic>
+
+namespace qelmora::platform {
+namespace {
+
+// 0: not chosen yet (the locale's is taken at the first use), else the language + 1.
+std::atomic<int> chosen{0};
+
+}  // namespace
+
+MessageLanguage CurrentMessageLanguage() {
+    const int value = chosen.load(std::memory_order_relaxed);
+    if (value != 0) return static_cast<MessageLanguage>(value - 1);
+    const MessageLanguage language = LocaleMessageLanguage();
+    int expected = 0;
+    chosen.compare_exchange_strong(expected, static_cast<int>(language) + 1, std::memory_order_relaxed);
+    return language;
+}
+
+void SetMessageLanguage(MessageLanguage language) {
+    chosen.store(static_cast<int>(language) + 1, std::memory_order_relaxed);
+}
+
+std::string_view InMessageLanguage(std::string_view english, std::string_view chinese) {
+    return CurrentMessageLanguage() == MessageLanguage::Chinese ? chinese : english;
+}
+
+}  // namespace qelmora::platform

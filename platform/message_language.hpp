@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// The language of the messages that the platform layer, the reminder store and the terminal
+// calendar build from their own words (the reasons under "Unable to write to …", the terminal's
+// lines): Chinese when the user's locale is Chinese, English otherwise. The windows' own texts
+// are Chinese whatever the locale.
+namespace qelmora::platform {
+
+enum class MessageLanguage { English, Chinese };
+
+// The user's locale as the system gives it: on Linux the first set of LC_ALL, LC_MESSAGES and
+// LANG (zh, zh_CN.UTF-8 … are Chinese); on Windows the user's interface language.
+[[nodiscard]] MessageLanguage LocaleMessageLanguage();
+
+// The language messages are built in: the locale's, unless a program or a test chose one.
+[[nodiscard]] MessageLanguage CurrentMessageLanguage();
+void SetMessageLanguage(MessageLanguage language);
+
+// The one of the two forms of a message that the current language asks for.
+[[nodiscard]] std::string_view InMessageLanguage(std::string_view english, std::string_view chinese);
+
+}  // namespace qelmora::platform
