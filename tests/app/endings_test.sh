@@ -34,24 +34,15 @@ trap cleanup EXIT
 row="setting up"
 fail() {
   echo "FAIL ($row): $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
-  done
+  print_logs
   xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
   exit 1
 }
 
 start_session_bus
-launch Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
-wait_for "the virtual X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP
-export QT_QPA_PLATFORM=xcb
+start_x_display 1024x768x24
 
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/autostart" "$XDG_CONFIG_HOME/Qelmora" "$XDG_DATA_HOME/Qelmora"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
 autostart_entry="$XDG_CONFIG_HOME/autostart/Qelmora.desktop"
 reminder_file="$XDG_DATA_HOME/Qelmora/UserInfo.ini"
 # A source that the update refuses before it fetches anything: 更新节假日安排… then says so in a

@@ -45,9 +45,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2; echo "displayed: $(dunstctl count displayed 2>&1) history: $(dunstctl count history 2>&1)" >&2; cat "$work/menu.txt" >&2 2>/dev/null
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
-  done
+  print_logs
   xwininfo -root -tree >&2 2>&1 || true
   exit 1
 }
@@ -64,17 +62,9 @@ stays_false() {
 
 start_session_bus
 
-launch Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
-wait_for "the virtual X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
+start_x_display 1024x768x24
 
-# The user's folders of this run.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Qelmora" "$XDG_CONFIG_HOME/autostart" "$XDG_DATA_HOME/Qelmora"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
 # Start at login already in force, so the start says nothing.
 printf '[Desktop Entry]\nType=Application\nName=Qelmora\nExec=%s\n' "$app" >"$XDG_CONFIG_HOME/autostart/Qelmora.desktop"
 printf '[Reminders]\nDelivery=notification\n[Tray]\nShowDate=true\n' >"$XDG_CONFIG_HOME/Qelmora/Qelmora.conf"

@@ -40,9 +40,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
-  done
+  print_logs
   exit 1
 }
 file_has() { grep -q -F -- "$2" "$1"; }

@@ -1,5 +1,5 @@
-# What the notification tests share: programs started so that they end with the test, bounded
-# waits, a session bus of the test's own and dunst on it. Sourced by a test script that sets
+# What the desktop tests share: programs started so that they end with the test, bounded waits,
+# a session bus, an X display and a home of the test's own, and dunst on the bus. Sourced by a test script that sets
 # `work` (its temporary folder) and `wait_seconds`, and defines `fail`.
 # shellcheck shell=bash
 
@@ -22,6 +22,15 @@ cleanup() {
   local i
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
   rm -rf -- "$work"
+}
+
+# Shows every non-empty log of the test's folder, for a failure's report.
+print_logs() {
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
+  done
+  return 0
 }
 
 # Waits until the command succeeds, at most wait_seconds.
@@ -56,6 +65,25 @@ CONF
   wait_for "the session bus's address" test -s "$work/bus.address"
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+}
+
+# A virtual X server of this run only (its screen as WIDTHxHEIGHTxDEPTH), which Qt reaches
+# through xcb whatever desktop the test was started from.
+start_x_display() {
+  launch Xvfb -displayfd 4 -screen 0 "$1" -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log"
+  wait_for "the virtual X server" test -s "$work/display"
+  export DISPLAY
+  DISPLAY=":$(cat "$work/display")"
+  unset WAYLAND_DISPLAY SESSION_MANAGER XDG_CURRENT_DESKTOP
+  export QT_QPA_PLATFORM=xcb
+}
+
+# The user's folders of this run, with the program's own and the autostart folder made.
+use_private_home() {
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME/Qelmora" "$XDG_CONFIG_HOME/autostart" "$XDG_DATA_HOME/Qelmora"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Whether a name has an owner on the session bus.
