@@ -94,46 +94,43 @@ protected:
         ProgramServices services;
         services.reminderFile = file;
         services.clock = [this] { return now; };
-        services.registerAutoStart = [this](const TellShellMessage& tell) {
+        services.choices.registerAutoStart = [this](const TellShellMessage& tell) {
             ++registrations;
             if (!autoStartInForce) tell({MessageTone::Information, "自动启动注册", "已注册", ""});
             autoStartInForce = true;
         };
-        services.toggleAutoStart = [this](const std::string& caption, const TellShellMessage&) {
-            autoStartInForce = caption != "取消自动启动";
-            return std::string(autoStartInForce ? "取消自动启动" : "恢复自动启动");
-        };
-        services.autoStartInForce = [this] { return autoStartInForce; };
-        services.readFestivalsSetting = [this] { return festivalsKept; };
-        services.writeFestivalsSetting = [this](bool on) {
+        services.choices.switchAutoStart = [this](bool inForce, const TellShellMessage&) { autoStartInForce = !inForce; };
+        services.choices.autoStartInForce = [this] { return autoStartInForce; };
+        services.choices.festivals.read = [this] { return festivalsKept; };
+        services.choices.festivals.write = [this](bool on) {
             festivalsWritten.push_back(on);
             return festivalsWritable;
         };
-        services.settingsPlace = "settings.ini";
-        services.homeFolder = folder.Path();
+        services.choices.settingsPlace = "settings.ini";
+        services.exporting.homeFolder = folder.Path();
         services.trayAvailable = [] { return false; };
-        services.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
-        services.readHolidaysSetting = [this] { return holidaysKept; };
-        services.writeHolidaysSetting = [this](bool on) {
+        services.exporting.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
+        services.choices.holidayLayer.read = [this] { return holidaysKept; };
+        services.choices.holidayLayer.write = [this](bool on) {
             holidaysWritten.push_back(on);
             return holidaysWritable;
         };
-        services.readHolidaySource = [this] { return holidaySource; };
+        services.holidayUpdate.readSource = [this] { return holidaySource; };
         services.holidayFolders = holidays::HolidayFolders{folder.Path() / "shipped", holidayFolder};
         // The worker sees a copy of the answers, as a real fetch on another thread would.
-        services.fetchHolidays = [answers = &sourceAnswers](const std::string& url) {
+        services.holidayUpdate.fetch = [answers = &sourceAnswers](const std::string& url) {
             const auto found = answers->find(url);
             return found != answers->end() ? found->second
                                            : platform::FetchResult{platform::FetchOutcome::Failed, 0, {}, "Connection refused"};
         };
-        services.abandonFetches = [this] { ++fetchesAbandoned; };
-        services.readDeliverySetting = [this] { return deliveryKept; };
-        services.writeDeliverySetting = [this](ReminderDelivery delivery) {
+        services.holidayUpdate.abandonFetches = [this] { ++fetchesAbandoned; };
+        services.choices.delivery.read = [this] { return deliveryKept; };
+        services.choices.delivery.write = [this](ReminderDelivery delivery) {
             choicesWritten.emplace_back(ReminderDeliveryValue(delivery));
             return choicesWritable;
         };
-        services.readShowDateSetting = [this] { return showDateKept; };
-        services.writeShowDateSetting = [this](bool on) {
+        services.choices.trayShowDate.read = [this] { return showDateKept; };
+        services.choices.trayShowDate.write = [this](bool on) {
             choicesWritten.emplace_back(TrayShowDateValue(on));
             return choicesWritable;
         };
@@ -143,7 +140,7 @@ protected:
         program.reset();
         calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
         view.buildCalendar = [this] { calendar->Start(); };
-        program = std::make_unique<ProgramPresenter>(view, editorView, residency, services, *calendar);
+        program = std::make_unique<ProgramPresenter>(testing::ViewsOf(view, editorView), residency, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };
