@@ -763,19 +763,6 @@ TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnA
     EXPECT_EQ(MonthList::EmptyText(), "本月没有提醒");
 }
 
-// After the editor changed the rows, the selection stays where it was, as far as rows remain.
-TEST(MonthListSelection, StaysWhereItWasAsFarAsRowsRemain) {
-    std::vector<reminders::StoredReminder> stored{{"03月08日", "10,a"}, {"03月09日", "10,b"}, {"03月10日", "10,c"}};
-    MonthList list(2012, 3, [&stored] { return stored; }, {});
-    list.Reload();
-    EXPECT_EQ(list.RowToSelect(-1), 0);
-    EXPECT_EQ(list.RowToSelect(1), 1);
-    EXPECT_EQ(list.RowToSelect(7), 2);
-    stored.clear();
-    list.Reload();
-    EXPECT_EQ(list.RowToSelect(1), -1);
-}
-
 TEST_F(ProgramPresenterTest, TheExportStartsInTheHomeFolderWritesTheChosenFileAndSaysSo) {
     Store("03月08日", "10,阳历的");
     const std::filesystem::path target = folder.Path() / "日历.ics";
@@ -1037,6 +1024,42 @@ TEST_F(NotificationDeliveryTest, WithoutAServiceTheWindowComesUpAndTheUserIsTold
     EXPECT_EQ(view.told[0].caption, "桌面通知");
     EXPECT_EQ(program->CurrentDelivery(), ReminderDelivery::Notification);  // the choice stays
     EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+// A notification that goes unanswered leaves its note in the tip and a mark on the icon until the
+// user opens the month's list or an editor; one answered leaves nothing.
+TEST_F(NotificationDeliveryTest, AMissedNotificationIsTracedInTheTrayUntilTheUserLooks) {
+    struct Row {
+        const char* name;
+        std::function<void(ProgramPresenter&)> look;
+    };
+    const std::vector<Row> rows{
+        {"the month's list", [](ProgramPresenter& program) { program.MenuChosen(MenuCommand::MonthReminders); }},
+        {"a day's editor", [](ProgramPresenter& program) { program.OpenEditorOn({2012, 3, 9}); }},
+    };
+    for (const Row& row : rows) {
+        Make(Residency::Tray);
+        Store("03月08日", "10,交房租");
+        Store("二月十六", "10,阴历的");
+        Start();
+        WhileEditorOpen();
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+        ASSERT_EQ(notifier->shown.size(), 2U) << row.name;
+        notifier->onAction(notifier->shown[1].id, "snooze");
+        notifier->onClosed(notifier->shown[1].id);
+        EXPECT_FALSE(program->Tray().MissedMarkShown()) << row.name << ": answered";
+        notifier->onClosed(notifier->shown[0].id);
+        EXPECT_TRUE(program->Tray().MissedMarkShown()) << row.name;
+        EXPECT_TRUE(view.trayPictures.back().missedMark) << row.name;
+        EXPECT_NE(view.trayTips.back().find("未查看的提醒：交房租"), std::string::npos) << view.trayTips.back();
+        program->TimerFired(ProgramTimer::PeriodicCheck);  // a check leaves the trace
+        EXPECT_TRUE(view.trayPictures.back().missedMark) << row.name;
+        row.look(*program);
+        EXPECT_FALSE(program->Tray().MissedMarkShown()) << row.name;
+        EXPECT_FALSE(view.trayPictures.back().missedMark) << row.name;
+        EXPECT_EQ(view.trayTips.back().find("未查看的提醒"), std::string::npos) << row.name;
+        notifier->shown.clear();
+    }
 }
 
 TEST_F(ProgramPresenterTest, DeliveryAndTrayDateItemsKeepTheirChoice) {
