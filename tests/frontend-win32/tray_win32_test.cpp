@@ -66,6 +66,10 @@ TEST(BalloonNotification, TellsTheBalloonClickFromOtherTrayMessages) {
                              UINT{NIN_BALLOONHIDE}}) {
         EXPECT_FALSE(IsBalloonClick(MAKELPARAM(other, 0))) << other;
     }
+    EXPECT_TRUE(IsBalloonGone(MAKELPARAM(NIN_BALLOONTIMEOUT, kProgramTrayIconId)));
+    for (const UINT other : {UINT{NIN_BALLOONUSERCLICK}, UINT{NIN_BALLOONSHOW}, UINT{NIN_BALLOONHIDE}}) {
+        EXPECT_FALSE(IsBalloonGone(MAKELPARAM(other, 0))) << other;
+    }
 }
 
 HWND MakeTrayOwner() {
