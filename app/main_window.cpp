@@ -207,7 +207,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
 
     editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, residency,
+        ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
         calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     presenter_->Attach();

@@ -127,7 +127,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
     const std::string executable = environment.executablePath;
     services.choices.registerAutoStart = [executable](const TellShellMessage& tell) { RegisterAutoStart(executable, tell); };
     services.choices.switchAutoStart = [executable](bool inForce, const TellShellMessage& tell) {
-        (void)ToggleAutoStart(std::string(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption), executable, tell);
+        (void)ToggleAutoStart(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption, executable, tell);
     };
     services.choices.autoStartInForce = [executable] { return AutoStartInForce(executable); };
     if (!environment.settingsKey.empty()) {
@@ -187,7 +187,8 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<BalloonNotifier>();
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, presenter::Residency::Tray, ServicesOf(environment_, notifier_), calendar_.Presenter());
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, presenter::Residency::Tray,
+        ServicesOf(environment_, notifier_), calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
 }

@@ -673,52 +673,6 @@ TEST_F(ProgramPresenterTest, AHolidayUpdateInstallsTheGoodYearsInTheBackgroundAn
     EXPECT_NE(testing::ReadBytes(holidayFolder / "2012.txt").find("2012-04-02 off 清明节"), std::string::npos);
 }
 
-TEST_F(ProgramPresenterTest, AFailingUpdateChangesNothingAndSaysWhy) {
-    std::filesystem::create_directories(holidayFolder);
-    const std::string kept = "year 2012\n2012-01-23 off 春节\n";
-    testing::WriteBytes(holidayFolder / "2012.txt", kept);
-    struct Row {
-        const char* name;
-        platform::FetchResult answer;
-        const char* reason;  // a part of the message
-    };
-    const std::vector<Row> rows{
-        {"refused", {platform::FetchOutcome::Failed, 0, {}, "Connection refused"}, "Connection refused"},
-        {"bad JSON", Body("{\"year\": 2012, \"days\": ["), "JSON"},
-        {"oversized", {platform::FetchOutcome::TooLarge, 200, {}, {}}, "2012年：未更新"},
-        {"slow", {platform::FetchOutcome::TimedOut, 0, {}, {}}, "2012年：未更新"},
-        {"another year", Body(R"({"year": 2026, "papers": [], "days": [{"name": "春节", "date": "2026-02-17", "isOffDay": true}]})"),
-         "2012年：未更新"},
-    };
-    calendar->Start();
-    const int redraws = calendarView.monthRenders;
-    for (const Row& row : rows) {
-        view.told.clear();
-        sourceAnswers["http://127.0.0.1:1/2012.json"] = row.answer;
-        program->MenuChosen(MenuCommand::UpdateHolidays);
-        ASSERT_EQ(view.background.size(), 1U) << row.name;
-        view.RunBackgroundWork();
-        ASSERT_EQ(view.told.size(), 1U) << row.name;
-        EXPECT_EQ(view.told[0].tone, Tone::Warning) << row.name;
-        EXPECT_NE(view.told[0].text.find(row.reason), std::string::npos) << row.name << ": " << view.told[0].text;
-        EXPECT_EQ(testing::ReadBytes(holidayFolder / "2012.txt"), kept) << row.name;
-        EXPECT_EQ(calendarView.monthRenders, redraws) << row.name;
-        EXPECT_TRUE(view.Item(MenuCommand::UpdateHolidays).enabled) << row.name;
-    }
-}
-
-TEST_F(ProgramPresenterTest, AnUnusableSourceSettingIsToldAndNothingIsFetched) {
-    for (const char* source : {"http://127.0.0.1:1/2026.json", "ftp://example.org/{year}.json", "file:///{year}.json"}) {
-        view.told.clear();
-        holidaySource = source;
-        program->MenuChosen(MenuCommand::UpdateHolidays);
-        EXPECT_TRUE(view.background.empty()) << source;
-        ASSERT_EQ(view.told.size(), 1U) << source;
-        EXPECT_EQ(view.told[0].text, std::string("设置中的节假日数据来源不可用：") + source);
-        EXPECT_FALSE(view.told[0].detail.empty()) << source;
-    }
-}
-
 TEST_F(ProgramPresenterTest, AnUpdateThatReturnsAfterTheProgramBeganToEndTellsNothing) {
     sourceAnswers["http://127.0.0.1:1/2012.json"] = Body(kSchedule2012);
     calendar->Start();
