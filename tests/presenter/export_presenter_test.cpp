@@ -63,17 +63,34 @@ TEST_F(ExportPresenterTest, ProposesTheGridThenTheLastChoiceAndCancelledDoesNoth
     EXPECT_TRUE(view.told.empty());
 }
 
+// The file dialog starts in the home folder; the chosen file gets this and the next nine years'
+// reminders, stamped with the UTC clock, and the user is told what it holds.
 TEST_F(ExportPresenterTest, WritesTheChosenFileAndSaysWhatItHolds) {
     store.WriteReminder("03月08日", "10,阳历的");
     view.layers = CalendarLayers{false, false, true};
     view.file = Utf8(folder.Path() / "日历.ics");
     exporter.Run({});
     ASSERT_EQ(view.told.size(), 1U);
-    EXPECT_EQ(view.told[0].tone, Tone::Information);
-    EXPECT_EQ(view.told[0].text, "提醒已导出到日历文件：" + *view.file);
+    EXPECT_EQ(view.proposedFiles, (std::vector<std::string>{Utf8(folder.Path() / "Qelmora-reminders.ics")}));
     const std::string ics = testing::ReadBytes(folder.Path() / "日历.ics");
+    EXPECT_NE(ics.find("BEGIN:VCALENDAR"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTAMP:20120308T020000Z"), std::string::npos);
     EXPECT_NE(ics.find("阳历的"), std::string::npos);
     EXPECT_NE(ics.find("春分"), std::string::npos) << "the solar terms chosen beside the reminders";
+    view.layers = CalendarLayers{};
+    view.told.clear();
+    exporter.Run({});
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0], (UserMessage{Tone::Information, "Qelmora", "提醒已导出到日历文件：" + *view.file,
+                                         "共 10 个日程，2012 年至 2021 年。"}));
+}
+
+TEST_F(ExportPresenterTest, AFileThatCannotBeWrittenIsTold) {
+    view.file = Utf8(folder.Path());  // a folder cannot be written as a file
+    exporter.Run({});
+    ASSERT_EQ(view.told.size(), 1U);
+    EXPECT_EQ(view.told[0].tone, Tone::Error);
+    EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
 }
 
 }  // namespace

@@ -717,34 +717,6 @@ TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnA
     EXPECT_EQ(MonthList::EmptyText(), "本月没有提醒");
 }
 
-TEST_F(ProgramPresenterTest, TheExportStartsInTheHomeFolderWritesTheChosenFileAndSaysSo) {
-    Store("03月08日", "10,阳历的");
-    const std::filesystem::path target = folder.Path() / "日历.ics";
-    const std::u8string targetText = target.u8string();
-    view.exportChoice = std::string(targetText.begin(), targetText.end());
-    program->MenuChosen(MenuCommand::ExportReminders);
-    const std::u8string proposed = (folder.Path() / "Qelmora-reminders.ics").u8string();
-    EXPECT_EQ(view.proposedExportPath, std::string(proposed.begin(), proposed.end()));
-    ASSERT_EQ(view.told.size(), 1U);
-    EXPECT_EQ(view.told[0], (UserMessage{Tone::Information, "Qelmora", "提醒已导出到日历文件：" + *view.exportChoice,
-                                         "共 10 个日程，2012 年至 2021 年。"}));
-    const std::string ics = testing::ReadBytes(target);
-    EXPECT_NE(ics.find("BEGIN:VCALENDAR"), std::string::npos);
-    EXPECT_NE(ics.find("DTSTAMP:20120308T020000Z"), std::string::npos);
-}
-
-TEST_F(ProgramPresenterTest, ExportCancelledWritesNothingAndAFailureIsTold) {
-    view.exportChoice.reset();
-    program->MenuChosen(MenuCommand::ExportReminders);
-    EXPECT_TRUE(view.told.empty());
-    const std::u8string onFolder = folder.Path().u8string();  // a folder cannot be written as a file
-    view.exportChoice = std::string(onFolder.begin(), onFolder.end());
-    program->MenuChosen(MenuCommand::ExportReminders);
-    ASSERT_EQ(view.told.size(), 1U);
-    EXPECT_EQ(view.told[0].tone, Tone::Error);
-    EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
-}
-
 std::string LayersText(const CalendarLayers& layers) {
     return std::string(layers.holidays ? "H" : "-") + (layers.festivals ? "F" : "-") + (layers.terms ? "T" : "-");
 }
