@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "presenter/export_action.hpp"
 #include "presenter/export_presenter.hpp"
 #include "tests/presenter/temp_folder.hpp"
 
@@ -91,6 +92,11 @@ TEST_F(ExportPresenterTest, AFileThatCannotBeWrittenIsTold) {
     ASSERT_EQ(view.told.size(), 1U);
     EXPECT_EQ(view.told[0].tone, Tone::Error);
     EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
+}
+
+TEST(FillNumbers, ReplacesEachPlaceOnce) {
+    EXPECT_EQ(FillNumbers("共 %1 个日程，%2 年至 %3 年。", {7, 2026, 2035}), "共 7 个日程，2026 年至 2035 年。");
+    EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calendarview/month_view_model.hpp"
-#include "presenter/export_action.hpp"
 #include "calendarview/tray_tip.hpp"
 #include "presenter/program_presenter.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -759,11 +758,6 @@ TEST_F(ProgramPresenterTest, TheExportAsksWhichCalendarLayersGoBesideTheReminder
 TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
     program->MenuChosen(MenuCommand::About);
     EXPECT_EQ(view.aboutBoxRuns, 1);
-}
-
-TEST(FillNumbers, ReplacesEachPlaceOnce) {
-    EXPECT_EQ(FillNumbers("共 %1 个日程，%2 年至 %3 年。", {7, 2026, 2035}), "共 7 个日程，2026 年至 2035 年。");
-    EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
 }
 
 // Today's holiday joins the tip from the schedules the calendar reads, while the holiday layer is
