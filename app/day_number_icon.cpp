@@ -80,29 +80,54 @@ void DrawNumber(QPainter& painter, const DayNumberIconLayout& layout, const QStr
     painter.drawImage(inkTopLeft, digits, ink);
 }
 
+void DrawMissedMark(QImage& image) {
+    QPainter painter(&image);
+    painter.fillRect(ToRect(LayoutDayNumberIcon(image.width()).missedMark), ToColor(kIconMissedMark));
+}
+
+// Each size at the ratios 1 and 2 and at the tray screen's.
+template <class Render>
+QIcon InEverySize(qreal devicePixelRatio, Render render) {
+    QIcon icon;
+    const std::set<qreal> ratios{1.0, 2.0, devicePixelRatio > 0 ? devicePixelRatio : 1.0};
+    for (const int size : kDayNumberIconSizes) {
+        for (const qreal ratio : ratios) {
+            QPixmap pixmap = QPixmap::fromImage(render(static_cast<int>(std::lround(size * ratio))));
+            pixmap.setDevicePixelRatio(ratio);
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
-QImage RenderDayNumberIcon(int day, int devicePixels) {
+QImage RenderDayNumberIcon(int day, int devicePixels, bool missedMark) {
     const DayNumberIconLayout layout = LayoutDayNumberIcon(devicePixels);
     QImage image(layout.size, layout.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DrawLeaf(painter, layout);
     DrawNumber(painter, layout, QString::fromStdString(DayNumberText(day)));
+    painter.end();
+    if (missedMark) DrawMissedMark(image);
     return image;
 }
 
-QIcon DayNumberIcon(int day, qreal devicePixelRatio) {
-    QIcon icon;
-    const std::set<qreal> ratios{1.0, 2.0, devicePixelRatio > 0 ? devicePixelRatio : 1.0};
-    for (const int size : kDayNumberIconSizes) {
-        for (const qreal ratio : ratios) {
-            QPixmap pixmap = QPixmap::fromImage(RenderDayNumberIcon(day, static_cast<int>(std::lround(size * ratio))));
-            pixmap.setDevicePixelRatio(ratio);
-            icon.addPixmap(pixmap);
-        }
-    }
-    return icon;
+QIcon DayNumberIcon(int day, qreal devicePixelRatio, bool missedMark) {
+    return InEverySize(devicePixelRatio,
+                       [day, missedMark](int devicePixels) { return RenderDayNumberIcon(day, devicePixels, missedMark); });
+}
+
+QIcon WithMissedMark(const QIcon& icon, qreal devicePixelRatio) {
+    return InEverySize(devicePixelRatio, [&icon](int devicePixels) {
+        QImage image = icon.pixmap(devicePixels, devicePixels)
+                           .toImage()
+                           .scaled(devicePixels, devicePixels)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        DrawMissedMark(image);
+        return image;
+    });
 }
 
 }  // namespace qelmora

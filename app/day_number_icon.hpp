@@ -13,10 +13,14 @@ inline constexpr int kDayNumberIconSizes[] = {16, 22, 24, 32, 48, 64};
 // One size of the icon, drawn for size × size device pixels: at a scaled screen the caller passes
 // the logical size times the scale, so that the number is drawn on the screen's own pixels instead
 // of being stretched.
-[[nodiscard]] QImage RenderDayNumberIcon(int day, int devicePixels);
+// With missedMark, the missed reminder's mark is drawn over it.
+[[nodiscard]] QImage RenderDayNumberIcon(int day, int devicePixels, bool missedMark = false);
 
 // The icon for day 1..31, with a pixmap for each size in kDayNumberIconSizes at the device pixel
 // ratios 1 and 2 and at devicePixelRatio (the tray's screen).
-[[nodiscard]] QIcon DayNumberIcon(int day, qreal devicePixelRatio = 1.0);
+[[nodiscard]] QIcon DayNumberIcon(int day, qreal devicePixelRatio = 1.0, bool missedMark = false);
+
+// The program's own icon with the missed reminder's mark drawn over each of its sizes.
+[[nodiscard]] QIcon WithMissedMark(const QIcon& icon, qreal devicePixelRatio = 1.0);
 
 }  // namespace qelmora

@@ -69,35 +69,36 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
     services.reminderFile = environment.reminderFile;
     services.clock = environment.clock;
     const std::string executable = environment.executablePath;
-    services.registerAutoStart = [executable, residency](const TellShellMessage& tell) {
+    services.choices.registerAutoStart = [executable, residency](const TellShellMessage& tell) {
         qelmora::RegisterAutoStart(kAutoStartEntryName, executable, tell, residency == Residency::Tray);
     };
-    services.toggleAutoStart = [executable](const std::string& caption, const TellShellMessage& tell) {
-        return qelmora::ToggleAutoStart(caption, kAutoStartEntryName, executable, tell);
+    services.choices.switchAutoStart = [executable](bool inForce, const TellShellMessage& tell) {
+        (void)qelmora::ToggleAutoStart(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption, kAutoStartEntryName,
+                                       executable, tell);
     };
-    services.autoStartInForce = [executable] { return AutoStartInForce(kAutoStartEntryName, executable); };
+    services.choices.autoStartInForce = [executable] { return AutoStartInForce(kAutoStartEntryName, executable); };
     if (!environment.settingsFile.empty()) {
         const std::filesystem::path settings = environment.settingsFile;
-        services.readFestivalsSetting = [settings] { return ReadTraditionalFestivalsSetting(settings); };
-        services.writeFestivalsSetting = [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); };
-        services.settingsPlace = settings.string();
-        services.readHolidaysSetting = [settings] { return ReadHolidayLayerSetting(settings); };
-        services.writeHolidaysSetting = [settings](bool on) { return WriteHolidayLayerSetting(settings, on); };
-        services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
-        services.readDeliverySetting = [settings] { return ReadReminderDeliverySetting(settings); };
-        services.writeDeliverySetting = [settings](ReminderDelivery delivery) {
-            return WriteReminderDeliverySetting(settings, delivery);
-        };
-        services.readShowDateSetting = [settings] { return ReadTrayShowDateSetting(settings); };
-        services.writeShowDateSetting = [settings](bool on) { return WriteTrayShowDateSetting(settings, on); };
+        services.choices.festivals = {[settings] { return ReadTraditionalFestivalsSetting(settings); },
+                                      [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); }};
+        services.choices.settingsPlace = settings.string();
+        services.choices.holidayLayer = {[settings] { return ReadHolidayLayerSetting(settings); },
+                                         [settings](bool on) { return WriteHolidayLayerSetting(settings, on); }};
+        services.holidayUpdate.readSource = [settings] { return ReadHolidaySourceSetting(settings); };
+        services.choices.delivery = {[settings] { return ReadReminderDeliverySetting(settings); },
+                                     [settings](ReminderDelivery delivery) {
+                                         return WriteReminderDeliverySetting(settings, delivery);
+                                     }};
+        services.choices.trayShowDate = {[settings] { return ReadTrayShowDateSetting(settings); },
+                                         [settings](bool on) { return WriteTrayShowDateSetting(settings, on); }};
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
-        services.fetchHolidays = holidays::HttpScheduleFetcher();
-        services.abandonFetches = platform::AbandonFetches;
+        services.holidayUpdate.fetch = holidays::HttpScheduleFetcher();
+        services.holidayUpdate.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = environment.notifier;
-    services.homeFolder = QDir::homePath().toStdString();
+    services.exporting.homeFolder = QDir::homePath().toStdString();
     services.trayAvailable = std::move(trayAvailable);
     return services;
 }
@@ -206,7 +207,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
 
     editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, residency,
+        ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
         calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     presenter_->Attach();
@@ -286,9 +288,14 @@ void TForm1::ShowTrayIcon() { TrayIcon1->show(); }
 
 void TForm1::SetTrayTip(const std::string& tip) { TrayIcon1->setToolTip(Text(tip)); }
 
-void TForm1::ShowTrayDayNumber(int day) {
+void TForm1::ShowTrayPicture(const presenter::TrayPicture& picture) {
     // Drawn for this screen's scale, so that the number sits on the tray's own pixels.
-    TrayIcon1->setIcon(day == 0 ? programTrayIcon_ : DayNumberIcon(day, devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    if (picture.day != 0) {
+        TrayIcon1->setIcon(DayNumberIcon(picture.day, ratio, picture.missedMark));
+    } else {
+        TrayIcon1->setIcon(picture.missedMark ? WithMissedMark(programTrayIcon_, ratio) : programTrayIcon_);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

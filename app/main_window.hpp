@@ -16,6 +16,7 @@
 #include "platform/desktop_notifications.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
+#include "presenter/tray_view.hpp"
 #include "qtsupport/user_message.hpp"
 
 class QAction;
@@ -51,7 +52,14 @@ struct ShellEnvironment {
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
 // the program's presenter, which decides what each of them does. Its close box hides it; only the
 // menu or the end of the session ends the program.
-class TForm1 : public QWidget, public presenter::ProgramView {
+class TForm1 : public QWidget,
+               public presenter::ProgramView,
+               public presenter::MenuView,
+               public presenter::TrayView,
+               public presenter::ChoicesView,
+               public presenter::NotificationView,
+               public presenter::HolidayUpdateView,
+               public presenter::ExportView {
 public:
     // aboutBox gives the about box, which its first call may create.
     TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment);
@@ -104,7 +112,7 @@ public:
     // Asks what the export writes beside the reminders; none when the user cancels. Tests replace it.
     std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> ChooseExportLayersWith;
 
-    // The view the presenter drives.
+    // The views the presenters drive: the life cycle,
     void StartTimer(presenter::ProgramTimer timer) override;
     void StopTimer(presenter::ProgramTimer timer) override;
     void BuildCalendar() override;
@@ -114,16 +122,20 @@ public:
     [[nodiscard]] bool MainWindowVisible() const override { return isVisible(); }
     void CloseMainWindow() override { close(); }
     void EndProgram() override;
+    void SetHiddenButtonCaption(const std::string& caption) override;
+    // every view's message box,
+    void Tell(const presenter::UserMessage& message) override;
+    // the tray,
     void ShowTrayIcon() override;
     void SetTrayTip(const std::string& tip) override;
-    void ShowTrayDayNumber(int day) override;
+    void ShowTrayPicture(const presenter::TrayPicture& picture) override;
+    bool TellAtTray(const presenter::UserMessage& message) override;
+    // the menu (also the choices') and its dialogs,
     void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
     void UpdateMenuItem(const presenter::MenuItem& item) override;
-    void SetHiddenButtonCaption(const std::string& caption) override;
-    void Tell(const presenter::UserMessage& message) override;
-    bool TellAtTray(const presenter::UserMessage& message) override;
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
+    // the export and the holiday update.
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
     [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
     void RunInBackground(std::function<void()> work, std::function<void()> done) override;

@@ -38,7 +38,7 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
     Rows->setAllColumnsShowFocus(true);
     Rows->header()->setStretchLastSection(true);
     // Enter on a row and a double-click both activate it.
-    connect(Rows, &QTreeWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+    connect(Rows, &QTreeWidget::activated, this, [this](const QModelIndex& index) { list_.OpenRow(index.row()); });
 
     EmptyLabel = new QLabel(Text(presenter::MonthList::EmptyText()), this);
     EmptyLabel->setAlignment(Qt::AlignCenter);
@@ -53,16 +53,14 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
     layout->addWidget(Rows);
     layout->addWidget(EmptyLabel);
     layout->addWidget(CloseButton, 0, Qt::AlignRight);
-    Reload();
+    list_.Attach(*this);
 }
 
-void MonthRemindersDialog::Reload() {
-    const std::vector<reminders::MonthReminderRow>& rows = list_.Reload();
-    Show(rows);
-}
+void MonthRemindersDialog::Reload() { list_.Reload(); }
 
-void MonthRemindersDialog::Show(const std::vector<reminders::MonthReminderRow>& rows) {
-    const int selectedBefore = Rows->currentIndex().row();
+int MonthRemindersDialog::SelectedRow() const { return Rows->currentIndex().row(); }
+
+void MonthRemindersDialog::ShowRows(const std::vector<reminders::MonthReminderRow>& rows, int rowToSelect) {
     Rows->clear();
     for (const reminders::MonthReminderRow& row : rows) {
         auto* item = new QTreeWidgetItem(Rows, {Text(row.dateText), Text(row.kindText), Text(row.hourText),
@@ -74,15 +72,11 @@ void MonthRemindersDialog::Show(const std::vector<reminders::MonthReminderRow>& 
     Rows->setVisible(!empty);
     EmptyLabel->setVisible(empty);
     if (!empty) {
-        Rows->setCurrentItem(Rows->topLevelItem(list_.RowToSelect(selectedBefore)));
+        Rows->setCurrentItem(Rows->topLevelItem(rowToSelect));
         Rows->setFocus(Qt::OtherFocusReason);
     } else {
         CloseButton->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void MonthRemindersDialog::OpenRow(int row) {
-    if (list_.OpenRow(row)) Show(list_.Rows());
 }
 
 }  // namespace qelmora

@@ -29,7 +29,27 @@ std::string ReminderCountLine(int count) {
     return "今天有 " + std::to_string(count) + " 条提醒";
 }
 
+// The bytes of the first count characters of UTF-8 text (a continuation byte never starts one).
+std::size_t BytesOfCharacters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte & 0xC0) == 0x80) continue;
+        if (characters++ == count) break;
+    }
+    return at;
+}
+
 }  // namespace
+
+std::string MissedReminderLine(const std::string& note) {
+    const std::string_view firstLine = std::string_view(note).substr(0, note.find_first_of("\r\n"));
+    if (firstLine.empty()) return "有未查看的提醒";
+    const std::size_t cut = BytesOfCharacters(firstLine, kMissedNoteLength);
+    std::string line = "未查看的提醒：" + std::string(firstLine.substr(0, cut));
+    if (cut < firstLine.size()) line += "…";
+    return line;
+}
 
 std::string TrayTipText(const TrayTipDay& day) {
     const SolarDate& date = day.today;
@@ -53,6 +73,7 @@ std::string TrayTipText(const TrayTipDay& day) {
     const std::string festivalLine = Join(festivals, "、");
     if (!festivalLine.empty()) lines.push_back(festivalLine);
     lines.push_back(ReminderCountLine(day.reminderCount));
+    if (day.missedNote) lines.push_back(MissedReminderLine(*day.missedNote));
     return Join(lines, "\n");
 }
 

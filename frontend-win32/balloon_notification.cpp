@@ -48,4 +48,6 @@ bool ShowBalloonNotification(HWND trayOwner, UINT trayIconId, std::wstring_view 
 
 bool IsBalloonClick(LPARAM trayMessageLParam) { return LOWORD(trayMessageLParam) == NIN_BALLOONUSERCLICK; }
 
+bool IsBalloonGone(LPARAM trayMessageLParam) { return LOWORD(trayMessageLParam) == NIN_BALLOONTIMEOUT; }
+
 }  // namespace qelmora::win32ui

@@ -26,6 +26,8 @@ bool ShowBalloonNotification(HWND trayOwner, UINT trayIconId, std::wstring_view 
 
 // Whether a tray callback message (its lParam) is the user's click on the balloon.
 [[nodiscard]] bool IsBalloonClick(LPARAM trayMessageLParam);
+// The balloon went without a click: it timed out or the user closed it (NIN_BALLOONTIMEOUT).
+[[nodiscard]] bool IsBalloonGone(LPARAM trayMessageLParam);
 
 // Copies text into a fixed field of `capacity` characters with its terminating zero, as described
 // above; the field's end is always the terminating zero.

@@ -39,4 +39,10 @@ void BalloonNotifier::Clicked() {
     if (onClosed) onClosed(lastId_);
 }
 
+void BalloonNotifier::Gone() {
+    if (!shown_) return;
+    shown_ = false;
+    if (onClosed) onClosed(lastId_);
+}
+
 }  // namespace qelmora::win32ui

@@ -26,6 +26,8 @@ public:
 
     // The tray icon's owner received NIN_BALLOONUSERCLICK.
     void Clicked();
+    // The tray icon's owner received NIN_BALLOONTIMEOUT: the balloon went unclicked.
+    void Gone();
 
     // Hands the balloon to the taskbar; tests wrap it to read what the program asks for.
     std::function<bool(NOTIFYICONDATAW&)> send;

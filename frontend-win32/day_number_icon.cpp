@@ -140,13 +140,40 @@ void SetAlpha(Canvas& canvas, const DayNumberIconLayout& layout) {
     }
 }
 
+// The canvas as an icon (its alpha channel set); the canvas hands its bitmap over.
+HICON IconOf(Canvas& canvas) {
+    HBITMAP colour = canvas.Release();
+    // With a colour bitmap that has alpha, the mask is not used for drawing, but an icon needs one:
+    // all zero, rows of whole 16-bit words.
+    const std::vector<BYTE> maskBits(static_cast<std::size_t>((canvas.size + 15) / 16 * 2 * canvas.size), 0);
+    HBITMAP mask = CreateBitmap(canvas.size, canvas.size, 1, 1, maskBits.data());
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmColor = colour;
+    info.hbmMask = mask;
+    HICON icon = mask != nullptr ? CreateIconIndirect(&info) : nullptr;
+    DeleteObject(colour);
+    if (mask != nullptr) DeleteObject(mask);
+    return icon;
+}
+
+// The mark's square, opaque.
+void DrawMissedMark(Canvas& canvas, const DayNumberIconLayout& layout) {
+    Fill(canvas.dc, layout.missedMark, kIconMissedMark);
+    GdiFlush();
+    const IconRect& mark = layout.missedMark;
+    for (int y = mark.y; y < mark.y + mark.height; ++y) {
+        for (int x = mark.x; x < mark.x + mark.width; ++x) canvas.pixels[y * canvas.size + x] |= 0xFF000000u;
+    }
+}
+
 }  // namespace
 
 int SmallIconSizeForDpi(UINT dpi) {
     return GetSystemMetricsForDpi(SM_CXSMICON, dpi != 0 ? dpi : kStandardDpi);
 }
 
-HICON CreateDayNumberIcon(int day, int pixels) {
+HICON CreateDayNumberIcon(int day, int pixels, bool missedMark) {
     const DayNumberIconLayout layout = LayoutDayNumberIcon(pixels);
     Canvas canvas(layout.size);
     if (!canvas.Ready()) return nullptr;
@@ -160,34 +187,43 @@ HICON CreateDayNumberIcon(int day, int pixels) {
     Fill(canvas.dc, layout.rightRing, kIconRings);
     DrawNumber(canvas, layout.number, day);
     SetAlpha(canvas, layout);
+    if (missedMark) DrawMissedMark(canvas, layout);
+    return IconOf(canvas);
+}
 
-    HBITMAP colour = canvas.Release();
-    // With a colour bitmap that has alpha, the mask is not used for drawing, but an icon needs one:
-    // all zero, rows of whole 16-bit words.
-    const std::vector<BYTE> maskBits(static_cast<std::size_t>((layout.size + 15) / 16 * 2 * layout.size), 0);
-    HBITMAP mask = CreateBitmap(layout.size, layout.size, 1, 1, maskBits.data());
-    ICONINFO info{};
-    info.fIcon = TRUE;
-    info.hbmColor = colour;
-    info.hbmMask = mask;
-    HICON icon = mask != nullptr ? CreateIconIndirect(&info) : nullptr;
-    DeleteObject(colour);
-    if (mask != nullptr) DeleteObject(mask);
-    return icon;
+// GDI draws the icon blended over transparent pixels; an icon without alpha leaves the alpha at
+// zero, so a pixel drawn on is made opaque.
+HICON CreateMarkedIcon(HICON base, int pixels) {
+    const DayNumberIconLayout layout = LayoutDayNumberIcon(pixels);
+    Canvas canvas(layout.size);
+    if (!canvas.Ready() || base == nullptr) return nullptr;
+    std::fill_n(canvas.pixels, layout.size * layout.size, 0u);
+    DrawIconEx(canvas.dc, 0, 0, base, layout.size, layout.size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const bool anyAlpha = std::any_of(canvas.pixels, canvas.pixels + layout.size * layout.size,
+                                      [](std::uint32_t pixel) { return (pixel & 0xFF000000u) != 0; });
+    if (!anyAlpha) {
+        for (int at = 0; at < layout.size * layout.size; ++at) {
+            if ((canvas.pixels[at] & 0x00FFFFFFu) != 0) canvas.pixels[at] |= 0xFF000000u;
+        }
+    }
+    DrawMissedMark(canvas, layout);
+    return IconOf(canvas);
 }
 
 DayNumberIcon::~DayNumberIcon() {
     if (icon_ != nullptr) DestroyIcon(icon_);
 }
 
-bool DayNumberIcon::Update(int day, UINT dpi) {
+bool DayNumberIcon::Update(int day, bool missedMark, HICON programIcon, UINT dpi) {
     const int pixels = SmallIconSizeForDpi(dpi);
-    if (icon_ != nullptr && day == day_ && pixels == pixels_) return false;
-    HICON fresh = CreateDayNumberIcon(day, pixels);
+    if (icon_ != nullptr && day == day_ && missedMark == missedMark_ && pixels == pixels_) return false;
+    HICON fresh = day != 0 ? CreateDayNumberIcon(day, pixels, missedMark) : CreateMarkedIcon(programIcon, pixels);
     if (fresh == nullptr) return false;
     if (icon_ != nullptr) DestroyIcon(icon_);
     icon_ = fresh;
     day_ = day;
+    missedMark_ = missedMark;
     pixels_ = pixels;
     return true;
 }

@@ -9,12 +9,17 @@ namespace qelmora::win32ui {
 // The notification area's icon size at a DPI (96 at 100 %): 16 pixels at 96, 24 at 144.
 [[nodiscard]] int SmallIconSizeForDpi(UINT dpi);
 
-// An icon of pixels × pixels with the day's number, with its alpha channel; the caller destroys it
-// with DestroyIcon. nullptr when GDI fails.
-[[nodiscard]] HICON CreateDayNumberIcon(int day, int pixels);
+// An icon of pixels × pixels with the day's number, with its alpha channel, and with missedMark the
+// missed reminder's mark over it; the caller destroys it with DestroyIcon. nullptr when GDI fails.
+[[nodiscard]] HICON CreateDayNumberIcon(int day, int pixels, bool missedMark = false);
 
-// Owns the icon for today: Update draws it anew when the day or the DPI changed (at midnight,
-// after a clock change, when the taskbar moved to another scale) and says whether it did.
+// The icon base drawn at pixels × pixels with the missed reminder's mark over it; the caller
+// destroys it with DestroyIcon. nullptr when GDI fails.
+[[nodiscard]] HICON CreateMarkedIcon(HICON base, int pixels);
+
+// Owns the icon for today: Update draws it anew when the day, the mark or the DPI changed (at
+// midnight, after a clock change, when the taskbar moved to another scale) and says whether it
+// did. Day 0 is the program's icon, programIcon, with the mark.
 class DayNumberIcon {
 public:
     DayNumberIcon() = default;
@@ -22,12 +27,13 @@ public:
     DayNumberIcon(const DayNumberIcon&) = delete;
     DayNumberIcon& operator=(const DayNumberIcon&) = delete;
 
-    bool Update(int day, UINT dpi);
+    bool Update(int day, bool missedMark, HICON programIcon, UINT dpi);
     [[nodiscard]] HICON Handle() const { return icon_; }
 
 private:
     HICON icon_ = nullptr;
     int day_ = 0;
+    bool missedMark_ = false;
     int pixels_ = 0;
 };
 

@@ -125,31 +125,31 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
     services.reminderFile = environment.reminderFile;
     services.clock = environment.clock;
     const std::string executable = environment.executablePath;
-    services.registerAutoStart = [executable](const TellShellMessage& tell) { RegisterAutoStart(executable, tell); };
-    services.toggleAutoStart = [executable](const std::string& caption, const TellShellMessage& tell) {
-        return ToggleAutoStart(caption, executable, tell);
+    services.choices.registerAutoStart = [executable](const TellShellMessage& tell) { RegisterAutoStart(executable, tell); };
+    services.choices.switchAutoStart = [executable](bool inForce, const TellShellMessage& tell) {
+        (void)ToggleAutoStart(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption, executable, tell);
     };
-    services.autoStartInForce = [executable] { return AutoStartInForce(executable); };
+    services.choices.autoStartInForce = [executable] { return AutoStartInForce(executable); };
     if (!environment.settingsKey.empty()) {
         const std::wstring key = environment.settingsKey;
-        services.readFestivalsSetting = [key] { return ReadTraditionalFestivalsSetting(key); };
-        services.writeFestivalsSetting = [key](bool on) { return WriteTraditionalFestivalsSetting(key, on); };
-        services.settingsPlace = Narrow(L"HKEY_CURRENT_USER\\" + key);
-        services.readHolidaysSetting = [key] { return ReadHolidayLayerSetting(key); };
-        services.writeHolidaysSetting = [key](bool on) { return WriteHolidayLayerSetting(key, on); };
-        services.readHolidaySource = [key] { return ReadHolidaySourceSetting(key); };
-        services.readDeliverySetting = [key] { return ReadReminderDeliverySetting(key); };
-        services.writeDeliverySetting = [key](ReminderDelivery delivery) { return WriteReminderDeliverySetting(key, delivery); };
-        services.readShowDateSetting = [key] { return ReadTrayShowDateSetting(key); };
-        services.writeShowDateSetting = [key](bool on) { return WriteTrayShowDateSetting(key, on); };
+        services.choices.festivals = {[key] { return ReadTraditionalFestivalsSetting(key); },
+                                      [key](bool on) { return WriteTraditionalFestivalsSetting(key, on); }};
+        services.choices.settingsPlace = Narrow(L"HKEY_CURRENT_USER\\" + key);
+        services.choices.holidayLayer = {[key] { return ReadHolidayLayerSetting(key); },
+                                         [key](bool on) { return WriteHolidayLayerSetting(key, on); }};
+        services.holidayUpdate.readSource = [key] { return ReadHolidaySourceSetting(key); };
+        services.choices.delivery = {[key] { return ReadReminderDeliverySetting(key); },
+                                     [key](ReminderDelivery delivery) { return WriteReminderDeliverySetting(key, delivery); }};
+        services.choices.trayShowDate = {[key] { return ReadTrayShowDateSetting(key); },
+                                         [key](bool on) { return WriteTrayShowDateSetting(key, on); }};
     }
     if (environment.holidayFolders) {
         services.holidayFolders = environment.holidayFolders;
-        services.fetchHolidays = holidays::HttpScheduleFetcher();
-        services.abandonFetches = platform::AbandonFetches;
+        services.holidayUpdate.fetch = holidays::HttpScheduleFetcher();
+        services.holidayUpdate.abandonFetches = platform::AbandonFetches;
     }
     services.notifier = std::move(notifier);
-    services.homeFolder = HomeFolder();
+    services.exporting.homeFolder = HomeFolder();
     return services;
 }
 
@@ -187,7 +187,8 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<BalloonNotifier>();
     presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, presenter::Residency::Tray, ServicesOf(environment_, notifier_), calendar_.Presenter());
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, presenter::Residency::Tray,
+        ServicesOf(environment_, notifier_), calendar_.Presenter());
     if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
     editor_->Attach(presenter_->Editor());
 }
@@ -254,16 +255,17 @@ void MainWindow::SetTrayTip(const std::string& tip) {
     if (tray_) tray_->SetTip(trayTip_);
 }
 
-void MainWindow::ShowTrayDayNumber(int day) {
-    trayDay_ = day;
+void MainWindow::ShowTrayPicture(const presenter::TrayPicture& picture) {
+    trayPicture_ = picture;
     ApplyTrayPicture();
 }
 
-// Today's number drawn at the notification area's size for this DPI, or the program's icon.
+// Today's number drawn at the notification area's size for this DPI, or the program's icon; either
+// with the missed reminder's mark when the presenter asks for it.
 void MainWindow::ApplyTrayPicture() {
     if (!tray_) return;
-    if (trayDay_ != 0) {
-        dayNumberIcon_.Update(trayDay_, WindowDpi(window_));
+    if (trayPicture_.day != 0 || trayPicture_.missedMark) {
+        dayNumberIcon_.Update(trayPicture_.day, trayPicture_.missedMark, trayIconPicture_, WindowDpi(window_));
         if (dayNumberIcon_.Handle() != nullptr) {
             tray_->SetIcon(dayNumberIcon_.Handle());
             return;
@@ -475,6 +477,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (TrayIcon::IsButtonPress(lParam)) OpenPopupMenu(window_, menu_);
         // A click on a reminder's balloon opens its editor.
         if (IsBalloonClick(lParam)) notifier_->Clicked();
+        // One that went unclicked was missed.
+        if (IsBalloonGone(lParam)) notifier_->Gone();
         return 0;
     case kBackgroundDoneMessage: {
         const std::unique_ptr<std::function<void()>> done(reinterpret_cast<std::function<void()>*>(lParam));

@@ -68,7 +68,13 @@ struct ShellEnvironment {
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
 
-class MainWindow : public presenter::ProgramView {
+class MainWindow : public presenter::ProgramView,
+                   public presenter::MenuView,
+                   public presenter::TrayView,
+                   public presenter::ChoicesView,
+                   public presenter::NotificationView,
+                   public presenter::HolidayUpdateView,
+                   public presenter::ExportView {
 public:
     MainWindow(CalendarWindow& calendar, ShellEnvironment environment);
     ~MainWindow() override;
@@ -109,7 +115,7 @@ public:
     // Shows the month's list modally; tests may replace it to drive the list themselves.
     std::function<void(MonthRemindersList&)> ShowMonthList;
 
-    // The view the presenter drives.
+    // The views the presenters drive: the life cycle,
     void StartTimer(presenter::ProgramTimer timer) override;
     void StopTimer(presenter::ProgramTimer timer) override;
     void BuildCalendar() override;
@@ -119,16 +125,20 @@ public:
     [[nodiscard]] bool MainWindowVisible() const override { return IsWindowVisible(window_) != FALSE; }
     void CloseMainWindow() override;
     void EndProgram() override;
+    void SetHiddenButtonCaption(const std::string& caption) override;
+    // every view's message box,
+    void Tell(const presenter::UserMessage& message) override;
+    // the tray,
     void ShowTrayIcon() override;
     void SetTrayTip(const std::string& tip) override;
-    void ShowTrayDayNumber(int day) override;
+    void ShowTrayPicture(const presenter::TrayPicture& picture) override;
+    bool TellAtTray(const presenter::UserMessage& message) override;
+    // the menu (also the choices') and its dialogs,
     void BuildMenu(const std::vector<presenter::MenuItem>& items) override;
     void UpdateMenuItem(const presenter::MenuItem& item) override;
-    void SetHiddenButtonCaption(const std::string& caption) override;
-    void Tell(const presenter::UserMessage& message) override;
-    bool TellAtTray(const presenter::UserMessage& message) override;
     void RunAboutBox() override;
     void RunMonthList(presenter::MonthList& list) override;
+    // the export and the holiday update.
     [[nodiscard]] std::optional<std::string> ChooseExportFile(const std::string& proposedPath) override;
     [[nodiscard]] std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) override;
     void RunInBackground(std::function<void()> work, std::function<void()> done) override;
@@ -151,7 +161,7 @@ private:
     std::shared_ptr<BalloonNotifier> notifier_;
     // What the tray shows; kept until the icon exists.
     std::wstring trayTip_ = L"Qelmora";
-    int trayDay_ = 0;
+    presenter::TrayPicture trayPicture_;
     DayNumberIcon dayNumberIcon_;
     MenuPictures menuPictures_;
     AboutBox about_;

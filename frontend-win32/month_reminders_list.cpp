@@ -109,11 +109,15 @@ void MonthRemindersList::FitNoteColumn(UINT dpi) {
     ListView_SetColumnWidth(rows, noteColumn, std::max(room, Scaled(kMinNoteWidth, dpi)));
 }
 
-void MonthRemindersList::Reload() { Show(list_.Reload()); }
+void MonthRemindersList::Reload() { list_.Reload(); }
 
-void MonthRemindersList::Show(const std::vector<reminders::MonthReminderRow>& shown) {
+int MonthRemindersList::SelectedRow() const {
+    return dialog_ != nullptr ? ListView_GetNextItem(Rows(), -1, LVNI_SELECTED) : -1;
+}
+
+void MonthRemindersList::ShowRows(const std::vector<reminders::MonthReminderRow>& shown, int rowToSelect) {
+    if (dialog_ == nullptr) return;
     HWND rows = Rows();
-    const int selectedBefore = ListView_GetNextItem(rows, -1, LVNI_SELECTED);
     ListView_DeleteAllItems(rows);
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const reminders::MonthReminderRow& row = shown[index];
@@ -132,8 +136,7 @@ void MonthRemindersList::Show(const std::vector<reminders::MonthReminderRow>& sh
     ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
     ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
     if (!empty) {
-        const int selected = list_.RowToSelect(selectedBefore);
-        ListView_SetItemState(rows, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_SetItemState(rows, rowToSelect, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         SetFocus(rows);
     } else {
         SetFocus(GetDlgItem(dialog_, kMonthListCloseId));
@@ -146,9 +149,7 @@ std::wstring MonthRemindersList::CellText(int row, int column) const {
     return text;
 }
 
-void MonthRemindersList::OpenRow(int row) {
-    if (list_.OpenRow(row) && dialog_ != nullptr) Show(list_.Rows());
-}
+void MonthRemindersList::OpenRow(int row) { list_.OpenRow(row); }
 
 INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -165,8 +166,8 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         BuildControls();
-        Reload();
-        return FALSE;  // the focus was set by Reload
+        list_.Attach(*this);
+        return FALSE;  // the focus was set with the rows
     case WM_SIZE:
         Layout();
         return TRUE;

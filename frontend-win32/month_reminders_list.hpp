@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "presenter/month_list.hpp"
+#include "presenter/month_list_view.hpp"
 
 // The list of the shown month's reminders, opened from the tray menu: a row per occurrence (date,
 // kind, hour, note), or a line saying the month holds none. Enter on a row or a double-click opens
@@ -18,10 +19,10 @@ inline constexpr int kMonthListRowsId = 301;
 inline constexpr int kMonthListEmptyId = 302;
 inline constexpr int kMonthListCloseId = IDCANCEL;
 
-class MonthRemindersList {
+class MonthRemindersList : public presenter::MonthListView {
 public:
     explicit MonthRemindersList(presenter::MonthList& list);
-    ~MonthRemindersList();
+    ~MonthRemindersList() override;
     MonthRemindersList(const MonthRemindersList&) = delete;
     MonthRemindersList& operator=(const MonthRemindersList&) = delete;
 
@@ -40,13 +41,16 @@ public:
     [[nodiscard]] HWND EmptyText() const { return GetDlgItem(dialog_, kMonthListEmptyId); }
     [[nodiscard]] std::wstring CellText(int row, int column) const;
 
+    // The view the list drives.
+    void ShowRows(const std::vector<reminders::MonthReminderRow>& rows, int rowToSelect) override;
+    [[nodiscard]] int SelectedRow() const override;
+
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
     void Layout();
     void FitNoteColumn(UINT dpi);
-    void Show(const std::vector<reminders::MonthReminderRow>& rows);
 
     presenter::MonthList& list_;
     HWND dialog_ = nullptr;

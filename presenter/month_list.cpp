@@ -12,8 +12,14 @@ std::string MonthList::Caption() const { return reminders::MonthReminderCaption(
 
 std::string MonthList::EmptyText() { return std::string(reminders::kNoRemindersThisMonth); }
 
+void MonthList::Attach(MonthListView& view) {
+    view_ = &view;
+    Reload();
+}
+
 const std::vector<reminders::MonthReminderRow>& MonthList::Reload() {
     rows_ = reminders::MonthReminderRows(year_, month_, listReminders_ ? listReminders_() : std::vector<reminders::StoredReminder>{});
+    if (view_ != nullptr) view_->ShowRows(rows_, RowToSelect(view_->SelectedRow()));
     return rows_;
 }
 

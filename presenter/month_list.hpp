@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "presenter/month_list_view.hpp"
 #include "reminders/month_reminder_list.hpp"
 #include "reminders/reminder_store.hpp"
 
@@ -25,10 +26,12 @@ public:
 
     [[nodiscard]] std::string Caption() const;
     [[nodiscard]] static std::string EmptyText();
-    // Reads the reminders and computes the month's rows.
+    // The dialog that shows the list: it gets the rows at once.
+    void Attach(MonthListView& view);
+    // Reads the reminders, computes the month's rows and shows them, the selection kept.
     const std::vector<reminders::MonthReminderRow>& Reload();
     [[nodiscard]] const std::vector<reminders::MonthReminderRow>& Rows() const { return rows_; }
-    // Opens the editor on the row's date and reads the rows again; false for no such row.
+    // Opens the editor on the row's date and reads and shows the rows again; false for no such row.
     bool OpenRow(int row);
     // The row to select once the rows were read again: where the selection was (none: the first),
     // as far as rows remain; -1 when there are none.
@@ -40,6 +43,7 @@ private:
     ListReminders listReminders_;
     OpenEditor openEditor_;
     std::vector<reminders::MonthReminderRow> rows_;
+    MonthListView* view_ = nullptr;
 };
 
 }  // namespace qelmora::presenter

@@ -1,36 +1,36 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/dates.hpp"
-#include "calendarview/calendar_layer_events.hpp"
 #include "holidays/holiday_store.hpp"
-#include "holidays/holiday_update.hpp"
-#include "presenter/calendar_presenter.hpp"
 #include "platform/desktop_notifications.hpp"
+#include "presenter/calendar_presenter.hpp"
+#include "presenter/choices_presenter.hpp"
 #include "presenter/editor_presenter.hpp"
+#include "presenter/export_presenter.hpp"
+#include "presenter/holiday_update.hpp"
+#include "presenter/menu_view.hpp"
+#include "presenter/notification_delivery.hpp"
 #include "presenter/program_view.hpp"
 #include "presenter/reminder_scheduler.hpp"
 #include "presenter/tray_menu.hpp"
-#include "reminders/ics_export.hpp"
+#include "presenter/tray_presenter.hpp"
 #include "reminders/reminder_store.hpp"
-#include "shell/autostart_rules.hpp"
-#include "shell/user_choices.hpp"
 
-// The program's behaviour behind its main window, for every front-end: the start-up, living in
+// The program's life cycle behind its main window, for every front-end: the start-up, living in
 // the tray (or in a window where the desktop has none), the close box that only hides, the timers
-// of the reminder checks, the menu's commands and the reminder editor, which it opens for the
-// calendar, the month's list and the checks alike. It owns the reminder store; the dialogs get
-// what they need through it. The periodic check is paused while an editor is open, and nothing
-// runs after the program has begun to end.
+// of the reminder checks, the end of the program, and the reminder editor, which it opens for the
+// calendar, the month's list, the checks and the notifications alike, pausing the periodic check
+// meanwhile. It owns the reminder store and the presenters of the other jobs (the choices, the
+// tray, the notifications, the holiday update, the export), hands each menu command to the one it
+// belongs to, and after it has begun to end lets nothing run.
 namespace qelmora::presenter {
 
 // How the program stays reachable once its window is hidden.
@@ -39,56 +39,40 @@ enum class Residency {
     Window,  // no tray on this desktop: the window stays shown and its close box minimises it
 };
 
-// What the program works with beyond its windows. The program passes the real ones; tests pass
-// files in a temporary folder and a clock they set.
+// What the program works with beyond its windows, grouped by the presenter that uses it. The
+// program passes the real ones; tests pass files in a temporary folder and a clock they set.
 struct ProgramServices {
     std::filesystem::path reminderFile;
     std::function<LocalDateTime()> clock;
-    // Start at login (the shell's rules, with what a platform adds to them).
-    std::function<void(const TellShellMessage&)> registerAutoStart;
-    std::function<std::string(const std::string& caption, const TellShellMessage&)> toggleAutoStart;
-    std::function<bool()> autoStartInForce;
-    // The festival layer's kept choice; unset: none kept, the layer starts on.
-    std::function<bool()> readFestivalsSetting;
-    std::function<bool(bool on)> writeFestivalsSetting;
-    std::string settingsPlace;  // named when the choice cannot be kept
-    // Where the export's save dialog starts.
-    std::filesystem::path homeFolder;
     // Whether the desktop has a tray now (the tray watch asks).
     std::function<bool()> trayAvailable;
-    // UTC now for the export; unset: the system clock.
-    std::function<reminders::UtcTimestamp()> utcClock;
-
-    // How due reminders come up and whether the tray icon shows the day number; unset: the
-    // defaults (the window, the program's icon), nothing kept.
-    std::function<ReminderDelivery()> readDeliverySetting;
-    std::function<bool(ReminderDelivery)> writeDeliverySetting;
-    std::function<bool()> readShowDateSetting;
-    std::function<bool(bool on)> writeShowDateSetting;
+    ChoiceServices choices;
     // The desktop's notifications for the notification delivery; none: reminders come up in the
     // window, as when no notification service answers.
     std::shared_ptr<platform::DesktopNotifier> notifier;
-
-    // The holiday layer's kept choice (beside the festivals'); unset: none kept, the layer starts on.
-    std::function<bool()> readHolidaysSetting;
-    std::function<bool(bool on)> writeHolidaysSetting;
-    // The update: the source URL kept in the settings ({year} for the year) and how a URL is
-    // fetched; it installs into the user's folder of holidayFolders (none: it cannot run).
-    std::function<std::string()> readHolidaySource;
-    holidays::ScheduleFetcher fetchHolidays;
-    // Ends every fetch under way at once (the program is ending): an update still waiting on its
-    // server must not keep the ending program alive.
-    std::function<void()> abandonFetches;
+    HolidayUpdateServices holidayUpdate;
+    ExportServices exporting;
     // The shipped and the user's schedules, for the update and the export's holidays.
     std::optional<holidays::HolidayFolders> holidayFolders;
+};
+
+// The views a front-end gives the program: its main window is usually all but the editor.
+struct ProgramViews {
+    ProgramView& program;
+    MenuView& menu;
+    TrayView& tray;
+    ChoicesView& choices;
+    NotificationView& notifications;
+    HolidayUpdateView& holidayUpdate;
+    ExportView& exporting;
+    EditorView& editor;
 };
 
 class ProgramPresenter {
 public:
     // Gives the calendar its hooks: the program's clock, a day's editor, Escape and the reminders
     // of its marks. The calendar outlives the program presenter.
-    ProgramPresenter(ProgramView& view, EditorView& editorView, Residency residency, ProgramServices services,
-                     CalendarPresenter& calendar);
+    ProgramPresenter(ProgramViews views, Residency residency, ProgramServices services, CalendarPresenter& calendar);
 
     // Builds the view's menu; the front-end calls it once its menu can be built.
     void Attach();
@@ -104,7 +88,10 @@ public:
     [[nodiscard]] const TrayMenu& Menu() const { return menu_; }
     [[nodiscard]] const reminders::ReminderStore& Store() const { return store_; }
     [[nodiscard]] EditorPresenter& Editor() { return editor_; }
-    [[nodiscard]] bool HolidayUpdateRunning() const { return holidayUpdateRunning_; }
+    [[nodiscard]] const ProgramChoices& Choices() const { return choices_.Current(); }
+    [[nodiscard]] ReminderDelivery CurrentDelivery() const { return Choices().delivery; }
+    [[nodiscard]] bool HolidayUpdateRunning() const { return holidayUpdate_.Running(); }
+    [[nodiscard]] const TrayPresenter& Tray() const { return tray_; }
 
     // Events of the main window.
     void FormShow();
@@ -134,40 +121,19 @@ public:
                          const std::string& lateMark = {});
     // A reminder a check brings up, in the window or as a desktop notification as the user chose.
     bool Deliver(const DueDelivery& due);
-    // What the notifier reports of a reminder's notification: 查看 (or a click on it) opens the
-    // editor on its date, 稍后提醒 brings it up again ten minutes later; either closes it.
-    void NotificationAction(platform::NotificationId id, const std::string& actionKey);
-    void NotificationClosed(platform::NotificationId id);
-    [[nodiscard]] ReminderDelivery CurrentDelivery() const { return delivery_; }
 
 private:
     void ReportUnreadableStore();
-    void ToggleAutoStart();
-    void ToggleTraditionalFestivals();
-    void ToggleHolidayLayer();
-    void UpdateHolidays();
-    void HolidayUpdateDone(const std::vector<holidays::YearUpdate>& updates);
-    void TellSettingNotSaved();
     void ShowMonthList();
-    void Export();
     void Quit();
     void ResumeAfterEditor();
     void RefreshMarksIfChanged();
     bool ShowInWindow(const DueDelivery& due);
-    void Notify(const DueDelivery& due);
-    void NotificationShown(const DueDelivery& due, std::optional<platform::NotificationId> id);
-    // A reminder the notifications could not take comes up in the window, after an open editor.
-    void FallBackToWindow(const DueDelivery& due);
-    void TellNotificationUnavailableOnce();
-    void ChooseDelivery(ReminderDelivery delivery);
-    void ToggleTrayShowDate();
-    // The tray's tip and day number for today, redrawn only when the day, the festival layer,
-    // today's holiday or the store changed.
-    void RefreshTray();
-    [[nodiscard]] TellShellMessage Teller();
-    [[nodiscard]] std::vector<reminders::IcsDayEvent> ExportDayEvents(const CalendarLayers& layers, int fromYear) const;
+    [[nodiscard]] NotificationDelivery::Hooks NotificationHooks();
 
     ProgramView& view_;
+    MenuView& menuView_;
+    TrayView& trayView_;
     Residency residency_;
     ProgramServices services_;
     CalendarPresenter& calendar_;
@@ -175,40 +141,14 @@ private:
     EditorPresenter editor_;
     ReminderScheduler scheduler_;
     TrayMenu menu_;
+    TrayPresenter tray_;
+    ChoicesPresenter choices_;
+    NotificationDelivery notifications_;
+    HolidayUpdatePresenter holidayUpdate_;
+    ExportPresenter export_;
     bool ending_ = false;
-    bool holidayUpdateRunning_ = false;
-    // The export's last choice of calendar layers; until the first, the grid's layers.
-    std::optional<CalendarLayers> exportLayers_;
     // The store's revision the grid's reminder marks were last drawn from.
     std::uint64_t marksRevision_ = 0;
-
-    ReminderDelivery delivery_ = kDefaultReminderDelivery;
-    bool trayShowDate_ = kDefaultTrayShowDate;
-    bool toldNotificationUnavailable_ = false;
-    // Why a reminder came up in the window instead is still to be told, once nothing waits for it.
-    bool owesNotificationNotice_ = false;
-    std::deque<DueDelivery> waitingForWindow_;
-    // Gone with the presenter: a notifier's late answer then reaches nothing.
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
-    // The reminders of the notifications on screen, by the notifier's id.
-    struct NotifiedReminder {
-        SolarDate date;
-        reminders::ShownReminder reminder;
-    };
-    std::map<platform::NotificationId, NotifiedReminder> notified_;
-    // What the tray shows now, so that it is redrawn only on a change.
-    struct TrayShown {
-        SolarDate day;
-        bool festivals = true;
-        std::string holiday;
-        std::uint64_t revision = 0;
-        friend bool operator==(const TrayShown&, const TrayShown&) = default;
-    };
-    std::optional<TrayShown> trayTipOf_;
-    int trayDayNumber_ = -1;
 };
-
-// A message of the shell's rules as the presenters tell it.
-[[nodiscard]] UserMessage FromShellMessage(const ShellMessage& message);
 
 }  // namespace qelmora::presenter

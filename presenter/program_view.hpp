@@ -1,17 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "calendarview/calendar_layer_events.hpp"
-#include "presenter/month_list.hpp"
-#include "presenter/tray_menu.hpp"
 #include "presenter/user_message.hpp"
 
-// What the program's presenter asks of the main window of a front-end: its timers, its showing
-// and hiding, its menu, its message boxes and the dialogs it runs modally.
+// What the program's life cycle asks of the main window of a front-end: its timers, its showing,
+// hiding and closing, and its message boxes. The tray, the menu, the export, the holiday update and
+// the notifications have views of their own (tray_view, menu_view, export_view,
+// holiday_update_view, notification_view, choices_view).
 namespace qelmora::presenter {
 
 enum class ProgramTimer {
@@ -51,35 +47,10 @@ public:
     virtual void CloseMainWindow() = 0;
     // The main window really closes and the program ends.
     virtual void EndProgram() = 0;
-    virtual void ShowTrayIcon() = 0;
-    // The tray icon's tip, lines joined by '\n'.
-    virtual void SetTrayTip(const std::string& tip) = 0;
-    // The tray icon shows the day number 1..31, drawn for the tray's scale; 0: the program's icon.
-    virtual void ShowTrayDayNumber(int day) = 0;
-
-    virtual void BuildMenu(const std::vector<MenuItem>& items) = 0;
-    virtual void UpdateMenuItem(const MenuItem& item) = 0;
     // The hidden button whose caption the checks set to today's keys.
     virtual void SetHiddenButtonCaption(const std::string& caption) = 0;
-
     // A message box, waited for.
     virtual void Tell(const UserMessage& message) = 0;
-    // A message at the tray icon; false where the icon cannot show one (a message box then).
-    virtual bool TellAtTray(const UserMessage& message) = 0;
-
-    // Modal dialogs, each returning when it closes.
-    virtual void RunAboutBox() = 0;
-    virtual void RunMonthList(MonthList& list) = 0;
-    // What the export writes beside the reminders (提醒, always): 节假日安排, 传统节日 and 二十四节气
-    // as checkboxes set as proposed; none when cancelled.
-    [[nodiscard]] virtual std::optional<CalendarLayers> ChooseExportLayers(const CalendarLayers& proposed) = 0;
-    // The save dialog of the export, starting at proposedPath (UTF-8); none when cancelled.
-    [[nodiscard]] virtual std::optional<std::string> ChooseExportFile(const std::string& proposedPath) = 0;
-
-    // Runs work on a worker thread, so the window never waits for it, then done on the window's
-    // thread. work touches nothing of the windows or the presenters; done is dropped when the
-    // main window is gone by then.
-    virtual void RunInBackground(std::function<void()> work, std::function<void()> done) = 0;
 };
 
 }  // namespace qelmora::presenter

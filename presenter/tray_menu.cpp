@@ -99,6 +99,16 @@ const MenuItem& TrayMenu::SetTrayShowDate(bool on) {
     return item;
 }
 
+std::vector<MenuItem> TrayMenu::ShowChoices(const ProgramChoices& choices) {
+    std::vector<MenuItem> items{SetAutoStartInForce(choices.autoStartInForce),
+                                SetTraditionalFestivals(choices.traditionalFestivals),
+                                SetHolidayLayer(choices.holidayLayer), SetTrayShowDate(choices.trayShowDate)};
+    for (const MenuItem& item : SetReminderDelivery(choices.delivery == ReminderDelivery::Notification)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
 const MenuItem& TrayMenu::SetHolidayUpdateRunning(bool running) {
     MenuItem& item = Find(MenuCommand::UpdateHolidays);
     item.enabled = !running;

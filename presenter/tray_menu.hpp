@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "presenter/program_choices.hpp"
+
 // The tray menu as the program offers it, for every front-end: its items top to bottom, their
 // captions, pictures, check marks and states, and the command each runs. A front-end builds its
 // menu from Items() and updates the one item the program changes.
@@ -60,6 +62,9 @@ public:
     // The delivery group's two items, the chosen one checked.
     std::vector<MenuItem> SetReminderDelivery(bool notification);
     const MenuItem& SetTrayShowDate(bool on);
+    // Every choice's item as the choices stand: the start-at-login caption and picture and the
+    // check marks of the layers, the delivery and the tray's date.
+    std::vector<MenuItem> ShowChoices(const ProgramChoices& choices);
 
 private:
     MenuItem& Find(MenuCommand command);

@@ -23,6 +23,8 @@ DayNumberIconLayout LayoutDayNumberIcon(int size) {
     // 12 × 9, enough for two digits of a 9-pixel face.
     const int numberTop = layout.band.y + layout.band.height + unit;
     layout.number = {2 * unit, numberTop, size - 4 * unit, size - unit - numberTop - unit};
+    const int mark = numberTop - unit;
+    layout.missedMark = {size - mark, 0, mark, mark};
     return layout;
 }
 

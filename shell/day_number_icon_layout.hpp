@@ -20,6 +20,8 @@ inline constexpr IconRgb kIconRim{0x5c, 0x0b, 0x0b};
 inline constexpr IconRgb kIconBand{0xa3, 0x16, 0x16};
 inline constexpr IconRgb kIconRings{0xff, 0xcc, 0x33};
 inline constexpr IconRgb kIconNumber{0xff, 0xff, 0xff};
+// The mark of a reminder the user missed: a blue apart from the leaf's reds and gold.
+inline constexpr IconRgb kIconMissedMark{0x1e, 0x88, 0xe5};
 
 struct IconRect {
     int x = 0;
@@ -38,6 +40,9 @@ struct DayNumberIconLayout {
     IconRect leftRing;  // the gold rings above the page
     IconRect rightRing;
     IconRect number;    // the box the day number's ink is centred in, as large as it may grow
+    // The missed reminder's mark: a square in the top right corner, above the number's box, drawn
+    // over the leaf (also over the program's own icon).
+    IconRect missedMark;
 };
 
 // Trays show icons of 16 pixels and more; a smaller request gets the 16-pixel icon.

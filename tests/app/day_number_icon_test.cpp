@@ -88,6 +88,45 @@ TEST(DayNumberIcon, IsNotTheProgramsIcon) {
     }
 }
 
+bool IsMarkColour(QRgb pixel) {
+    return qRed(pixel) == kIconMissedMark.red && qGreen(pixel) == kIconMissedMark.green &&
+           qBlue(pixel) == kIconMissedMark.blue && qAlpha(pixel) == 255;
+}
+
+// The missed reminder's mark fills its square in the top right corner, over the day number's leaf
+// and over the program's own icon, and leaves every other pixel as it was.
+TEST(DayNumberIcon, TheMissedMarkFillsItsCornerAndNothingElse) {
+    for (const int size : {16, 24, 32, 48}) {
+        const IconRect mark = LayoutDayNumberIcon(size).missedMark;
+        const QRect markRect(mark.x, mark.y, mark.width, mark.height);
+        QImage programIcon(QStringLiteral(QELMORA_TRAY_ICONS "/tray-%1.png").arg(size));
+        ASSERT_FALSE(programIcon.isNull()) << size;
+        const QImage programImage = programIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage markedProgram = WithMissedMark(QIcon(QPixmap::fromImage(programImage)))
+                                         .pixmap(QSize(size, size), 1.0)
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        struct Row {
+            const char* name;
+            QImage plain;
+            QImage marked;
+        };
+        for (const Row& row : {Row{"day 28", RenderDayNumberIcon(28, size), RenderDayNumberIcon(28, size, true)},
+                               Row{"the program's icon", programImage, markedProgram}}) {
+            ASSERT_EQ(row.marked.size(), QSize(size, size)) << row.name << " " << size;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if (markRect.contains(x, y)) {
+                        EXPECT_TRUE(IsMarkColour(row.marked.pixel(x, y))) << row.name << " " << size << " " << x << "," << y;
+                    } else {
+                        EXPECT_EQ(row.marked.pixel(x, y), row.plain.pixel(x, y)) << row.name << " " << size << " " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(DayNumberIcon, HoldsAPixmapForEachTraySizeAndScale) {
     const QIcon icon = DayNumberIcon(15, 1.5);
     for (const int size : kDayNumberIconSizes) {

@@ -577,6 +577,44 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
     EXPECT_FALSE(CellOfDay(8)->toolTip().contains(Q("提醒")));
 }
 
+// A notification service that shows at once and keeps the ids it gave.
+class ShowingNotifier : public platform::DesktopNotifier {
+public:
+    std::vector<platform::NotificationId> shown;
+    void Show(const platform::DesktopNotification&, platform::ShownCallback answer) override {
+        shown.push_back(static_cast<platform::NotificationId>(shown.size() + 1));
+        answer(shown.back());
+    }
+    void Close(platform::NotificationId) override {}
+};
+
+// A notification that goes unanswered: the tray's tip names its note and the icon changes to the
+// marked one, until the month's list is opened.
+TEST(MissedNotification, LeavesATraceInTheTrayUntilTheListIsOpened) {
+    testing::TempHome home;
+    LocalDateTime now{2012, 3, 8, 10, 0, 0};
+    xDate calendar{[&now] { return now; }};
+    TForm2 aboutBox;
+    auto notifier = std::make_shared<ShowingNotifier>();
+    reminders::ReminderStore(home.Path() / "UserInfo.ini").WriteReminder("03月08日", "10,交房租");
+    TForm1 form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
+                ShellEnvironment{home.Path() / "UserInfo.ini", [&now] { return now; }, "/opt/qelmora/bin/qelmora", {}, {},
+                                 notifier}};
+    form.EndProgramNow = [] {};
+    form.ShowMessage = [](const UserMessage&) {};
+    form.DeliveryNotificationItem->trigger();
+    form.Presenter().TimerFired(presenter::ProgramTimer::PeriodicCheck);
+    ASSERT_EQ(notifier->shown.size(), 1U);
+    const QString tipBefore = form.TrayIcon1->toolTip();
+    const qint64 iconBefore = form.TrayIcon1->icon().cacheKey();
+    notifier->onClosed(notifier->shown[0]);
+    EXPECT_TRUE(form.TrayIcon1->toolTip().endsWith(Q("未查看的提醒：交房租"))) << form.TrayIcon1->toolTip().toStdString();
+    EXPECT_NE(form.TrayIcon1->icon().cacheKey(), iconBefore);
+    testing::ModalDialogCloser<MonthRemindersDialog> listCloser([](MonthRemindersDialog& list) { list.close(); });
+    form.N2->trigger();
+    EXPECT_EQ(form.TrayIcon1->toolTip(), tipBefore);
+}
+
 TEST_P(ReminderViewsTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow) {
     reminders::ReminderStore(file).WriteReminder("03月20日", "17,买花");
     form.show();

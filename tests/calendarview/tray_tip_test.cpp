@@ -32,8 +32,30 @@ TEST(TrayTip, NamesTheProgramTheDateItsFestivalsAndTheReminders) {
     }
 }
 
+// A missed reminder's line: its note's first line, cut by whole characters with "…".
+TEST(TrayTip, NamesAMissedRemindersNoteOnItsLastLine) {
+    struct Row {
+        std::string note;
+        std::string line;
+    };
+    const std::vector<Row> rows{
+        {"交房租", "未查看的提醒：交房租"},
+        {"早会\r\n带上报告", "未查看的提醒：早会"},
+        {"一二三四五六七八九十一二三四五六", "未查看的提醒：一二三四五六七八九十一二三四五六"},
+        {"一二三四五六七八九十一二三四五六七", "未查看的提醒：一二三四五六七八九十一二三四五六…"},
+        {"\n第二行", "有未查看的提醒"},
+        {"", "有未查看的提醒"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(MissedReminderLine(row.note), row.line) << row.note;
+    TrayTipDay day{{2026, 3, 3}, true, "", 0};
+    day.missedNote = "交房租";
+    EXPECT_EQ(TrayTipText(day), "Qelmora\n2026年3月3日 星期二\n农历 丙午马年 正月十五\n元宵节\n今天没有提醒\n未查看的提醒：交房租");
+}
+
 TEST(TrayTip, FitsTheWindowsTipOf127Characters) {
-    const std::string tip = TrayTipText({{2026, 10, 1}, true, "国庆节、中秋节假期", 99});
+    TrayTipDay longest{{2026, 10, 1}, true, "国庆节、中秋节假期", 99};
+    longest.missedNote = std::string(200, 'x');
+    const std::string tip = TrayTipText(longest);
     const auto characters = std::count_if(tip.begin(), tip.end(), [](char c) { return (c & 0xC0) != 0x80; });
     EXPECT_LE(characters, 127) << tip;
 }

@@ -502,6 +502,35 @@ TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTh
     RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
 }
 
+// A balloon that times out unclicked leaves its note in the tip and a marked icon, until the
+// month's list is opened.
+TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened) {
+    settingsKey = L"Software\\QelmoraMissedBalloonTest";
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
+    ASSERT_TRUE(WriteReminderDeliverySetting(settingsKey, ReminderDelivery::Notification));
+    file.WriteReminders({});
+    Start();
+    const TrayIcon* tray = window->TrayIcon1();
+    ASSERT_NE(tray, nullptr);
+    const HICON programIcon = tray->Icon();
+    file.WriteReminders({L"03月08日=10,交房租"});
+    window->Notifier().send = [](NOTIFYICONDATAW&) { return true; };
+    EXPECT_TRUE(CheckAt(10, 0, 0).empty());
+    const std::wstring tipBefore = tray->Tip();
+    SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONTIMEOUT);
+    TrayTipDay missed{{2012, 3, 8}, true, "", 1};
+    missed.missedNote = "交房租";
+    EXPECT_EQ(tray->Tip(), Wide(TrayTipText(missed)));
+    EXPECT_NE(tray->Tip(), tipBefore);
+    EXPECT_NE(tray->Icon(), programIcon) << "the marked icon";
+    window->ShowMonthList = [](MonthRemindersList&) {};
+    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    EXPECT_EQ(tray->Tip(), tipBefore);
+    EXPECT_EQ(tray->Icon(), programIcon);
+    window.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
+}
+
 // 托盘图标显示日期 puts today's number in the tray icon, and the tip names today with its count.
 TEST_F(ReminderChecksTest, TheTrayShowsTodaysNumberAndTip) {
     settingsKey = L"Software\\QelmoraTrayDateTest";

@@ -66,6 +66,10 @@ TEST(BalloonNotification, TellsTheBalloonClickFromOtherTrayMessages) {
                              UINT{NIN_BALLOONHIDE}}) {
         EXPECT_FALSE(IsBalloonClick(MAKELPARAM(other, 0))) << other;
     }
+    EXPECT_TRUE(IsBalloonGone(MAKELPARAM(NIN_BALLOONTIMEOUT, kProgramTrayIconId)));
+    for (const UINT other : {UINT{NIN_BALLOONUSERCLICK}, UINT{NIN_BALLOONSHOW}, UINT{NIN_BALLOONHIDE}}) {
+        EXPECT_FALSE(IsBalloonGone(MAKELPARAM(other, 0))) << other;
+    }
 }
 
 HWND MakeTrayOwner() {
@@ -202,18 +206,50 @@ TEST(DayNumberIcon, EachDayItsOwnNumber) {
     EXPECT_LT(oneInk.box.right - oneInk.box.left, twentyEightInk.box.right - twentyEightInk.box.left);
 }
 
-TEST(DayNumberIcon, DrawsAnewOnlyWhenTheDayOrTheScaleChanged) {
+TEST(DayNumberIcon, DrawsAnewOnlyWhenTheDayTheMarkOrTheScaleChanged) {
     DayNumberIcon icon;
-    EXPECT_TRUE(icon.Update(15, 96));
+    EXPECT_TRUE(icon.Update(15, false, nullptr, 96));
     const HICON first = icon.Handle();
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(icon.Update(15, 96));
+    EXPECT_FALSE(icon.Update(15, false, nullptr, 96));
     EXPECT_EQ(icon.Handle(), first);
-    EXPECT_TRUE(icon.Update(16, 96));
-    EXPECT_TRUE(icon.Update(16, 144));
+    EXPECT_TRUE(icon.Update(15, true, nullptr, 96));
+    EXPECT_TRUE(icon.Update(16, true, nullptr, 96));
+    EXPECT_TRUE(icon.Update(16, true, nullptr, 144));
     int size = 0;
     PixelsOf(icon.Handle(), size);
     EXPECT_EQ(size, SmallIconSizeForDpi(144));
+}
+
+// The missed reminder's mark: its square in the top right corner opaque blue, every other pixel as
+// without it, over the day number's leaf and over another icon (the program's, in the program).
+TEST(DayNumberIcon, TheMissedMarkFillsItsCornerAndNothingElse) {
+    const std::uint32_t blue = 0xFF000000u | (0x1eu << 16) | (0x88u << 8) | 0xe5u;
+    for (const int pixels : {16, 24, 32}) {
+        const IconRect mark = LayoutDayNumberIcon(pixels).missedMark;
+        HICON plain = CreateDayNumberIcon(28, pixels);
+        HICON marked = CreateDayNumberIcon(28, pixels, true);
+        HICON markedOther = CreateMarkedIcon(plain, pixels);
+        ASSERT_TRUE(plain != nullptr && marked != nullptr && markedOther != nullptr) << pixels;
+        int size = 0;
+        const std::vector<std::uint32_t> plainPixels = PixelsOf(plain, size);
+        for (HICON icon : {marked, markedOther}) {
+            const std::vector<std::uint32_t> markedPixels = PixelsOf(icon, size);
+            ASSERT_EQ(size, pixels);
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const bool inMark = x >= mark.x && x < mark.x + mark.width && y >= mark.y && y < mark.y + mark.height;
+                    const std::uint32_t pixel = markedPixels[y * size + x];
+                    if (inMark) {
+                        EXPECT_EQ(pixel, blue) << pixels << " " << x << "," << y;
+                    } else {
+                        EXPECT_EQ(pixel, plainPixels[y * size + x]) << pixels << " " << x << "," << y;
+                    }
+                }
+            }
+        }
+        for (HICON icon : {plain, marked, markedOther}) DestroyIcon(icon);
+    }
 }
 
 // A sheet of the icon for a person to look at: days 1, 9, 15, 28 and 31 at the small-icon sizes of

@@ -9,6 +9,7 @@
 #include "platform/desktop_notifications.hpp"
 #include "presenter/calendar_view.hpp"
 #include "presenter/editor_view.hpp"
+#include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
 
 // Views that record what the presenters ask of them, for tests without any window. A modal run
@@ -60,7 +61,15 @@ public:
     bool ended = false;
 };
 
-class FakeProgramView : public ProgramView {
+// The main window with everything it shows for the program: its life cycle, the menu, the tray, the
+// choices, the notifications' notice, the holiday update and the export.
+class FakeProgramView : public ProgramView,
+                        public MenuView,
+                        public TrayView,
+                        public ChoicesView,
+                        public NotificationView,
+                        public HolidayUpdateView,
+                        public ExportView {
 public:
     std::map<ProgramTimer, bool> timers;
     int calendarBuilds = 0;
@@ -74,6 +83,7 @@ public:
     std::string hiddenButtonCaption;
     std::vector<std::string> trayTips;
     std::vector<int> trayDayNumbers;
+    std::vector<TrayPicture> trayPictures;
     std::vector<UserMessage> told;
     std::vector<UserMessage> toldAtTray;
     int aboutBoxRuns = 0;
@@ -127,7 +137,10 @@ public:
     void EndProgram() override { ended = true; }
     void ShowTrayIcon() override { trayIcon = true; }
     void SetTrayTip(const std::string& tip) override { trayTips.push_back(tip); }
-    void ShowTrayDayNumber(int day) override { trayDayNumbers.push_back(day); }
+    void ShowTrayPicture(const TrayPicture& picture) override {
+        if (trayPictures.empty() || trayPictures.back().day != picture.day) trayDayNumbers.push_back(picture.day);
+        trayPictures.push_back(picture);
+    }
     void BuildMenu(const std::vector<MenuItem>& items) override { menu = items; }
     void UpdateMenuItem(const MenuItem& item) override {
         for (MenuItem& shown : menu) {
@@ -168,6 +181,11 @@ public:
         job.done();
     }
 };
+
+// The program presenter's views: the fake main window for all but the editor.
+inline ProgramViews ViewsOf(FakeProgramView& window, FakeEditorView& editor) {
+    return {window, window, window, window, window, window, window, editor};
+}
 
 // The calendar window as the program sees it: it records the month views it was handed, each a
 // redraw of the grid with its reminder marks.

@@ -42,14 +42,14 @@ public:  // the rows of the table below reach in
         ProgramServices services;
         services.reminderFile = file;
         services.clock = [this] { return now; };
-        services.registerAutoStart = [this](const TellShellMessage& tell) {
+        services.choices.registerAutoStart = [this](const TellShellMessage& tell) {
             tell({MessageTone::Information, "自动启动注册", "已注册", ""});
             if (whileFirstStartMessage) whileFirstStartMessage();
         };
-        services.homeFolder = folder.Path();
+        services.exporting.homeFolder = folder.Path();
         calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
         view.buildCalendar = [this] { calendar->Start(); };
-        program = std::make_unique<ProgramPresenter>(view, editorView, Residency::Tray, services, *calendar);
+        program = std::make_unique<ProgramPresenter>(testing::ViewsOf(view, editorView), Residency::Tray, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };

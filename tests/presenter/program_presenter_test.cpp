@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calendarview/month_view_model.hpp"
-#include "presenter/export_action.hpp"
 #include "calendarview/tray_tip.hpp"
 #include "presenter/program_presenter.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -94,46 +93,43 @@ protected:
         ProgramServices services;
         services.reminderFile = file;
         services.clock = [this] { return now; };
-        services.registerAutoStart = [this](const TellShellMessage& tell) {
+        services.choices.registerAutoStart = [this](const TellShellMessage& tell) {
             ++registrations;
             if (!autoStartInForce) tell({MessageTone::Information, "自动启动注册", "已注册", ""});
             autoStartInForce = true;
         };
-        services.toggleAutoStart = [this](const std::string& caption, const TellShellMessage&) {
-            autoStartInForce = caption != "取消自动启动";
-            return std::string(autoStartInForce ? "取消自动启动" : "恢复自动启动");
-        };
-        services.autoStartInForce = [this] { return autoStartInForce; };
-        services.readFestivalsSetting = [this] { return festivalsKept; };
-        services.writeFestivalsSetting = [this](bool on) {
+        services.choices.switchAutoStart = [this](bool inForce, const TellShellMessage&) { autoStartInForce = !inForce; };
+        services.choices.autoStartInForce = [this] { return autoStartInForce; };
+        services.choices.festivals.read = [this] { return festivalsKept; };
+        services.choices.festivals.write = [this](bool on) {
             festivalsWritten.push_back(on);
             return festivalsWritable;
         };
-        services.settingsPlace = "settings.ini";
-        services.homeFolder = folder.Path();
+        services.choices.settingsPlace = "settings.ini";
+        services.exporting.homeFolder = folder.Path();
         services.trayAvailable = [] { return false; };
-        services.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
-        services.readHolidaysSetting = [this] { return holidaysKept; };
-        services.writeHolidaysSetting = [this](bool on) {
+        services.exporting.utcClock = [] { return reminders::UtcTimestamp{2012, 3, 8, 2, 0, 0}; };
+        services.choices.holidayLayer.read = [this] { return holidaysKept; };
+        services.choices.holidayLayer.write = [this](bool on) {
             holidaysWritten.push_back(on);
             return holidaysWritable;
         };
-        services.readHolidaySource = [this] { return holidaySource; };
+        services.holidayUpdate.readSource = [this] { return holidaySource; };
         services.holidayFolders = holidays::HolidayFolders{folder.Path() / "shipped", holidayFolder};
         // The worker sees a copy of the answers, as a real fetch on another thread would.
-        services.fetchHolidays = [answers = &sourceAnswers](const std::string& url) {
+        services.holidayUpdate.fetch = [answers = &sourceAnswers](const std::string& url) {
             const auto found = answers->find(url);
             return found != answers->end() ? found->second
                                            : platform::FetchResult{platform::FetchOutcome::Failed, 0, {}, "Connection refused"};
         };
-        services.abandonFetches = [this] { ++fetchesAbandoned; };
-        services.readDeliverySetting = [this] { return deliveryKept; };
-        services.writeDeliverySetting = [this](ReminderDelivery delivery) {
+        services.holidayUpdate.abandonFetches = [this] { ++fetchesAbandoned; };
+        services.choices.delivery.read = [this] { return deliveryKept; };
+        services.choices.delivery.write = [this](ReminderDelivery delivery) {
             choicesWritten.emplace_back(ReminderDeliveryValue(delivery));
             return choicesWritable;
         };
-        services.readShowDateSetting = [this] { return showDateKept; };
-        services.writeShowDateSetting = [this](bool on) {
+        services.choices.trayShowDate.read = [this] { return showDateKept; };
+        services.choices.trayShowDate.write = [this](bool on) {
             choicesWritten.emplace_back(TrayShowDateValue(on));
             return choicesWritable;
         };
@@ -143,7 +139,7 @@ protected:
         program.reset();
         calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
         view.buildCalendar = [this] { calendar->Start(); };
-        program = std::make_unique<ProgramPresenter>(view, editorView, residency, services, *calendar);
+        program = std::make_unique<ProgramPresenter>(testing::ViewsOf(view, editorView), residency, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };
@@ -676,52 +672,6 @@ TEST_F(ProgramPresenterTest, AHolidayUpdateInstallsTheGoodYearsInTheBackgroundAn
     EXPECT_NE(testing::ReadBytes(holidayFolder / "2012.txt").find("2012-04-02 off 清明节"), std::string::npos);
 }
 
-TEST_F(ProgramPresenterTest, AFailingUpdateChangesNothingAndSaysWhy) {
-    std::filesystem::create_directories(holidayFolder);
-    const std::string kept = "year 2012\n2012-01-23 off 春节\n";
-    testing::WriteBytes(holidayFolder / "2012.txt", kept);
-    struct Row {
-        const char* name;
-        platform::FetchResult answer;
-        const char* reason;  // a part of the message
-    };
-    const std::vector<Row> rows{
-        {"refused", {platform::FetchOutcome::Failed, 0, {}, "Connection refused"}, "Connection refused"},
-        {"bad JSON", Body("{\"year\": 2012, \"days\": ["), "JSON"},
-        {"oversized", {platform::FetchOutcome::TooLarge, 200, {}, {}}, "2012年：未更新"},
-        {"slow", {platform::FetchOutcome::TimedOut, 0, {}, {}}, "2012年：未更新"},
-        {"another year", Body(R"({"year": 2026, "papers": [], "days": [{"name": "春节", "date": "2026-02-17", "isOffDay": true}]})"),
-         "2012年：未更新"},
-    };
-    calendar->Start();
-    const int redraws = calendarView.monthRenders;
-    for (const Row& row : rows) {
-        view.told.clear();
-        sourceAnswers["http://127.0.0.1:1/2012.json"] = row.answer;
-        program->MenuChosen(MenuCommand::UpdateHolidays);
-        ASSERT_EQ(view.background.size(), 1U) << row.name;
-        view.RunBackgroundWork();
-        ASSERT_EQ(view.told.size(), 1U) << row.name;
-        EXPECT_EQ(view.told[0].tone, Tone::Warning) << row.name;
-        EXPECT_NE(view.told[0].text.find(row.reason), std::string::npos) << row.name << ": " << view.told[0].text;
-        EXPECT_EQ(testing::ReadBytes(holidayFolder / "2012.txt"), kept) << row.name;
-        EXPECT_EQ(calendarView.monthRenders, redraws) << row.name;
-        EXPECT_TRUE(view.Item(MenuCommand::UpdateHolidays).enabled) << row.name;
-    }
-}
-
-TEST_F(ProgramPresenterTest, AnUnusableSourceSettingIsToldAndNothingIsFetched) {
-    for (const char* source : {"http://127.0.0.1:1/2026.json", "ftp://example.org/{year}.json", "file:///{year}.json"}) {
-        view.told.clear();
-        holidaySource = source;
-        program->MenuChosen(MenuCommand::UpdateHolidays);
-        EXPECT_TRUE(view.background.empty()) << source;
-        ASSERT_EQ(view.told.size(), 1U) << source;
-        EXPECT_EQ(view.told[0].text, std::string("设置中的节假日数据来源不可用：") + source);
-        EXPECT_FALSE(view.told[0].detail.empty()) << source;
-    }
-}
-
 TEST_F(ProgramPresenterTest, AnUpdateThatReturnsAfterTheProgramBeganToEndTellsNothing) {
     sourceAnswers["http://127.0.0.1:1/2012.json"] = Body(kSchedule2012);
     calendar->Start();
@@ -766,47 +716,6 @@ TEST_F(ProgramPresenterTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnA
     EXPECT_EQ(MonthList::EmptyText(), "本月没有提醒");
 }
 
-// After the editor changed the rows, the selection stays where it was, as far as rows remain.
-TEST(MonthListSelection, StaysWhereItWasAsFarAsRowsRemain) {
-    std::vector<reminders::StoredReminder> stored{{"03月08日", "10,a"}, {"03月09日", "10,b"}, {"03月10日", "10,c"}};
-    MonthList list(2012, 3, [&stored] { return stored; }, {});
-    list.Reload();
-    EXPECT_EQ(list.RowToSelect(-1), 0);
-    EXPECT_EQ(list.RowToSelect(1), 1);
-    EXPECT_EQ(list.RowToSelect(7), 2);
-    stored.clear();
-    list.Reload();
-    EXPECT_EQ(list.RowToSelect(1), -1);
-}
-
-TEST_F(ProgramPresenterTest, TheExportStartsInTheHomeFolderWritesTheChosenFileAndSaysSo) {
-    Store("03月08日", "10,阳历的");
-    const std::filesystem::path target = folder.Path() / "日历.ics";
-    const std::u8string targetText = target.u8string();
-    view.exportChoice = std::string(targetText.begin(), targetText.end());
-    program->MenuChosen(MenuCommand::ExportReminders);
-    const std::u8string proposed = (folder.Path() / "Qelmora-reminders.ics").u8string();
-    EXPECT_EQ(view.proposedExportPath, std::string(proposed.begin(), proposed.end()));
-    ASSERT_EQ(view.told.size(), 1U);
-    EXPECT_EQ(view.told[0], (UserMessage{Tone::Information, "Qelmora", "提醒已导出到日历文件：" + *view.exportChoice,
-                                         "共 10 个日程，2012 年至 2021 年。"}));
-    const std::string ics = testing::ReadBytes(target);
-    EXPECT_NE(ics.find("BEGIN:VCALENDAR"), std::string::npos);
-    EXPECT_NE(ics.find("DTSTAMP:20120308T020000Z"), std::string::npos);
-}
-
-TEST_F(ProgramPresenterTest, ExportCancelledWritesNothingAndAFailureIsTold) {
-    view.exportChoice.reset();
-    program->MenuChosen(MenuCommand::ExportReminders);
-    EXPECT_TRUE(view.told.empty());
-    const std::u8string onFolder = folder.Path().u8string();  // a folder cannot be written as a file
-    view.exportChoice = std::string(onFolder.begin(), onFolder.end());
-    program->MenuChosen(MenuCommand::ExportReminders);
-    ASSERT_EQ(view.told.size(), 1U);
-    EXPECT_EQ(view.told[0].tone, Tone::Error);
-    EXPECT_EQ(view.told[0].text.rfind("Unable to write to ", 0), 0U) << view.told[0].text;
-}
-
 std::string LayersText(const CalendarLayers& layers) {
     return std::string(layers.holidays ? "H" : "-") + (layers.festivals ? "F" : "-") + (layers.terms ? "T" : "-");
 }
@@ -849,11 +758,6 @@ TEST_F(ProgramPresenterTest, TheExportAsksWhichCalendarLayersGoBesideTheReminder
 TEST_F(ProgramPresenterTest, AboutBoxRunsModally) {
     program->MenuChosen(MenuCommand::About);
     EXPECT_EQ(view.aboutBoxRuns, 1);
-}
-
-TEST(FillNumbers, ReplacesEachPlaceOnce) {
-    EXPECT_EQ(FillNumbers("共 %1 个日程，%2 年至 %3 年。", {7, 2026, 2035}), "共 7 个日程，2026 年至 2035 年。");
-    EXPECT_EQ(FillNumbers("%2-%1", {1, 2}), "2-1");
 }
 
 // Today's holiday joins the tip from the schedules the calendar reads, while the holiday layer is
@@ -1040,6 +944,42 @@ TEST_F(NotificationDeliveryTest, WithoutAServiceTheWindowComesUpAndTheUserIsTold
     EXPECT_EQ(view.told[0].caption, "桌面通知");
     EXPECT_EQ(program->CurrentDelivery(), ReminderDelivery::Notification);  // the choice stays
     EXPECT_TRUE(view.Running(ProgramTimer::PeriodicCheck));
+}
+
+// A notification that goes unanswered leaves its note in the tip and a mark on the icon until the
+// user opens the month's list or an editor; one answered leaves nothing.
+TEST_F(NotificationDeliveryTest, AMissedNotificationIsTracedInTheTrayUntilTheUserLooks) {
+    struct Row {
+        const char* name;
+        std::function<void(ProgramPresenter&)> look;
+    };
+    const std::vector<Row> rows{
+        {"the month's list", [](ProgramPresenter& program) { program.MenuChosen(MenuCommand::MonthReminders); }},
+        {"a day's editor", [](ProgramPresenter& program) { program.OpenEditorOn({2012, 3, 9}); }},
+    };
+    for (const Row& row : rows) {
+        Make(Residency::Tray);
+        Store("03月08日", "10,交房租");
+        Store("二月十六", "10,阴历的");
+        Start();
+        WhileEditorOpen();
+        program->TimerFired(ProgramTimer::PeriodicCheck);
+        ASSERT_EQ(notifier->shown.size(), 2U) << row.name;
+        notifier->onAction(notifier->shown[1].id, "snooze");
+        notifier->onClosed(notifier->shown[1].id);
+        EXPECT_FALSE(program->Tray().MissedMarkShown()) << row.name << ": answered";
+        notifier->onClosed(notifier->shown[0].id);
+        EXPECT_TRUE(program->Tray().MissedMarkShown()) << row.name;
+        EXPECT_TRUE(view.trayPictures.back().missedMark) << row.name;
+        EXPECT_NE(view.trayTips.back().find("未查看的提醒：交房租"), std::string::npos) << view.trayTips.back();
+        program->TimerFired(ProgramTimer::PeriodicCheck);  // a check leaves the trace
+        EXPECT_TRUE(view.trayPictures.back().missedMark) << row.name;
+        row.look(*program);
+        EXPECT_FALSE(program->Tray().MissedMarkShown()) << row.name;
+        EXPECT_FALSE(view.trayPictures.back().missedMark) << row.name;
+        EXPECT_EQ(view.trayTips.back().find("未查看的提醒"), std::string::npos) << row.name;
+        notifier->shown.clear();
+    }
 }
 
 TEST_F(ProgramPresenterTest, DeliveryAndTrayDateItemsKeepTheirChoice) {

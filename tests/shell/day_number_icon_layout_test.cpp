@@ -18,6 +18,7 @@ TEST(DayNumberIconLayout, TheSixteenPixelDesign) {
     EXPECT_EQ(layout.leftRing, (IconRect{3, 0, 2, 4}));
     EXPECT_EQ(layout.rightRing, (IconRect{11, 0, 2, 4}));
     EXPECT_EQ(layout.number, (IconRect{2, 6, 12, 8}));
+    EXPECT_EQ(layout.missedMark, (IconRect{11, 0, 5, 5}));
 }
 
 // Every size a tray may ask for, at any scale: the parts stay in the icon and in order, the number
@@ -37,6 +38,12 @@ TEST(DayNumberIconLayout, PartsStayInPlaceAtEverySize) {
         EXPECT_GE(layout.number.y, layout.band.y + layout.band.height) << size;
         EXPECT_GE(layout.number.width, layout.number.height) << size;
         EXPECT_GE(layout.number.height, size / 2) << size;
+        // The missed mark: in the top right corner, a fifth of the icon or more, never on the number.
+        EXPECT_TRUE(Inside(layout.missedMark, icon)) << size;
+        EXPECT_EQ(layout.missedMark.x + layout.missedMark.width, size) << size;
+        EXPECT_EQ(layout.missedMark.y, 0) << size;
+        EXPECT_GE(layout.missedMark.width * 5, size) << size;
+        EXPECT_LT(layout.missedMark.y + layout.missedMark.height, layout.number.y) << size;
     }
 }
 
