@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calendarview/tray_tip.hpp"
+#include "platform/idle_memory.hpp"
 #include "presenter/export_action.hpp"
 #include "reminders/ics_file.hpp"
 #include "reminders/due_window.hpp"
@@ -102,6 +103,7 @@ ProgramPresenter::CloseAnswer ProgramPresenter::CloseRequested() {
     }
     ExitRequested = 1;
     view_.HideMainWindow();
+    platform::ReleaseIdleMemory();
     return CloseAnswer::Refuse;
 }
 
@@ -121,6 +123,7 @@ void ProgramPresenter::TimerFired(ProgramTimer timer) {
     case ProgramTimer::Hide:
         view_.StopTimer(ProgramTimer::Hide);
         view_.HideMainWindow();
+        platform::ReleaseIdleMemory();
         break;
     case ProgramTimer::TrayWatch:
         if (services_.trayAvailable && services_.trayAvailable()) TrayArrived();
