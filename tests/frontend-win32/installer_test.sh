@@ -180,7 +180,10 @@ wine taskkill /F /IM "$(basename "$unanswering")" >/dev/null 2>&1 || true
 stand_in_gone() { ! has_window "$(basename "$unanswering")"; }
 wait_for "the stand-in to end" stand_in_gone
 
-# OK over the real program: it ends, and the pages install over it.
+# OK over the real program: it ends, and the pages install over it (the Start-menu entry and a
+# schedule, taken away here, come back).
+first_schedule="$(echo "$schedules" | head -1)"
+rm -f "$start_menu/Qelmora.lnk" "$install_dir/$first_schedule"
 start_installed
 wine "$setup" >/dev/null 2>&1 &
 setup_pid=$!
@@ -195,6 +198,8 @@ for _ in $(seq 60); do
 done
 kill -0 "$setup_pid" 2>/dev/null && fail "the installer with its pages did not finish"
 cmp "$install_dir/qelmora.exe" "$build/frontend-win32/qelmora.exe" || fail "the install with its pages did not replace qelmora.exe"
+[ -f "$start_menu/Qelmora.lnk" ] || fail "the install with its pages made no Start-menu entry"
+cmp "$install_dir/$first_schedule" "$build/frontend-win32/$first_schedule" || fail "the install with its pages left out $first_schedule"
 cmp "$install_dir/UserInfo.ini" "$reminders" || fail "the install with its pages changed UserInfo.ini"
 
 # The uninstall of a running copy ends it first: nothing is left running or on disk.
