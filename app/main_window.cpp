@@ -28,6 +28,7 @@
 #include "app/day_number_icon.hpp"
 #include "app/editor_on_demand.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/icon_from_files.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
@@ -60,7 +61,8 @@ QIcon MenuPictureIcon(presenter::MenuPicture picture) {
     case MenuPicture::Exit: name = "exit"; break;
     case MenuPicture::None: return {};
     }
-    return QIcon(QStringLiteral(":/icons/menu/%1.png").arg(QLatin1String(name)));
+    const QString path = QStringLiteral(":/icons/menu/%1").arg(QLatin1String(name));
+    return IconFromFiles({{16, path + QStringLiteral(".png")}, {32, path + QStringLiteral("@2x.png")}});
 }
 
 presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Residency residency,
@@ -104,9 +106,7 @@ presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Resid
 }
 
 QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size));
-    return icon;
+    return IconFromSizedFiles(QStringLiteral(":/icons/%1-").arg(name) + QStringLiteral("%1.png"), sizes);
 }
 
 }  // namespace
@@ -167,7 +167,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
-    setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64, 128, 256}));
+    // The sizes a window manager draws a window's icon at (title bar, task bar, switcher), all of
+    // which X takes at once; larger views use the installed theme's icons of the desktop entry.
+    setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64}));
     setFixedSize(kClientSize);
     FillDesignedBackground(*this, look::clActiveBorder);
     CentreOnScreen(*this);

@@ -29,49 +29,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
-    "Usage:\n"
-    "  qelmora-cal                    this month as a grid\n"
-    "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
-    "  --no-traditional               with either grid: leave out the traditional festivals\n"
-    "  --no-holidays                  with either grid: leave out the 休 and 班 badges of the official\n"
-    "                                 days off and adjusted working days\n"
-    "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it, then its\n"
-    "                                 almanac (黄历) as the almanac window shows it\n"
-    "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
-    "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
-    "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
-    "                                 file, one tab-separated line each: key, kind, hour code, note\n"
-    "  qelmora-cal reminders add YYYY-MM-DD --solar|--lunar --hour all|10|12|17 NOTE\n"
-    "                                 save the date's reminder, as the reminder editor does\n"
-    "  qelmora-cal reminders delete YYYY-MM-DD --solar|--lunar\n"
-    "                                 delete the date's reminder of that kind\n"
-    "  qelmora-cal reminders next [N] the next N reminders from today (10 when N is omitted), one\n"
-    "                                 tab-separated line each: date, key, kind, hour code, note\n"
-    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT] [--holidays] [--festivals] [--terms]\n"
-    "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
-    "                                 iCalendar file for phone and web calendars, to OUT or the output;\n"
-    "                                 with all-day events for the official days off and adjusted working\n"
-    "                                 days, the festivals and the solar terms as asked\n"
-    "  qelmora-cal holidays [YEAR]    the official holiday schedule of YEAR (this year) as it is used\n"
-    "  qelmora-cal holidays import FILE\n"
-    "                                 check FILE (the common per-year JSON or the program's own format)\n"
-    "                                 and install it into the user's holiday folder\n"
-    "  qelmora-cal holidays update [--source TEMPLATE] [--timeout SECONDS] [YEAR...]\n"
-    "                                 fetch the schedules of the years (this and the next) from TEMPLATE,\n"
-    "                                 a URL in which {year} stands for the year, and install them\n"
-    "  qelmora-cal --help             this text\n"
-    "\n"
-    "add, delete, next and ics work on the program's own reminder file, or on FILE with --file FILE.\n"
-    "\n"
-    "The user's holiday folder ($XDG_DATA_HOME/Qelmora/holidays, %APPDATA%\\Qelmora\\holidays) holds\n"
-    "one YYYY.txt a year; its files take precedence over the ones installed with the program.\n"
-    "\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 on a wrong argument, a date\n"
-    "outside 1901-2050, a reminder the editor would refuse (with its message), a reminder file\n"
-    "that cannot be read or written, a holiday file refused by import (with the reason), or an\n"
-    "update in which a year failed (each named).\n";
-
 int Fail(std::string_view message) {
     std::cerr << "qelmora-cal: " << message << "\n" << Say(Text::TryHelp) << "\n";
     return kExitUsage;
@@ -172,7 +129,7 @@ int RunCommand(std::vector<std::string_view> args) {
     if (withoutHolidays && !isGrid) return Fail(Say(Text::NoHolidaysWithGridOnly));
     if (args.empty()) return ShowThisMonth(layers);
     if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << kUsage;
+        std::cout << Say(Text::Usage);
         return kExitOk;
     }
     if (args[0] == "--tsv") {

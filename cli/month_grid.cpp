@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendarview/month_view_model.hpp"
+#include "cli/terminal_texts.hpp"
 #include "engine/gregorian.hpp"
 
 namespace qelmora::cli {
@@ -66,7 +67,7 @@ std::string RenderMonthGrid(int year, int month, bool traditionalFestivals, cons
     }
     out.append("\n").append(view.dogDaysAnnouncement).append("    ").append(view.nineNinesAnnouncement).append("\n");
     if (MissesHolidaySchedule(holidays, year, todayYear)) {
-        out.append("尚未载入" + std::to_string(year) + "年的节假日安排，可用 qelmora-cal holidays update 更新。\n");
+        out.append(Say(Text::ScheduleNotLoadedNotice, {std::to_string(year)})).append("\n");
     }
     return out;
 }

@@ -1,7 +1,6 @@
 #include "cli/terminal_texts.hpp"
 
 #include <array>
-#include <vector>
 
 #include "platform/message_language.hpp"
 
@@ -81,31 +80,99 @@ constexpr std::array<TextForms, kTextCount> kTexts{{
      "warning: %1: lines %2 are not text in the file's encoding (GBK or UTF-8) and not listed; the file keeps them as "
      "they are",
      "警告：%1：第 %2 行不是文件编码（GBK 或 UTF-8）的文本，未列出；文件中的这些行保持原样"},
+    // The month grid's line when the current or the next year has no schedule loaded: the
+    // window's notice, with the terminal's way to update.
+    {Text::ScheduleNotLoadedNotice, "The holiday schedule of %1 is not loaded; update it with qelmora-cal holidays update.",
+     "尚未载入%1年的节假日安排，可用 qelmora-cal holidays update 更新。"},
+    {Text::Usage,
+    "Usage:\n"
+    "  qelmora-cal                    this month as a grid\n"
+    "  qelmora-cal YEAR MONTH         that month (YEAR 1901-2050, MONTH 1-12)\n"
+    "  --no-traditional               with either grid: leave out the traditional festivals\n"
+    "  --no-holidays                  with either grid: leave out the badges of the official days off\n"
+    "                                 and adjusted working days\n"
+    "  qelmora-cal day YYYY-MM-DD     that day as the calendar window's detail panel shows it, then its\n"
+    "                                 almanac as the almanac window shows it\n"
+    "  qelmora-cal --tsv FROM TO      one tab-separated line per date, FROM and TO as YYYY-MM-DD\n"
+    "                                 within 1901-01-01 to 2050-12-31, inclusive\n"
+    "  qelmora-cal reminders [FILE]   the reminders of FILE (UserInfo.ini), else of the program's own\n"
+    "                                 file, one tab-separated line each: key, kind, hour code, note\n"
+    "  qelmora-cal reminders add YYYY-MM-DD --solar|--lunar --hour all|10|12|17 NOTE\n"
+    "                                 save the date's reminder, as the reminder editor does\n"
+    "  qelmora-cal reminders delete YYYY-MM-DD --solar|--lunar\n"
+    "                                 delete the date's reminder of that kind\n"
+    "  qelmora-cal reminders next [N] the next N reminders from today (10 when N is omitted), one\n"
+    "                                 tab-separated line each: date, key, kind, hour code, note\n"
+    "  qelmora-cal ics [--from YEAR] [--years N] [-o OUT] [--holidays] [--festivals] [--terms]\n"
+    "                                 the reminders of N years from YEAR (this year, 10 years) as an\n"
+    "                                 iCalendar file for phone and web calendars, to OUT or the output;\n"
+    "                                 with all-day events for the official days off and adjusted working\n"
+    "                                 days, the festivals and the solar terms as asked\n"
+    "  qelmora-cal holidays [YEAR]    the official holiday schedule of YEAR (this year) as it is used\n"
+    "  qelmora-cal holidays import FILE\n"
+    "                                 check FILE (the common per-year JSON or the program's own format)\n"
+    "                                 and install it into the user's holiday folder\n"
+    "  qelmora-cal holidays update [--source TEMPLATE] [--timeout SECONDS] [YEAR...]\n"
+    "                                 fetch the schedules of the years (this and the next) from TEMPLATE,\n"
+    "                                 a URL in which {year} stands for the year, and install them\n"
+    "  qelmora-cal --help             this text\n"
+    "\n"
+    "add, delete, next and ics work on the program's own reminder file, or on FILE with --file FILE.\n"
+    "\n"
+    "The user's holiday folder ($XDG_DATA_HOME/Qelmora/holidays, %APPDATA%\\Qelmora\\holidays) holds\n"
+    "one YYYY.txt a year; its files take precedence over the ones installed with the program.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the output cannot be written, 2 on a wrong argument, a date\n"
+    "outside 1901-2050, a reminder the editor would refuse (with its message), a reminder file\n"
+    "that cannot be read or written, a holiday file refused by import (with the reason), or an\n"
+    "update in which a year failed (each named).\n",
+    "用法：\n"
+    "  qelmora-cal                    本月的月历\n"
+    "  qelmora-cal 年 月              该月的月历（年 1901-2050，月 1-12）\n"
+    "  --no-traditional               用于月历：不列出传统节日\n"
+    "  --no-holidays                  用于月历：不标出法定假日的“休”和调休上班日的“班”\n"
+    "  qelmora-cal day YYYY-MM-DD     该日的信息（与万年历窗口的详情栏相同），以及该日的黄历\n"
+    "                                 （与黄历窗口相同）\n"
+    "  qelmora-cal --tsv 起 止        每个日期一行、以制表符分隔的数据；起、止为 1901-01-01 至\n"
+    "                                 2050-12-31 之间 YYYY-MM-DD 形式的日期，包括两端\n"
+    "  qelmora-cal reminders [文件]   列出文件（UserInfo.ini）中的提醒，未给出时为程序自己的提醒\n"
+    "                                 文件；每条一行，以制表符分隔：键、种类、时刻代码、备注\n"
+    "  qelmora-cal reminders add YYYY-MM-DD --solar|--lunar --hour all|10|12|17 备注\n"
+    "                                 保存该日的提醒，与提醒编辑窗口相同\n"
+    "  qelmora-cal reminders delete YYYY-MM-DD --solar|--lunar\n"
+    "                                 删除该日该种类的提醒\n"
+    "  qelmora-cal reminders next [N] 从今天起的 N 条提醒（未给出 N 时为 10 条），每条一行，以\n"
+    "                                 制表符分隔：日期、键、种类、时刻代码、备注\n"
+    "  qelmora-cal ics [--from 年] [--years N] [-o 输出文件] [--holidays] [--festivals] [--terms]\n"
+    "                                 从该年起（默认今年）N 年（默认 10 年）的提醒，写成供手机和\n"
+    "                                 网页日历导入的 iCalendar 文件，写入输出文件或标准输出；按所给\n"
+    "                                 选项加入法定假日和调休上班日、节日、节气的全天事件\n"
+    "  qelmora-cal holidays [年]      该年（默认今年）所用的法定节假日安排\n"
+    "  qelmora-cal holidays import 文件\n"
+    "                                 检查文件（常见的每年一个的 JSON 格式或程序自己的格式），\n"
+    "                                 并安装到用户的节假日文件夹\n"
+    "  qelmora-cal holidays update [--source 模板] [--timeout 秒数] [年...]\n"
+    "                                 从模板（一个网址，其中的 {year} 代表年份）取得各年（默认今年\n"
+    "                                 和明年）的安排并安装\n"
+    "  qelmora-cal --help             本说明\n"
+    "\n"
+    "add、delete、next 和 ics 使用程序自己的提醒文件，或用 --file 文件 指定的文件。\n"
+    "\n"
+    "用户的节假日文件夹（$XDG_DATA_HOME/Qelmora/holidays，%APPDATA%\\Qelmora\\holidays）中每年\n"
+    "一个 YYYY.txt；其中的文件优先于随程序安装的文件。\n"
+    "\n"
+    "退出状态：成功为 0；输出无法写出为 1；参数有误、日期不在 1901-2050 年之内、提醒编辑窗口\n"
+    "也会拒绝的提醒（附其消息）、提醒文件无法读写、import 拒绝的节假日文件（附原因），或更新中\n"
+    "有年份失败（逐一列出）时为 2。\n"},
 }};
 
 const TextForms& FormsOf(Text text) { return kTexts[static_cast<std::size_t>(text)]; }
-
-std::string Filled(std::string_view form, std::initializer_list<std::string_view> arguments) {
-    const std::vector<std::string_view> values(arguments);
-    std::string text;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        const bool placeholder = form[i] == '%' && i + 1 < form.size() && form[i + 1] >= '1' && form[i + 1] <= '9';
-        const std::size_t index = placeholder ? static_cast<std::size_t>(form[i + 1] - '1') : 0;
-        if (placeholder && index < values.size()) {
-            text.append(values[index]);
-            ++i;
-        } else {
-            text += form[i];
-        }
-    }
-    return text;
-}
 
 }  // namespace
 
 std::string Say(Text text, std::initializer_list<std::string_view> arguments) {
     const TextForms& forms = FormsOf(text);
-    return Filled(platform::InMessageLanguage(forms.english, forms.chinese), arguments);
+    return platform::WithArguments(platform::InMessageLanguage(forms.english, forms.chinese), arguments);
 }
 
 std::string_view EnglishText(Text text) { return FormsOf(text).english; }

@@ -62,10 +62,12 @@ enum class Text {
     LunarKind,
     UndecodableLine,
     UndecodableLines,
+    ScheduleNotLoadedNotice,
+    Usage,
 };
 
 // The number of texts, for the table's test.
-inline constexpr int kTextCount = static_cast<int>(Text::UndecodableLines) + 1;
+inline constexpr int kTextCount = static_cast<int>(Text::Usage) + 1;
 
 // The text in the current message language, with %1, %2 … replaced by the arguments in order.
 [[nodiscard]] std::string Say(Text text, std::initializer_list<std::string_view> arguments = {});

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/gregorian.hpp"
+#include "holidays/holiday_texts.hpp"
 #include "holidays/text_character_classes.hpp"
 
 namespace qelmora::holidays {
@@ -42,26 +43,26 @@ bool IsBlankOrControl(char32_t value) { return IsSpaceSeparator(value) || IsCont
 }  // namespace
 
 std::optional<std::string> NameProblem(std::string_view name) {
-    if (name.empty()) return std::string("名称为空");
+    if (name.empty()) return Say(HolidayText::NameEmpty);
     std::size_t characters = 0;
     for (std::size_t offset = 0; offset < name.size(); ++characters) {
         const Utf8Character character = DecodeAt(name, offset);
         if (character.length == 0 || IsBlankOrControl(character.value)) {
-            return std::string("名称含有空白、控制字符或不是 UTF-8 文本");
+            return Say(HolidayText::NameBlankOrControl);
         }
         offset += character.length;
     }
-    if (characters > kMaxNameCharacters) return "名称过长（最多 " + std::to_string(kMaxNameCharacters) + " 个字）";
+    if (characters > kMaxNameCharacters) return Say(HolidayText::NameTooLong, {std::to_string(kMaxNameCharacters)});
     return std::nullopt;
 }
 
 std::optional<std::string> NoticeProblem(std::string_view notice) {
-    if (notice.empty()) return std::string("notice 的文字为空");
-    if (notice.size() > kMaxNoticeBytes) return "notice 的文字过长（最多 " + std::to_string(kMaxNoticeBytes) + " 字节）";
+    if (notice.empty()) return Say(HolidayText::NoticeEmpty);
+    if (notice.size() > kMaxNoticeBytes) return Say(HolidayText::NoticeTooLong, {std::to_string(kMaxNoticeBytes)});
     for (std::size_t offset = 0; offset < notice.size();) {
         const Utf8Character character = DecodeAt(notice, offset);
-        if (character.length == 0) return std::string("notice 的文字不是 UTF-8 文本");
-        if (IsControlOrFormatCharacter(character.value)) return std::string("notice 的文字含有控制字符或不可见的格式字符");
+        if (character.length == 0) return Say(HolidayText::NoticeNotUtf8);
+        if (IsControlOrFormatCharacter(character.value)) return Say(HolidayText::NoticeControl);
         offset += character.length;
     }
     return std::nullopt;
@@ -102,20 +103,20 @@ bool IsDateOfScheduleYear(const SolarDate& date, int year) {
 }
 
 std::optional<std::string> ScheduleProblem(const HolidayYear& year) {
-    if (!IsScheduleYear(year.year)) return "年份 " + std::to_string(year.year) + " 不在 1901 至 2050 年之内";
-    if (year.notices.size() > kMaxNotices) return "notice 过多（最多 " + std::to_string(kMaxNotices) + " 条）";
+    if (!IsScheduleYear(year.year)) return Say(HolidayText::YearOutsideRange, {std::to_string(year.year)});
+    if (year.notices.size() > kMaxNotices) return Say(HolidayText::TooManyNotices, {std::to_string(kMaxNotices)});
     for (const std::string& notice : year.notices) {
         if (auto problem = NoticeProblem(notice)) return problem;
     }
     for (std::size_t i = 0; i < year.days.size(); ++i) {
         const HolidayDay& day = year.days[i];
         if (!IsDateOfScheduleYear(day.date, year.year)) {
-            return "日期 " + IsoDate(day.date) + " 不属于 " + std::to_string(year.year) + " 年";
+            return Say(HolidayText::DateNotOfYear, {IsoDate(day.date), std::to_string(year.year)});
         }
-        if (const auto problem = NameProblem(day.name)) return IsoDate(day.date) + " 的" + *problem;
+        if (const auto problem = NameProblem(day.name)) return Say(HolidayText::ProblemOfDate, {IsoDate(day.date), *problem});
         if (i > 0 && !(year.days[i - 1].date < day.date)) {
-            return year.days[i - 1].date == day.date ? "日期 " + IsoDate(day.date) + " 出现两次"
-                                                     : "日期 " + IsoDate(day.date) + " 未按顺序排列";
+            return Say(year.days[i - 1].date == day.date ? HolidayText::DateTwice : HolidayText::DateOutOfOrder,
+                       {IsoDate(day.date)});
         }
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "holidays/holiday_checks.hpp"
+#include "holidays/holiday_texts.hpp"
 
 namespace qelmora::holidays {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxOriginCharacters = 200;
 ScheduleRead Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 std::string LineProblem(int number, std::string_view problem) {
-    return "第 " + std::to_string(number) + " 行：" + std::string(problem);
+    return Say(HolidayText::ProblemOfLine, {std::to_string(number), problem});
 }
 
 std::optional<int> ParseYearWord(std::string_view text) {
@@ -32,9 +33,9 @@ std::optional<int> ParseYearWord(std::string_view text) {
 // A valid schedule, or the first problem of it; the year also against the expected one.
 ScheduleRead Checked(HolidayYear year, std::optional<int> expectedYear) {
     if (expectedYear && year.year != *expectedYear) {
-        return Problem("数据是 " + std::to_string(year.year) + " 年的，不是 " + std::to_string(*expectedYear) + " 年的");
+        return Problem(Say(HolidayText::DataOfAnotherYear, {std::to_string(year.year), std::to_string(*expectedYear)}));
     }
-    if (year.days.size() > kMaxDays) return Problem("日期过多");
+    if (year.days.size() > kMaxDays) return Problem(Say(HolidayText::TooManyDays));
     if (auto problem = ScheduleProblem(year)) return Problem(std::move(*problem));
     return {std::move(year), {}};
 }
@@ -51,55 +52,55 @@ std::optional<std::string> ParseTextLine(std::string_view line, HolidayYear& yea
     const std::string_view word = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word == "year") {
-        if (yearSeen) return std::string("year 只能出现一次");
+        if (yearSeen) return Say(HolidayText::YearLineTwice);
         const auto number = ParseYearWord(rest);
-        if (!number) return std::string("year 后应为四位数字的年份");
+        if (!number) return Say(HolidayText::YearLineNeedsYear);
         year.year = *number;
         yearSeen = true;
         return std::nullopt;
     }
     if (word == "notice") {
         if (auto problem = NoticeProblem(rest)) return problem;
-        if (year.notices.size() == kMaxNotices) return "notice 过多（最多 " + std::to_string(kMaxNotices) + " 条）";
+        if (year.notices.size() == kMaxNotices) return Say(HolidayText::TooManyNotices, {std::to_string(kMaxNotices)});
         year.notices.emplace_back(rest);
         return std::nullopt;
     }
     const auto date = ParseIsoDate(word);
-    if (!date) return "无法识别的行：" + QuotedPart(line, kQuotedCharacters);
-    if (!yearSeen) return std::string("日期出现在 year 行之前");
+    if (!date) return Say(HolidayText::UnrecognisedLine, {QuotedPart(line, kQuotedCharacters)});
+    if (!yearSeen) return Say(HolidayText::DateBeforeYearLine);
     const std::size_t kindEnd = rest.find(' ');
     const std::string_view kind = rest.substr(0, kindEnd);
-    if (kind != kOffWord && kind != kWorkWord) return std::string("日期之后应为 off 或 work");
-    if (kindEnd == std::string_view::npos) return std::string("缺少节日名称");
+    if (kind != kOffWord && kind != kWorkWord) return Say(HolidayText::OffOrWorkExpected);
+    if (kindEnd == std::string_view::npos) return Say(HolidayText::HolidayNameMissing);
     year.days.push_back({*date, kind == kOffWord ? DayKind::Off : DayKind::Work, std::string(rest.substr(kindEnd + 1))});
     return std::nullopt;
 }
 
 std::string NoticeOfPaper(const nlohmann::json& paper) {
-    if (!paper.is_string()) throw std::invalid_argument("papers 的每一项应为文字");
+    if (!paper.is_string()) throw std::invalid_argument(Say(HolidayText::PaperNotText));
     std::string text = paper.get<std::string>();
-    if (const auto problem = NoticeProblem(text)) throw std::invalid_argument("papers 中的" + *problem);
+    if (const auto problem = NoticeProblem(text)) throw std::invalid_argument(Say(HolidayText::ProblemInPapers, {*problem}));
     return text;
 }
 
 HolidayDay DayOfJson(const nlohmann::json& entry, std::size_t index) {
-    const std::string where = "days 第 " + std::to_string(index + 1) + " 项";
-    if (!entry.is_object()) throw std::invalid_argument(where + "不是对象");
+    const std::string where = Say(HolidayText::DaysItem, {std::to_string(index + 1)});
+    if (!entry.is_object()) throw std::invalid_argument(Say(HolidayText::ItemNotObject, {where}));
     const auto name = entry.find("name");
     const auto date = entry.find("date");
     const auto off = entry.find("isOffDay");
-    if (name == entry.end() || !name->is_string()) throw std::invalid_argument(where + "缺少文字 name");
-    if (date == entry.end() || !date->is_string()) throw std::invalid_argument(where + "缺少文字 date");
-    if (off == entry.end() || !off->is_boolean()) throw std::invalid_argument(where + "缺少真假值 isOffDay");
+    if (name == entry.end() || !name->is_string()) throw std::invalid_argument(Say(HolidayText::ItemWithoutName, {where}));
+    if (date == entry.end() || !date->is_string()) throw std::invalid_argument(Say(HolidayText::ItemWithoutDate, {where}));
+    if (off == entry.end() || !off->is_boolean()) throw std::invalid_argument(Say(HolidayText::ItemWithoutOffDay, {where}));
     const auto parsed = ParseIsoDate(date->get<std::string>());
-    if (!parsed) throw std::invalid_argument(where + "的日期无效");
+    if (!parsed) throw std::invalid_argument(Say(HolidayText::ItemDateInvalid, {where}));
     return {*parsed, off->get<bool>() ? DayKind::Off : DayKind::Work, name->get<std::string>()};
 }
 
 }  // namespace
 
 ScheduleRead ParseHolidayText(std::string_view text, std::optional<int> expectedYear) {
-    if (text.size() > kMaxScheduleBytes) return Problem("文件过大");
+    if (text.size() > kMaxScheduleBytes) return Problem(Say(HolidayText::FileTooLarge));
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     HolidayYear year;
     bool yearSeen = false;
@@ -112,38 +113,38 @@ ScheduleRead ParseHolidayText(std::string_view text, std::optional<int> expected
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        if (HasControlCharacters(line)) return Problem(LineProblem(number, "含有控制字符"));
+        if (HasControlCharacters(line)) return Problem(LineProblem(number, Say(HolidayText::HoldsControlCharacters)));
         if (const auto problem = ParseTextLine(line, year, yearSeen)) return Problem(LineProblem(number, *problem));
-        if (year.days.size() > kMaxDays) return Problem("日期过多");
+        if (year.days.size() > kMaxDays) return Problem(Say(HolidayText::TooManyDays));
     }
-    if (!yearSeen) return Problem("缺少 year 行");
+    if (!yearSeen) return Problem(Say(HolidayText::YearLineMissing));
     return Checked(std::move(year), expectedYear);
 }
 
 ScheduleRead ParseHolidayJson(std::string_view text, std::optional<int> expectedYear) {
-    if (text.size() > kMaxScheduleBytes) return Problem("数据过大");
+    if (text.size() > kMaxScheduleBytes) return Problem(Say(HolidayText::DataTooLarge));
     const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) return Problem("不是有效的 JSON");
-    if (!document.is_object()) return Problem("JSON 的最外层应为对象");
+    if (document.is_discarded()) return Problem(Say(HolidayText::NotJson));
+    if (!document.is_object()) return Problem(Say(HolidayText::JsonNotObject));
     HolidayYear year;
     try {
         const auto number = document.find("year");
-        if (number == document.end() || !number->is_number_integer()) return Problem("缺少整数 year");
+        if (number == document.end() || !number->is_number_integer()) return Problem(Say(HolidayText::IntegerYearMissing));
         // An unsigned number above the largest signed one reads back as a negative one: the
         // number is judged and named as the document wrote it.
         const bool inRange = number->is_number_unsigned() ? number->get<unsigned long long>() <= 9999
                                                           : number->get<long long>() >= 0 && number->get<long long>() <= 9999;
         const int value = inRange ? static_cast<int>(number->get<long long>()) : 0;
-        if (!IsScheduleYear(value)) return Problem("年份 " + QuotedPart(number->dump(), 24) + " 不在 1901 至 2050 年之内");
+        if (!IsScheduleYear(value)) return Problem(Say(HolidayText::YearOutsideRange, {QuotedPart(number->dump(), 24)}));
         year.year = value;
         if (const auto papers = document.find("papers"); papers != document.end()) {
-            if (!papers->is_array()) return Problem("papers 应为数组");
-            if (papers->size() > kMaxNotices) return Problem("papers 过多（最多 " + std::to_string(kMaxNotices) + " 项）");
+            if (!papers->is_array()) return Problem(Say(HolidayText::PapersNotArray));
+            if (papers->size() > kMaxNotices) return Problem(Say(HolidayText::TooManyPapers, {std::to_string(kMaxNotices)}));
             for (const auto& paper : *papers) year.notices.push_back(NoticeOfPaper(paper));
         }
         const auto days = document.find("days");
-        if (days == document.end() || !days->is_array()) return Problem("缺少数组 days");
-        if (days->size() > kMaxDays) return Problem("日期过多");
+        if (days == document.end() || !days->is_array()) return Problem(Say(HolidayText::DaysArrayMissing));
+        if (days->size() > kMaxDays) return Problem(Say(HolidayText::TooManyDays));
         for (std::size_t i = 0; i < days->size(); ++i) year.days.push_back(DayOfJson((*days)[i], i));
     } catch (const std::exception& error) {
         return Problem(error.what());

@@ -4,6 +4,7 @@
 
 #include "holidays/holiday_checks.hpp"
 #include "holidays/holiday_file_format.hpp"
+#include "holidays/holiday_texts.hpp"
 #include "platform/app_folders.hpp"
 #include "platform/file_io.hpp"
 
@@ -26,10 +27,10 @@ FileLoad LoadFile(const std::filesystem::path& file, int year, platform::LinkPol
     switch (read.outcome) {
         case platform::ReadOutcome::Missing: return {};
         case platform::ReadOutcome::Read: break;
-        case platform::ReadOutcome::TooLarge: return {std::nullopt, "文件过大"};
+        case platform::ReadOutcome::TooLarge: return {std::nullopt, Say(HolidayText::FileTooLarge)};
         case platform::ReadOutcome::Folder:
-        case platform::ReadOutcome::NotRegularFile: return {std::nullopt, "不是普通文件（符号链接不被读取）"};
-        case platform::ReadOutcome::Failed: return {std::nullopt, "无法读取：" + read.reason};
+        case platform::ReadOutcome::NotRegularFile: return {std::nullopt, Say(HolidayText::NotRegularFileNoLinks)};
+        case platform::ReadOutcome::Failed: return {std::nullopt, Say(HolidayText::CannotReadBecause, {read.reason})};
     }
     ScheduleRead parsed = ParseHolidayText(read.bytes, year);
     if (!parsed.schedule) return {std::nullopt, std::move(parsed.problem)};
@@ -53,7 +54,7 @@ YearLoad LoadHolidayYear(const HolidayFolders& folders, int year) {
     candidates.emplace_back(folders.shipped / YearFileName(year), platform::LinkPolicy::Follow);
     for (const auto& [file, links] : candidates) {
         FileLoad loaded = LoadFile(file, year, links);
-        if (loaded.problem) load.problems.push_back(platform::DisplayPath(file) + "：" + *loaded.problem);
+        if (loaded.problem) load.problems.push_back(Say(HolidayText::ProblemOfFile, {platform::DisplayPath(file), *loaded.problem}));
         if (loaded.schedule) {
             load.schedule = std::move(loaded.schedule);
             load.file = file;
@@ -90,8 +91,8 @@ std::optional<std::string> InstallHolidayYear(const std::filesystem::path& userF
     // else it would replace a good file with one the program then refuses.
     const std::string text = FormatHolidayText(year, origin);
     const ScheduleRead readBack = ParseHolidayText(text, year.year);
-    if (!readBack.schedule) return "写成的文件无法读回（" + readBack.problem + "），未作改动";
-    if (*readBack.schedule != year) return std::string("写成的文件读回的内容不同，未作改动");
+    if (!readBack.schedule) return Say(HolidayText::WrittenFileUnreadable, {readBack.problem});
+    if (*readBack.schedule != year) return Say(HolidayText::WrittenFileDiffers);
     // A link in the year file's place is replaced by the file; its target stays as it is.
     return platform::ReplaceFileAtomically(userFolder / YearFileName(year.year), text, platform::LinkPolicy::NotFollowed);
 }

@@ -5,6 +5,7 @@
 #include "holidays/holiday_checks.hpp"
 #include "holidays/holiday_file_format.hpp"
 #include "holidays/holiday_store.hpp"
+#include "holidays/holiday_texts.hpp"
 #include "platform/file_io.hpp"
 
 namespace qelmora::holidays {
@@ -14,27 +15,26 @@ constexpr std::string_view kYearPlaceholder = "{year}";
 
 YearUpdate Failed(int year, std::string reason) { return {year, YearUpdateOutcome::Failed, 0, std::move(reason)}; }
 
-constexpr std::string_view kCancelledWords = "程序结束，更新已取消";
-
 std::string FailureWords(const platform::FetchResult& result) {
     switch (result.failure) {
-        case platform::FetchFailure::NoConnection: return "无法连接服务器";
-        case platform::FetchFailure::NameNotFound: return "找不到服务器（名称无法解析）";
-        case platform::FetchFailure::CertificateRefused: return "服务器的证书未通过检查";
-        case platform::FetchFailure::RedirectRefused: return "服务器的转向未被接受（转向 http 地址或转向过多）";
+        case platform::FetchFailure::NoConnection: return Say(HolidayText::NoConnection);
+        case platform::FetchFailure::NameNotFound: return Say(HolidayText::ServerNotFound);
+        case platform::FetchFailure::CertificateRefused: return Say(HolidayText::CertificateRefused);
+        case platform::FetchFailure::RedirectRefused: return Say(HolidayText::RedirectRefused);
         case platform::FetchFailure::Other: break;
     }
-    return result.reason.empty() ? std::string("无法取得数据") : "无法取得数据：" + QuotedPart(result.reason, 120);
+    return result.reason.empty() ? Say(HolidayText::CannotFetch)
+                                 : Say(HolidayText::CannotFetchBecause, {QuotedPart(result.reason, 120)});
 }
 
 std::string FetchProblem(const platform::FetchResult& result) {
     switch (result.outcome) {
         case platform::FetchOutcome::Fetched: return {};
-        case platform::FetchOutcome::HttpError: return "服务器答复 HTTP " + std::to_string(result.status);
-        case platform::FetchOutcome::TooLarge: return "数据超过 " + std::to_string(kMaxScheduleBytes / 1024) + " KB";
-        case platform::FetchOutcome::TimedOut: return "超时";
-        case platform::FetchOutcome::UnsupportedUrl: return "地址不是 http 或 https 地址";
-        case platform::FetchOutcome::Cancelled: return std::string(kCancelledWords);
+        case platform::FetchOutcome::HttpError: return Say(HolidayText::ServerAnsweredHttp, {std::to_string(result.status)});
+        case platform::FetchOutcome::TooLarge: return Say(HolidayText::DataOverKilobytes, {std::to_string(kMaxScheduleBytes / 1024)});
+        case platform::FetchOutcome::TimedOut: return Say(HolidayText::TimedOut);
+        case platform::FetchOutcome::UnsupportedUrl: return Say(HolidayText::NotHttpAddress);
+        case platform::FetchOutcome::Cancelled: return Say(HolidayText::UpdateCancelled);
         case platform::FetchOutcome::Failed: break;
     }
     return FailureWords(result);
@@ -54,10 +54,10 @@ YearUpdate UpdateYear(int year, std::string_view urlTemplate, const ScheduleFetc
     if (fetched.outcome != platform::FetchOutcome::Fetched) return Failed(year, FetchProblem(fetched));
     if (fetched.body.size() > kMaxScheduleBytes) return Failed(year, FetchProblem({platform::FetchOutcome::TooLarge, 0, {}, {}, {}}));
     const ScheduleRead read = ParseHolidaySchedule(fetched.body, year);
-    if (!read.schedule) return Failed(year, "数据无效：" + read.problem);
+    if (!read.schedule) return Failed(year, Say(HolidayText::InvalidData, {read.problem}));
     if (read.schedule->days.empty()) return {year, YearUpdateOutcome::NotPublished, 0, {}};
     if (const auto failure = InstallHolidayYear(userFolder, *read.schedule, url)) {
-        return Failed(year, "无法写入 " + platform::DisplayPath(userFolder / YearFileName(year)) + "：" + *failure);
+        return Failed(year, Say(HolidayText::CannotWriteFile, {platform::DisplayPath(userFolder / YearFileName(year)), *failure}));
     }
     return {year, YearUpdateOutcome::Installed, read.schedule->days.size(), {}};
 }
@@ -69,13 +69,13 @@ ScheduleFetcher HttpScheduleFetcher(std::chrono::milliseconds timeout) {
 }
 
 std::optional<std::string> SourceProblem(std::string_view urlTemplate) {
-    if (urlTemplate.find(kYearPlaceholder) == std::string_view::npos) return std::string("来源地址中没有 {year}");
-    if (!platform::IsFetchableUrl(SourceUrl(urlTemplate, 2026))) return std::string("来源地址不是 http 或 https 地址");
+    if (urlTemplate.find(kYearPlaceholder) == std::string_view::npos) return Say(HolidayText::SourceWithoutYear);
+    if (!platform::IsFetchableUrl(SourceUrl(urlTemplate, 2026))) return Say(HolidayText::SourceNotHttp);
     // Every year is fetched from the one server: the year stands in the path or the query only.
     const std::size_t hostStart = urlTemplate.find("//") + 2;
     const std::size_t hostEnd = urlTemplate.find_first_of("/?#", hostStart);
     if (urlTemplate.substr(hostStart, hostEnd - hostStart).find(kYearPlaceholder) != std::string_view::npos) {
-        return std::string("{year} 不能出现在服务器名中");
+        return Say(HolidayText::YearInServerName);
     }
     return std::nullopt;
 }
@@ -106,26 +106,27 @@ std::vector<YearUpdate> UpdateHolidayYears(const std::vector<int>& years, std::s
                                            const ScheduleFetcher& fetch, const std::filesystem::path& userFolder) {
     std::vector<YearUpdate> updates;
     const auto problem = SourceProblem(urlTemplate);
+    const std::string cancelledWords = Say(HolidayText::UpdateCancelled);
     bool cancelled = false;
     for (const int year : years) {
         // Once the program abandoned its requests, the years left are not asked for.
-        if (cancelled) updates.push_back(Failed(year, std::string(kCancelledWords)));
+        if (cancelled) updates.push_back(Failed(year, cancelledWords));
         else if (problem) updates.push_back(Failed(year, *problem));
-        else if (!IsScheduleYear(year)) updates.push_back(Failed(year, "年份不在 1901 至 2050 年之内"));
+        else if (!IsScheduleYear(year)) updates.push_back(Failed(year, Say(HolidayText::YearNotInRange)));
         else updates.push_back(UpdateYear(year, urlTemplate, fetch, userFolder));
-        cancelled = cancelled || updates.back().reason == kCancelledWords;
+        cancelled = cancelled || updates.back().reason == cancelledWords;
     }
     return updates;
 }
 
 std::string YearUpdateMessage(const YearUpdate& update) {
-    const std::string year = std::to_string(update.year) + "年：";
+    const std::string year = std::to_string(update.year);
     switch (update.outcome) {
-        case YearUpdateOutcome::Installed: return year + "已更新（" + std::to_string(update.days) + " 天）";
-        case YearUpdateOutcome::NotPublished: return year + "尚未发布，未作改动";
+        case YearUpdateOutcome::Installed: return Say(HolidayText::YearUpdated, {year, std::to_string(update.days)});
+        case YearUpdateOutcome::NotPublished: return Say(HolidayText::YearNotPublished, {year});
         case YearUpdateOutcome::Failed: break;
     }
-    return year + "未更新：" + update.reason;
+    return Say(HolidayText::YearNotUpdated, {year, update.reason});
 }
 
 std::string UpdateReport(const std::vector<YearUpdate>& updates) {

@@ -1,6 +1,7 @@
 #include "platform/message_language.hpp"
 
 #include <atomic>
+#include <vector>
 
 namespace qelmora::platform {
 namespace {
@@ -25,6 +26,22 @@ void SetMessageLanguage(MessageLanguage language) {
 
 std::string_view InMessageLanguage(std::string_view english, std::string_view chinese) {
     return CurrentMessageLanguage() == MessageLanguage::Chinese ? chinese : english;
+}
+
+std::string WithArguments(std::string_view form, std::initializer_list<std::string_view> arguments) {
+    const std::vector<std::string_view> values(arguments);
+    std::string text;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const bool placeholder = form[i] == '%' && i + 1 < form.size() && form[i + 1] >= '1' && form[i + 1] <= '9';
+        const std::size_t index = placeholder ? static_cast<std::size_t>(form[i + 1] - '1') : 0;
+        if (placeholder && index < values.size()) {
+            text.append(values[index]);
+            ++i;
+        } else {
+            text += form[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace qelmora::platform

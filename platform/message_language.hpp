@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 // The language of the messages that the platform layer, the reminder store and the terminal
@@ -20,5 +22,9 @@ void SetMessageLanguage(MessageLanguage language);
 
 // The one of the two forms of a message that the current language asks for.
 [[nodiscard]] std::string_view InMessageLanguage(std::string_view english, std::string_view chinese);
+
+// A message's form with %1, %2 … replaced by the arguments in order, each argument taken as it is
+// (a "%1" inside an argument stays); a placeholder without an argument stays too.
+[[nodiscard]] std::string WithArguments(std::string_view form, std::initializer_list<std::string_view> arguments);
 
 }  // namespace qelmora::platform

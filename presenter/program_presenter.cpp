@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/idle_memory.hpp"
 #include "reminders/due_window.hpp"
 #include "reminders/reminder_keys.hpp"
 
@@ -85,6 +86,7 @@ ProgramPresenter::CloseAnswer ProgramPresenter::CloseRequested() {
     }
     ExitRequested = 1;
     view_.HideMainWindow();
+    platform::ReleaseIdleMemory();
     return CloseAnswer::Refuse;
 }
 
@@ -104,6 +106,7 @@ void ProgramPresenter::TimerFired(ProgramTimer timer) {
     case ProgramTimer::Hide:
         view_.StopTimer(ProgramTimer::Hide);
         view_.HideMainWindow();
+        platform::ReleaseIdleMemory();
         break;
     case ProgramTimer::TrayWatch:
         if (services_.trayAvailable && services_.trayAvailable()) TrayArrived();

@@ -120,7 +120,7 @@ class HolidaysCommandTest(unittest.TestCase):
             "malformed.json": (b'{"year": 2026, "days": [', "JSON"),
             "twice.json": (b'{"year": 2026, "days": [{"name": "a", "date": "2026-01-01", "isOffDay": true},'
                            b'{"name": "b", "date": "2026-01-01", "isOffDay": false}]}', "2026-01-01"),
-            "blank-name.txt": (b"year 2026\n2026-01-01 off \n", "\u540d\u79f0"),
+            "blank-name.txt": (b"year 2026\n2026-01-01 off \n", "2026-01-01: the name is empty"),
             "outside.txt": (b"year 2026\n2025-06-01 off x\n", "2025-06-01"),
             "empty.json": (NOT_PUBLISHED, "not yet published"),
             "huge.json": (OVERSIZED, "larger than 64 KB"),
@@ -162,13 +162,13 @@ class HolidaysCommandTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
         self.assertIn("2028, 2029, 2031, 2032, 2033, 2035", result.stderr)
         lines = result.stdout.splitlines()
-        self.assertEqual(lines[0], "2026年：已更新（39 天）")
-        self.assertEqual(lines[1], "2027年：尚未发布，未作改动")
-        self.assertEqual(lines[4], "2030年：尚未发布，未作改动")  # an HTTP 404
-        self.assertEqual(lines[8], "2034年：已更新（1 天）")
+        self.assertEqual(lines[0], "2026: updated (39 days)")
+        self.assertEqual(lines[1], "2027: not yet published; nothing was changed")
+        self.assertEqual(lines[4], "2030: not yet published; nothing was changed")  # an HTTP 404
+        self.assertEqual(lines[8], "2034: updated (1 days)")
         failed = [lines[2], lines[3], lines[5], lines[6], lines[7], lines[9]]
-        for line, reason in zip(failed, ("JSON", "64 KB", "超时", "64 KB", "转向未被接受", "papers 过多")):
-            self.assertIn("未更新", line)
+        for line, reason in zip(failed, ("JSON", "64 KB", "timed out", "64 KB", "redirect was refused", "too many papers")):
+            self.assertIn("not updated", line)
             self.assertIn(reason, line)
         self.assertNotIn("HTTP", result.stdout)
         self.assertEqual(bashrc.read_bytes(), b"export PATH=$HOME/bin:$PATH\n")
@@ -181,10 +181,8 @@ class HolidaysCommandTest(unittest.TestCase):
         self.assertEqual([p.name for p in self.user.iterdir() if p.name.startswith(".")], [])
 
     def test_messages_speak_the_locales_language(self):
-        """Each of the terminal's own messages, under a Chinese locale and under C: one language.
-
-        The reasons a holiday schedule is refused for are Chinese in every locale, as the
-        schedules themselves are."""
+        """Each of the terminal's own messages, under a Chinese locale and under C: one language,
+        the reasons a holiday schedule is refused for and the lines of an update included."""
         bad = self.root / "bad.json"
         bad.write_bytes(b'{"year": 2026, "days": [')
         cases = [
@@ -205,25 +203,48 @@ class HolidaysCommandTest(unittest.TestCase):
             ("ics", "--years", "0"),
             ("ics", "--bogus"),
         ]
-        holiday_reasons = [("holidays", "import", str(bad)), ("holidays", "update", "--source", "ftp://127.0.0.1/{year}")]
         chinese = dict(self.env, LC_ALL="zh_CN.UTF-8")
-        english_words = re.compile(r"\b(the|is|not|takes|no|cannot|nothing|unknown|unexpected|lies|needs|Try)\b")
+        english_words = re.compile(r"\b(the|is|not|takes|no|cannot|nothing|unknown|unexpected|lies|needs|Try|updated)\b")
+
+        def assert_one_language(args, zh_text, c_text):
+            for line in zh_text.splitlines():
+                # The store's specified headline stays as it is; the reason after it is Chinese.
+                line = line.replace("qelmora-cal", "").replace("Unable to read ", "")
+                if not line.strip():
+                    continue
+                self.assertRegex(line, "[\u4e00-\u9fff]", args)
+                words = re.sub(r"--[a-z-]+", "", line.replace(str(self.root), ""))  # the options' own names
+                self.assertNotRegex(words, english_words, args)
+            self.assertNotRegex(c_text, "[\u4e00-\u9fff]", args)
+
         for args in cases:
             zh = self.run_cal(*args, env=chinese)
             c = self.run_cal(*args)
             self.assertEqual(zh.returncode, 2, args)
             self.assertEqual(c.returncode, 2, args)
-            for line in zh.stderr.splitlines():
-                # The store's specified headline stays as it is; the reason after it is Chinese.
-                line = line.replace("qelmora-cal", "").replace("Unable to read ", "")
-                self.assertRegex(line, "[\u4e00-\u9fff]", args)
-                words = re.sub(r"--[a-z-]+", "", line.replace(str(self.root), ""))  # the options' own names
-                self.assertNotRegex(words, english_words, args)
-            # The schedule checks' reasons (after the last colon) are Chinese only.
-            english = c.stderr if args not in holiday_reasons else c.stderr.rsplit(": ", 1)[0]
-            self.assertNotRegex(english, "[\u4e00-\u9fff]", args)
+            assert_one_language(args, zh.stderr, c.stderr)
 
-    def test_update_failures_read_as_words_under_a_chinese_locale(self):
+        # What succeeds speaks too: the help, and the notice of a year without a schedule.
+        zh, c = self.run_cal("--help", env=chinese), self.run_cal("--help")
+        self.assertEqual((zh.returncode, c.returncode), (0, 0))
+        self.assertTrue(zh.stdout.startswith("用法："), zh.stdout)
+        self.assertTrue(c.stdout.startswith("Usage:"), c.stdout)
+        # Both name every command and option.
+        commands = re.compile(r"qelmora-cal(?: [a-z]+)*|--[a-z-]+")
+        self.assertEqual(set(commands.findall(zh.stdout)), set(commands.findall(c.stdout)))
+        zh, c = self.run_cal("holidays", "2050", env=chinese), self.run_cal("holidays", "2050")
+        self.assertEqual((zh.returncode, c.returncode, zh.stdout, c.stdout), (0, 0, "", ""))
+        assert_one_language(("holidays", "2050"), zh.stderr, c.stderr)
+
+        # A schedule file the store refuses: the line that passes over it, in either language.
+        self.user.mkdir(parents=True)
+        (self.user / "2040.txt").write_bytes(b"year 2040\n2040-01-01 sometimes x\n")
+        zh, c = self.run_cal("holidays", "2040", env=chinese), self.run_cal("holidays", "2040")
+        self.assertIn("日期之后应为 off 或 work", zh.stderr)
+        self.assertIn("a date must be followed by off or work", c.stderr)
+        assert_one_language(("holidays", "2040"), zh.stderr, c.stderr)
+
+    def test_update_failures_read_as_words_in_either_language(self):
         server = ScheduleServer()
         thread = threading.Thread(target=server.serve_forever)
         thread.start()
@@ -234,10 +255,12 @@ class HolidaysCommandTest(unittest.TestCase):
             closed_port = closed.getsockname()[1]
             closed.close()  # nothing listens there now
             chinese = dict(self.env, LC_ALL="zh_CN.UTF-8")
-            result = self.run_cal("holidays", "update", "--source", source, "--timeout", "5",
-                                  "2027", "2028", "2030", "2033", env=chinese)
-            refused = self.run_cal("holidays", "update", "--source",
-                                   "http://127.0.0.1:%d/{year}.json" % closed_port, "2026", env=chinese)
+            years = ("2027", "2028", "2030", "2033")
+            result = self.run_cal("holidays", "update", "--source", source, "--timeout", "5", *years, env=chinese)
+            english = self.run_cal("holidays", "update", "--source", source, "--timeout", "5", *years)
+            closed_source = "http://127.0.0.1:%d/{year}.json" % closed_port
+            refused = self.run_cal("holidays", "update", "--source", closed_source, "2026", env=chinese)
+            refused_english = self.run_cal("holidays", "update", "--source", closed_source, "2026")
         finally:
             server.released.set()
             server.shutdown()
@@ -252,6 +275,15 @@ class HolidaysCommandTest(unittest.TestCase):
         self.assertEqual(result.stderr, "qelmora-cal: 未更新：2028, 2033\n")
         self.assertEqual(refused.stdout, "2026年：未更新：无法连接服务器\n")
         self.assertEqual(refused.stderr, "qelmora-cal: 未更新：2026\n")
+        self.assertEqual(english.stdout.splitlines(), [
+            "2027: not yet published; nothing was changed",
+            "2028: not updated: invalid data: not valid JSON",
+            "2030: not yet published; nothing was changed",
+            "2033: not updated: the server's redirect was refused (to an http address, or too many)",
+        ])
+        self.assertEqual(english.stderr, "qelmora-cal: not updated: 2028, 2033\n")
+        self.assertEqual(refused_english.stdout, "2026: not updated: no connection to the server\n")
+        self.assertEqual(refused_english.stderr, "qelmora-cal: not updated: 2026\n")
 
     def test_update_refuses_a_source_without_year_or_of_another_scheme(self):
         for source in ("http://127.0.0.1:9/2026.json", "file:///etc/{year}", "ftp://127.0.0.1/{year}"):

@@ -8,6 +8,7 @@
 
 #include "calendarview/month_view_model.hpp"
 #include "engine/gregorian.hpp"
+#include "platform/message_language.hpp"
 
 namespace qelmora::cli {
 namespace {
@@ -110,11 +111,19 @@ TEST(MonthGrid, HolidayBadgesFollowTheDayNumber) {
     EXPECT_EQ(RenderMonthGrid(2026, 2, true, HolidayLayer{false, &schedule}, 2026), RenderMonthGrid(2026, 2));
 }
 
+// The window's notice, with the terminal's way to update, in the locale's language.
 TEST(MonthGrid, AMissingScheduleOfTheNextYearIsSaidBelowTheGrid) {
     const holidays::HolidaySchedule schedule = SpringFestival2026();
+    platform::SetMessageLanguage(platform::MessageLanguage::Chinese);
     const std::string next = RenderMonthGrid(2027, 2, true, HolidayLayer{true, &schedule}, 2026);
-    EXPECT_NE(next.find("尚未载入2027年的节假日安排，可用 qelmora-cal holidays update 更新。"), std::string::npos) << next;
+    platform::SetMessageLanguage(platform::MessageLanguage::English);
+    const std::string english = RenderMonthGrid(2027, 2, true, HolidayLayer{true, &schedule}, 2026);
+    platform::SetMessageLanguage(platform::LocaleMessageLanguage());
+    EXPECT_NE(next.find("\n尚未载入2027年的节假日安排，可用 qelmora-cal holidays update 更新。\n"), std::string::npos) << next;
     EXPECT_EQ(next.find("托盘"), std::string::npos) << next;
+    EXPECT_NE(english.find("\nThe holiday schedule of 2027 is not loaded; update it with qelmora-cal holidays update.\n"),
+              std::string::npos)
+        << english;
     EXPECT_EQ(RenderMonthGrid(2005, 2, true, HolidayLayer{true, &schedule}, 2026), RenderMonthGrid(2005, 2));
 }
 
