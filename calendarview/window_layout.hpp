@@ -178,6 +178,10 @@ struct SlotCaption {
 // text is at least 4.5:1 on either fill and each fill at least 3:1 against the silver cells and
 // the amber selection; the badge draws its own colours, so a dark desktop palette changes nothing.
 inline constexpr Box kHolidayBadge{kTodayFrameWidth, kTodayFrameWidth, 13, 13};
+// Beside a badge the day number (the caption's first line) is centred in the room right of the
+// badge, so that badge and number read as one group about the cell's middle instead of a number
+// pushed to one side of it; the name line below stays centred on the whole cell.
+inline constexpr int kHolidayNumberIndent = kHolidayBadge.Right();
 inline constexpr int kHolidayBadgeTextPixels = 11;
 inline constexpr Rgb kHolidayOffBadge{0, 110, 50};
 inline constexpr Rgb kHolidayWorkBadge{80, 80, 80};

@@ -585,6 +585,42 @@ TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
     }
 }
 
+// The leap-year cell's two lines (" 闰 " over "4月") stand apart at every DPI: between the rows of
+// blue ink of the one and of the other lie rows without any, and neither is cut by the cell.
+TEST_F(CalendarWindowTest, TheLeapYearCellsTwoLinesStandApart) {
+    ASSERT_EQ(CaptionOf(kLeapYearCell), L" 闰 \n4月");
+    for (const UINT dpi : {96u, 144u}) {
+        calendar.ApplyDpi(dpi);
+        const RECT outer = Scaled(RECT{0, 0, 600, 460}, dpi);
+        SetWindowPos(host, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(Cell(kLeapYearCell), &client);
+        const Drawn drawn(Cell(kLeapYearCell));
+        std::vector<bool> inked;
+        for (int y = 0; y < client.bottom; ++y) {
+            bool any = false;
+            for (int x = 0; x < client.right && !any; ++x) {
+                const COLORREF pixel = drawn.At(x, y);  // blue ink, also where smoothing blends it into the grey
+                any = GetBValue(pixel) > GetRValue(pixel) + 40;
+            }
+            inked.push_back(any);
+        }
+        // Runs of inked rows: the first line's, then the second's.
+        std::vector<std::pair<int, int>> runs;
+        for (int y = 0; y < client.bottom; ++y) {
+            if (!inked[static_cast<std::size_t>(y)]) continue;
+            if (runs.empty() || runs.back().second != y - 1) runs.emplace_back(y, y);
+            runs.back().second = y;
+        }
+        ASSERT_EQ(runs.size(), 2u) << "at " << dpi << " DPI";
+        EXPECT_GE(runs[1].first - runs[0].second - 1, Scaled(2, dpi)) << "rows between the lines at " << dpi << " DPI";
+        EXPECT_GT(runs[0].first, 0) << "the first line whole at " << dpi << " DPI";
+        EXPECT_LT(runs[1].second, client.bottom - 1) << "the second line whole at " << dpi << " DPI";
+        testing::SaveScreenshotIfAsked(host, dpi == 96 ? L"windows-calendar-2012-03" : L"windows-calendar-2012-03-144dpi");
+    }
+    calendar.ApplyDpi(96);
+}
+
 }  // namespace
 }  // namespace qelmora::win32ui
 
