@@ -621,6 +621,43 @@ TEST_F(CalendarWindowTest, TheLeapYearCellsTwoLinesStandApart) {
     calendar.ApplyDpi(96);
 }
 
+// Beside a 休/班 badge the day number is centred in the room right of the badge, so badge and
+// number read as one group about the cell's middle; the name line stays centred on the cell.
+TEST_F(CalendarWindowTest, BesideABadgeTheNumberIsCentredInTheRoomTheBadgeLeaves) {
+    HWND cell = Cell(20);
+    SetLabelCaption(cell, L"15\n廿八");
+    const int indent = Scaled(layout::kHolidayNumberIndent, calendar.Dpi());
+    // The left and right edge of the dark ink in the rows, right of fromColumn.
+    const auto inkColumns = [&](bool upper, int fromColumn) {
+        RECT client{};
+        GetClientRect(cell, &client);
+        const Drawn drawn(cell);
+        std::pair<int, int> ink{client.right, -1};
+        for (int y = upper ? 0 : client.bottom / 2; y < (upper ? client.bottom / 2 : client.bottom); ++y) {
+            for (int x = fromColumn; x < client.right; ++x) {
+                const COLORREF pixel = drawn.At(x, y);
+                if (GetRValue(pixel) > 110 || GetGValue(pixel) > 110 || GetBValue(pixel) > 110) continue;
+                ink = {std::min(ink.first, x), std::max(ink.second, x)};
+            }
+        }
+        return ink;
+    };
+    RECT client{};
+    GetClientRect(cell, &client);
+    const std::pair<int, int> plainNumber = inkColumns(true, indent);
+    const std::pair<int, int> plainName = inkColumns(false, 0);
+    const layout::Box& place = layout::kHolidayBadge;
+    SetLabelBadge(cell, LabelBadge{L"休", Colour(layout::kHolidayOffBadge), Colour(layout::kHolidayBadgeText), place.left,
+                                   place.top, place.width, layout::kHolidayBadgeTextPixels, InstalledFaceName(Face::HeiTi)});
+    const std::pair<int, int> badgedNumber = inkColumns(true, indent);
+    const std::pair<int, int> badgedName = inkColumns(false, 0);
+    ASSERT_GE(plainNumber.second, 0);
+    ASSERT_GE(badgedNumber.second, 0);
+    EXPECT_NEAR(plainNumber.first + plainNumber.second + 1, client.right, 2) << "without a badge: the cell's middle";
+    EXPECT_NEAR(badgedNumber.first + badgedNumber.second + 1, indent + client.right, 2);
+    EXPECT_EQ(badgedName, plainName) << "the name line does not move";
+}
+
 }  // namespace
 }  // namespace qelmora::win32ui
 
