@@ -653,8 +653,10 @@ TEST_F(CalendarWindowTest, BesideABadgeTheNumberIsCentredInTheRoomTheBadgeLeaves
     const std::pair<int, int> badgedName = inkColumns(false, 0);
     ASSERT_GE(plainNumber.second, 0);
     ASSERT_GE(badgedNumber.second, 0);
-    EXPECT_NEAR(plainNumber.first + plainNumber.second + 1, client.right, 2) << "without a badge: the cell's middle";
-    EXPECT_NEAR(badgedNumber.first + badgedNumber.second + 1, indent + client.right, 2);
+    // Twice the ink's middle, within the glyphs' side bearings.
+    const int tolerance = Scaled(2, calendar.Dpi());
+    EXPECT_NEAR(plainNumber.first + plainNumber.second + 1, client.right, tolerance) << "without a badge: the cell's middle";
+    EXPECT_NEAR(badgedNumber.first + badgedNumber.second + 1, indent + client.right, tolerance);
     EXPECT_EQ(badgedName, plainName) << "the name line does not move";
 }
 
