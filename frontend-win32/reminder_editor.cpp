@@ -98,13 +98,10 @@ void ReminderEditor::BuildControls() {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(item))), instance, nullptr);
     };
     const auto hourCaption = [](EditorItem item) {
-        switch (item) {
-        case EditorItem::EveryFullHour: return Wide(reminders::HourChoiceCaption(HourChoice::EveryFullHour));
-        case EditorItem::TenOClock: return Wide(reminders::HourChoiceCaption(HourChoice::TenOClock));
-        case EditorItem::NoonTwelve: return Wide(reminders::HourChoiceCaption(HourChoice::NoonTwelve));
-        case EditorItem::SeventeenOClock: return Wide(reminders::HourChoiceCaption(HourChoice::SeventeenOClock));
-        default: return std::wstring();
+        for (const auto& [id, hour] : kHourButtons) {
+            if (id == IdOf(item)) return Wide(reminders::HourChoiceCaption(hour));
         }
+        return std::wstring();
     };
     make(L"BUTTON", EditorItem::KindGroup, Wide(presenter::kKindGroupCaption), BS_GROUPBOX);
     // Made in the keyboard's order; the first control of each group starts it (WS_GROUP): the

@@ -443,6 +443,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
             LOGBRUSH fill{};
             if (brush != nullptr) GetObjectW(brush, sizeof(fill), &fill);
             read.background = fill.lbColor;
+            if (append != nullptr) SaveScreenshotIfAsked(box, L"windows-about-box");
             if (append != nullptr) SendMessageW(GetDlgItem(box, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>((read.text + append).c_str()));
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         };
