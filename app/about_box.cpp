@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "calendarview/about_box_layout.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -12,34 +13,31 @@
 namespace qelmora {
 namespace {
 
-// The system colour of an active title bar.
-const QColor kActiveCaption{153, 180, 209};
-// Client area that holds the memo (8, 8; 449 × 321) and the button (184, 336; 129 × 41).
-constexpr QSize kClientSize{465, 385};
-
-QFont SongTiPixels(int pixels) {
-    QFont font(look::kSongTi);
-    font.setPixelSize(pixels);
+QFont AboutFont() {
+    QFont font = look::FaceFont(layout::kAboutFace, 9);
+    font.setPixelSize(layout::kAboutFontPixels);
     return font;
 }
+
+QRect PlaceOf(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
 }  // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Memo1(new QPlainTextEdit(this)), Button1(new QPushButton(this)) {
     setWindowTitle(Text(kAboutCaption));
-    resize(kClientSize);
+    resize(layout::kAboutClient.width, layout::kAboutClient.height);
     FloatAtItsSizeOnWayland(*this);
-    FillDesignedBackground(*this, kActiveCaption);
+    FillDesignedBackground(*this, look::Colour(layout::kAboutBackground));
 
-    Memo1->setGeometry(8, 8, 449, 321);
-    Memo1->setFont(SongTiPixels(16));
+    Memo1->setGeometry(PlaceOf(layout::kAboutText));
+    Memo1->setFont(AboutFont());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(Text(kAboutText));
 
-    Button1->setGeometry(184, 336, 129, 41);
-    Button1->setFont(SongTiPixels(16));
+    Button1->setGeometry(PlaceOf(layout::kAboutCloseButton));
+    Button1->setFont(AboutFont());
     Button1->setText(Text(kAboutCloseCaption));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 

@@ -17,6 +17,7 @@
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/user_message.hpp"
 #include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
@@ -333,10 +334,9 @@ void xDate::FitLeapYearCell() {
     // The fit depends on the text alone, of which there are few: a month step seldom changes it.
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
-    constexpr int kSmallestPoints = 8;
     QFont font = look::FaceFont(layout::kLeapYearFace, layout::kLeapYearPoints);
     const QSize room = cell->contentsRect().size();
-    for (int points = layout::kLeapYearPoints; points > kSmallestPoints; --points) {
+    for (int points = layout::kLeapYearPoints; points > layout::kLeapYearSmallestPoints; --points) {
         font.setPointSize(points);
         const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), Qt::AlignCenter, cell->text());
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
@@ -366,8 +366,8 @@ void xDate::SetClockTexts(const ClockTexts& texts) {
     SetCaption(CalendarCells[cell::ClockLabel], texts.clock);
 }
 
-void xDate::ShowMessage(const std::string& text) {
-    QMessageBox::information(CalendarControls[control::CalendarPanel]->window(), QString(), QString::fromStdString(text));
+void xDate::ShowMessage(const presenter::UserMessage& message) {
+    ShowUserMessage(CalendarControls[control::CalendarPanel]->window(), ToQtMessage(message));
 }
 
 void xDate::StartClockTimer(int intervalMilliseconds) {

@@ -101,7 +101,7 @@ private:
     void RenderDayDetail(const DayDetail& detail) override;
     void HighlightDayCell(int cell) override;
     void SetClockTexts(const ClockTexts& texts) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
     void ShowHolidayNotice(const std::string& text) override;
 

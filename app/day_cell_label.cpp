@@ -30,12 +30,36 @@ void DayCellLabel::SetHolidayBadge(HolidayBadge badge) {
 }
 
 void DayCellLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (holidayBadge_ == HolidayBadge::None) {
+        QLabel::paintEvent(event);
+    } else {
+        PaintCaptionBesideBadge();
+    }
     if (!today_ && !reminderMark_ && holidayBadge_ == HolidayBadge::None) return;
     QPainter painter(this);
     if (today_) PaintTodayFrame(painter);
     if (reminderMark_) PaintReminderCorner(painter);
     if (holidayBadge_ != HolidayBadge::None) PaintHolidayBadge(painter);
+}
+
+// The caption's lines where a two-line block centred in the cell puts them, the first centred in
+// the room right of the badge. Each line is drawn in a two-line block whose other line is a blank,
+// so both keep the block's line positions.
+void DayCellLabel::PaintCaptionBesideBadge() {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString caption = text();
+    const QRect whole = contentsRect();
+    const qsizetype lineEnd = caption.indexOf(QLatin1Char('\n'));
+    if (lineEnd < 0) {
+        painter.drawText(whole, static_cast<int>(alignment()), caption);
+        return;
+    }
+    QRect beside = whole;
+    beside.setLeft(whole.left() + layout::kHolidayNumberIndent);
+    painter.drawText(beside, Qt::AlignCenter, caption.left(lineEnd) + QStringLiteral("\n "));
+    painter.drawText(whole, Qt::AlignCenter, QStringLiteral(" \n") + caption.mid(lineEnd + 1));
 }
 
 void DayCellLabel::PaintHolidayBadge(QPainter& painter) const {

@@ -44,6 +44,7 @@ private:
     void PaintTodayFrame(QPainter& painter) const;
     void PaintReminderCorner(QPainter& painter) const;
     void PaintHolidayBadge(QPainter& painter) const;
+    void PaintCaptionBesideBadge();
 
     bool reminderMark_ = false;
     bool today_ = false;

@@ -27,7 +27,9 @@ public:
         return *dialog_;
     }
 
-    void ShowDateKeys(const reminders::DateReminderKeys& keys) override { Dialog().ShowDateKeys(keys); }
+    void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override {
+        Dialog().ShowDateKeys(keys, lunarKindChoosable);
+    }
     void ShowLateMark(const std::string& mark) override { Dialog().ShowLateMark(mark); }
     void ShowReminder(const reminders::ShownReminder& reminder) override { Dialog().ShowReminder(reminder); }
     [[nodiscard]] reminders::EditorEntries Entries() const override { return Dialog().Entries(); }

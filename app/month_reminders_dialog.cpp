@@ -8,24 +8,21 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string_view>
 
+#include "calendarview/month_list_layout.hpp"
 #include "presenter/editor_view.hpp"
 
 
 namespace qelmora {
-namespace {
-
-constexpr QSize kInitialSize{520, 320};
-
-}  // namespace
 
 MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       list_(list) {
     setWindowTitle(Text(list_.Caption()));
-    resize(kInitialSize);
+    resize(layout::kMonthListClient.width, layout::kMonthListClient.height);
     FloatAtItsSizeOnWayland(*this);
 
     Rows = new QTreeWidget(this);
@@ -45,14 +42,18 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
     EmptyLabel->setTextFormat(Qt::PlainText);
 
     CloseButton = new QPushButton(Text(presenter::kCloseCaption), this);
+    CloseButton->setMinimumSize(layout::kMonthListCloseButton.width, layout::kMonthListCloseButton.height);
     // Enter belongs to the rows: it must not close the list.
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Rows);
-    layout->addWidget(EmptyLabel);
-    layout->addWidget(CloseButton, 0, Qt::AlignRight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(layout::kMonthListMargin, layout::kMonthListMargin, layout::kMonthListMargin,
+                               layout::kMonthListMargin);
+    column->setSpacing(layout::kMonthListMargin);
+    column->addWidget(Rows);
+    column->addWidget(EmptyLabel);
+    column->addWidget(CloseButton, 0, Qt::AlignRight);
     list_.Attach(*this);
 }
 
@@ -67,7 +68,13 @@ void MonthRemindersDialog::ShowRows(const std::vector<reminders::MonthReminderRo
                                                 Text(row.noteText)});
         item->setToolTip(3, Text(row.note));
     }
-    for (int column = 0; column < 3; ++column) Rows->resizeColumnToContents(column);
+    // The date, kind and hour columns as wide as the layout gives or their texts need; the note
+    // takes the rest.
+    for (int column = 0; column + 1 < static_cast<int>(layout::kMonthListColumnWidths.size()); ++column) {
+        Rows->resizeColumnToContents(column);
+        Rows->setColumnWidth(column, std::max(Rows->columnWidth(column),
+                                              layout::kMonthListColumnWidths[static_cast<std::size_t>(column)]));
+    }
     const bool empty = rows.empty();
     Rows->setVisible(!empty);
     EmptyLabel->setVisible(empty);

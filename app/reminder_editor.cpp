@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calendarview/editor_window_layout.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -24,12 +25,6 @@ namespace {
 
 using reminders::HourChoice;
 using reminders::ReminderKind;
-
-// The client area inside an outer size of 398 × 300.
-constexpr QSize kClientSize{387, 266};
-const QColor kBackground{192, 220, 192};
-// The light colour under the red key text: the system colour of button highlights.
-const QColor kKeyShadow{255, 255, 255};
 
 // A group box filled with its palette's grey inside its frame only, from the frame line below
 // the title down (where the style draws it): a filled widget would paint its whole rectangle,
@@ -51,28 +46,35 @@ protected:
     }
 };
 
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+QFont FontOf(const layout::PixelFont& font) {
+    QFont made = look::FaceFont(font.face, 9);
+    made.setPixelSize(font.pixels);
+    made.setBold(font.bold);
+    return made;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, QRect geometry, std::string_view caption) {
+QRect PlaceOf(layout::EditorItem item) {
+    const layout::Box& place = layout::EditorControlOf(item).place;
+    return {place.left, place.top, place.width, place.height};
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, layout::EditorItem item, std::string_view caption) {
     auto* button = new QRadioButton(Text(caption), parent);
-    button->setGeometry(geometry);
+    button->setGeometry(PlaceOf(item));
+    const layout::PixelFont& font = layout::EditorControlOf(item).font;
+    if (font.pixels != 0) button->setFont(FontOf(font));
     return button;
 }
 
-QLabel* MakeKeyLabel(QWidget* parent, QPoint topLeft, const QColor& colour) {
+QLabel* MakeKeyLabel(QWidget* parent, layout::EditorItem item, const layout::Rgb& colour) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(PixelFont(look::kHeiTi, 20, true));
+    label->setFont(FontOf(layout::EditorControlOf(item).font));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, look::Colour(colour));
     label->setPalette(palette);
     label->setAutoFillBackground(false);  // transparent: the shadow shows under the red text
-    label->setGeometry(QRect(topLeft, QSize(65, 20)));
+    label->setGeometry(PlaceOf(item));
     return label;
 }
 
@@ -83,34 +85,16 @@ void UncheckAll(QButtonGroup* group) {
     group->setExclusive(true);
 }
 
-// A key label shows its key whole (its width follows the text), a pixel up and left of the
-// shadow label under it.
-void SetKeyText(QLabel* label, const std::string& key) {
-    label->setText(QString::fromStdString(key));
-    label->resize(std::max(65, label->sizeHint().width()), std::max(20, label->sizeHint().height()));
-}
-
 }  // namespace
-
-UserMessage ToQtMessage(const presenter::UserMessage& message) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (message.tone) {
-    case presenter::Tone::Plain: icon = QMessageBox::NoIcon; break;
-    case presenter::Tone::Information: icon = QMessageBox::Information; break;
-    case presenter::Tone::Warning: icon = QMessageBox::Warning; break;
-    case presenter::Tone::Error: icon = QMessageBox::Critical; break;
-    }
-    return {icon, Text(message.caption), Text(message.text), Text(message.detail)};
-}
 
 TForm4::TForm4(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     setWindowTitle(Text(presenter::kEditorCaption));
-    resize(kClientSize);
+    resize(layout::kEditorClient.width, layout::kEditorClient.height);
     FloatAtItsSizeOnWayland(*this);
-    FillDesignedBackground(*this, kBackground);
+    FillDesignedBackground(*this, look::Colour(layout::kEditorBackground));
     BuildControls();
 
     Timer1 = new QTimer(this);
@@ -124,47 +108,53 @@ TForm4::TForm4(QWidget* parent)
 }
 
 void TForm4::BuildControls() {
+    using layout::EditorItem;
     GroupBox1 = new FramedFillGroupBox(Text(presenter::kKindGroupCaption), this);
-    GroupBox1->setGeometry(24, 16, 145, 89);
-    GroupBox1->setPalette(look::DesignedPalette(look::clActiveBorder));
+    GroupBox1->setGeometry(PlaceOf(EditorItem::KindGroup));
+    GroupBox1->setFont(FontOf(layout::EditorControlOf(EditorItem::KindGroup).font));
+    GroupBox1->setPalette(look::DesignedPalette(look::Colour(layout::kEditorGroupBackground)));
 
-    RadioButton1 = MakeRadioButton(GroupBox1, {16, 28, 25, 17}, "");
-    RadioButton2 = MakeRadioButton(GroupBox1, {16, 53, 25, 17}, "");
-    // Each key twice: the red label, created later, lies over the light one a pixel down and right.
-    Label1 = MakeKeyLabel(GroupBox1, {42, 27}, kKeyShadow);
-    Label2 = MakeKeyLabel(GroupBox1, {41, 26}, look::clRed);
-    Label3 = MakeKeyLabel(GroupBox1, {42, 51}, kKeyShadow);
-    Label4 = MakeKeyLabel(GroupBox1, {41, 50}, look::clRed);
-    // A solar key is four characters and four digits, a lunar key up to five characters: the
-    // group box grows to hold the longest, so no key is ever cut.
+    RadioButton1 = MakeRadioButton(GroupBox1, EditorItem::SolarKind, "");
+    RadioButton2 = MakeRadioButton(GroupBox1, EditorItem::LunarKind, "");
+    // Each key twice: the red label, created later, lies over the light one.
+    Label1 = MakeKeyLabel(GroupBox1, EditorItem::SolarKeyShadow, layout::kEditorKeyShadow);
+    Label2 = MakeKeyLabel(GroupBox1, EditorItem::SolarKey, layout::kEditorKeyText);
+    Label3 = MakeKeyLabel(GroupBox1, EditorItem::LunarKeyShadow, layout::kEditorKeyShadow);
+    Label4 = MakeKeyLabel(GroupBox1, EditorItem::LunarKey, layout::kEditorKeyText);
     const QFontMetrics metrics(Label1->font());
-    const int widestKey =
-        std::max(metrics.horizontalAdvance(Text("00月00日")), metrics.horizontalAdvance(Text("十一月廿九")));
-    GroupBox1->resize(std::max(GroupBox1->width(), 42 + widestKey + 8), GroupBox1->height());
+    int widestKey = 0;
+    for (std::string_view key : layout::kEditorWidestKeys) widestKey = std::max(widestKey, metrics.horizontalAdvance(Text(key)));
+    for (QLabel* label : {Label1, Label2, Label3, Label4}) {
+        label->resize(layout::EditorKeyWidth(widestKey), std::max(label->height(), metrics.height()));
+    }
+    GroupBox1->resize(layout::EditorGroupWidth(widestKey), GroupBox1->height());
     kinds_ = new QButtonGroup(this);
     kinds_->addButton(RadioButton1);
     kinds_->addButton(RadioButton2);
 
-    const QFont hourFont = PixelFont(look::kSongTi, 14);
-    RadioButton3 = MakeRadioButton(this, {208, 16, 113, 17}, reminders::HourChoiceCaption(HourChoice::EveryFullHour));
-    RadioButton4 = MakeRadioButton(this, {208, 40, 113, 17}, reminders::HourChoiceCaption(HourChoice::TenOClock));
-    RadioButton5 = MakeRadioButton(this, {208, 64, 113, 17}, reminders::HourChoiceCaption(HourChoice::NoonTwelve));
-    RadioButton6 = MakeRadioButton(this, {208, 88, 113, 17}, reminders::HourChoiceCaption(HourChoice::SeventeenOClock));
+    RadioButton3 = MakeRadioButton(this, EditorItem::EveryFullHour, reminders::HourChoiceCaption(HourChoice::EveryFullHour));
+    RadioButton4 = MakeRadioButton(this, EditorItem::TenOClock, reminders::HourChoiceCaption(HourChoice::TenOClock));
+    RadioButton5 = MakeRadioButton(this, EditorItem::NoonTwelve, reminders::HourChoiceCaption(HourChoice::NoonTwelve));
+    RadioButton6 = MakeRadioButton(this, EditorItem::SeventeenOClock, reminders::HourChoiceCaption(HourChoice::SeventeenOClock));
     hours_ = new QButtonGroup(this);
     for (QRadioButton* button : {RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
-        button->setFont(hourFont);
-        button->resize(std::max(113, button->sizeHint().width()), std::max(17, button->sizeHint().height()));
+        // A caption wider than its place in the desktop's font grows the button rather than being cut.
+        button->resize(std::max(button->width(), button->sizeHint().width()), std::max(button->height(), button->sizeHint().height()));
         hours_->addButton(button);
     }
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(8, 128, 369, 65);
-    Memo1->setFont(PixelFont(look::kSongTi, 16));
+    Memo1->setGeometry(PlaceOf(EditorItem::Note));
+    Memo1->setFont(FontOf(layout::EditorControlOf(EditorItem::Note).font));
     Memo1->setTabChangesFocus(true);
 
-    SpeedButton1 = MakeFlatButton(this, {40, 208, 81, 41}, Text(presenter::kSaveCaption));
-    SpeedButton3 = MakeFlatButton(this, {152, 208, 81, 41}, Text(presenter::kDeleteCaption));
-    SpeedButton2 = MakeFlatButton(this, {264, 208, 81, 41}, Text(presenter::kCloseCaption));
+    SpeedButton1 = MakeFlatButton(this, PlaceOf(EditorItem::Save), Text(presenter::kSaveCaption));
+    SpeedButton3 = MakeFlatButton(this, PlaceOf(EditorItem::Delete), Text(presenter::kDeleteCaption));
+    SpeedButton2 = MakeFlatButton(this, PlaceOf(EditorItem::Close), Text(presenter::kCloseCaption));
+    for (const auto& [button, item] : {std::pair{SpeedButton1, EditorItem::Save}, std::pair{SpeedButton3, EditorItem::Delete},
+                                       std::pair{SpeedButton2, EditorItem::Close}}) {
+        button->setFont(FontOf(layout::EditorControlOf(item).font));
+    }
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
         if (presenter_ != nullptr) presenter_->Save();
     });
@@ -174,13 +164,21 @@ void TForm4::BuildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { reject(); });
     SpeedButton3->setEnabled(false);
 
-    // The kind, the note, then the hours with 早 10 点 first.
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, Memo1);
-    setTabOrder(Memo1, RadioButton4);
-    setTabOrder(RadioButton4, RadioButton3);
-    setTabOrder(RadioButton3, RadioButton5);
-    setTabOrder(RadioButton5, RadioButton6);
+    const auto widgetOf = [this](EditorItem item) -> QWidget* {
+        switch (item) {
+        case EditorItem::SolarKind: return RadioButton1;
+        case EditorItem::LunarKind: return RadioButton2;
+        case EditorItem::Note: return Memo1;
+        case EditorItem::EveryFullHour: return RadioButton3;
+        case EditorItem::TenOClock: return RadioButton4;
+        case EditorItem::NoonTwelve: return RadioButton5;
+        case EditorItem::SeventeenOClock: return RadioButton6;
+        default: return nullptr;
+        }
+    };
+    for (std::size_t index = 1; index < layout::kEditorTabOrder.size(); ++index) {
+        setTabOrder(widgetOf(layout::kEditorTabOrder[index - 1]), widgetOf(layout::kEditorTabOrder[index]));
+    }
 }
 
 // A reminder brought up after its second says when it was due, after the dialog's own caption.
@@ -188,13 +186,10 @@ void TForm4::ShowLateMark(const std::string& mark) {
     setWindowTitle(Text(presenter::EditorCaption(mark)));
 }
 
-void TForm4::SetDateKeys(const reminders::DateReminderKeys& keys) {
-    SetKeyText(Label1, keys.solar);
-    SetKeyText(Label2, keys.solar);
-    SetKeyText(Label3, keys.lunar);
-    SetKeyText(Label4, keys.lunar);
-    // Outside the calendar's years a date has no lunar key, so no lunar reminder.
-    RadioButton2->setEnabled(!keys.lunar.empty());
+void TForm4::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
+    for (QLabel* label : {Label1, Label2}) label->setText(Text(keys.solar));
+    for (QLabel* label : {Label3, Label4}) label->setText(Text(keys.lunar));
+    RadioButton2->setEnabled(lunarKindChoosable);
 }
 
 reminders::DateReminderKeys TForm4::DateKeys() const {

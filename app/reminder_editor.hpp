@@ -49,11 +49,10 @@ public:
     QTimer* Timer1;             // the load, 10 ms after an opening from the calendar
 
     // The date the dialog works on, held in its labels.
-    void SetDateKeys(const reminders::DateReminderKeys& keys);
     [[nodiscard]] reminders::DateReminderKeys DateKeys() const;
 
     // The view the presenter drives.
-    void ShowDateKeys(const reminders::DateReminderKeys& keys) override { SetDateKeys(keys); }
+    void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
     void ShowLateMark(const std::string& mark) override;
     void ShowReminder(const reminders::ShownReminder& reminder) override;
     [[nodiscard]] reminders::EditorEntries Entries() const override;
@@ -80,8 +79,5 @@ private:
     QButtonGroup* kinds_;
     QButtonGroup* hours_;
 };
-
-// A presenter's message as a Qt message box shows it.
-[[nodiscard]] UserMessage ToQtMessage(const presenter::UserMessage& message);
 
 }  // namespace qelmora

@@ -75,6 +75,9 @@ inline constexpr Rgb kReminderMark{200, 0, 40};
 // Its size: a right triangle of this many pixels (at 96 DPI) along the cell's top and right edges,
 // drawn over today's frame, so it stays plain on today's framed amber cell too.
 inline constexpr int kReminderMarkSize = 12;
+// The day cells' tooltips (festivals, the seasonal hint, the reminders of the day) wrap at this
+// width: wide enough for a festival and a reminder line.
+inline constexpr int kDayTooltipWidth = 320;
 // Today's cell is framed in blue: at least 4.5:1 against both the silver cells and the amber
 // selection, and apart from the black text.
 inline constexpr Rgb kTodayFrame{0, 0, 255};
@@ -148,9 +151,12 @@ inline constexpr int kCellPitchAcross = 50;
 inline constexpr int kCellPitchDown = 41;
 [[nodiscard]] Control WeekdayHeading(int column);
 [[nodiscard]] Control DayCell(int index);
-// The leap-year cell's text: as large as this while its two lines fit the cell.
+// The leap-year cell's text: as large as kLeapYearPoints while its two lines, at the face's own
+// line spacing, fit the cell whole; never smaller than kLeapYearSmallestPoints. The installed face
+// decides the size between.
 inline constexpr Face kLeapYearFace = Face::HeiTi;
 inline constexpr int kLeapYearPoints = 15;
+inline constexpr int kLeapYearSmallestPoints = 8;
 inline constexpr Rgb kLeapYearText = kBlue;
 
 // The labels of the detail panel, the announcements and the clock, slots of the cell table, in
@@ -172,6 +178,10 @@ struct SlotCaption {
 // text is at least 4.5:1 on either fill and each fill at least 3:1 against the silver cells and
 // the amber selection; the badge draws its own colours, so a dark desktop palette changes nothing.
 inline constexpr Box kHolidayBadge{kTodayFrameWidth, kTodayFrameWidth, 13, 13};
+// Beside a badge the day number (the caption's first line) is centred in the room right of the
+// badge, so that badge and number read as one group about the cell's middle instead of a number
+// pushed to one side of it; the name line below stays centred on the whole cell.
+inline constexpr int kHolidayNumberIndent = kHolidayBadge.Right();
 inline constexpr int kHolidayBadgeTextPixels = 11;
 inline constexpr Rgb kHolidayOffBadge{0, 110, 50};
 inline constexpr Rgb kHolidayWorkBadge{80, 80, 80};

@@ -1,5 +1,6 @@
 #include "frontend-win32/about_box.hpp"
 
+#include "calendarview/about_box_layout.hpp"
 #include "shell/about_text.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
@@ -9,9 +10,6 @@
 namespace qelmora::win32ui {
 namespace {
 
-constexpr int kOuterWidth = 476;
-constexpr int kOuterHeight = 419;
-constexpr int kFontPixels = 16;
 
 void CentreOnDesktop(HWND window, int width, int height) {
     RECT work{};
@@ -24,6 +22,10 @@ void CentreOnDesktop(HWND window, int width, int height) {
 
 AboutBox::AboutBox() : text_(WithCrLf(Wide(kAboutText))) {}
 
+AboutBox::~AboutBox() {
+    if (background_ != nullptr) DeleteObject(background_);
+}
+
 void AboutBox::ShowModal(HWND owner) {
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUT), owner, Procedure,
                     reinterpret_cast<LPARAM>(this));
@@ -33,19 +35,20 @@ void AboutBox::Layout(HWND dialog) {
     const UINT dpi = WindowDpi(dialog);
     if (font_ != nullptr) DeleteObject(font_);
     LOGFONTW face{};
-    face.lfHeight = -Scaled(kFontPixels, dpi);
+    face.lfHeight = -Scaled(layout::kAboutFontPixels, dpi);
     face.lfCharSet = GB2312_CHARSET;
-    lstrcpynW(face.lfFaceName, InstalledFaceName(Face::SongTi).c_str(), LF_FACESIZE);
+    lstrcpynW(face.lfFaceName, InstalledFaceName(layout::kAboutFace).c_str(), LF_FACESIZE);
     font_ = CreateFontIndirectW(&face);
-    const auto place = [&](int id, int left, int top, int width, int height) {
+    const auto place = [&](int id, const layout::Box& box) {
         HWND control = GetDlgItem(dialog, id);
-        SetWindowPos(control, nullptr, Scaled(left, dpi), Scaled(top, dpi), Scaled(width, dpi), Scaled(height, dpi),
+        const RECT scaled = Scaled(box, dpi);
+        SetWindowPos(control, nullptr, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     };
-    place(IDC_ABOUT_TEXT, 8, 8, 449, 321);
-    place(IDOK, 184, 336, 129, 41);
-    CentreOnDesktop(dialog, Scaled(kOuterWidth, dpi), Scaled(kOuterHeight, dpi));
+    place(IDC_ABOUT_TEXT, layout::kAboutText);
+    place(IDOK, layout::kAboutCloseButton);
+    CentreOnDesktop(dialog, Scaled(layout::kAboutOuter.width, dpi), Scaled(layout::kAboutOuter.height, dpi));
 }
 
 INT_PTR CALLBACK AboutBox::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,7 +65,8 @@ INT_PTR CALLBACK AboutBox::Procedure(HWND dialog, UINT message, WPARAM wParam, L
         return FALSE;  // the focus is set
     }
     case WM_CTLCOLORDLG:
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_ACTIVECAPTION));
+        if (self->background_ == nullptr) self->background_ = CreateSolidBrush(Colour(layout::kAboutBackground));
+        return reinterpret_cast<INT_PTR>(self->background_);
     case WM_DPICHANGED:
         self->Layout(dialog);
         return TRUE;

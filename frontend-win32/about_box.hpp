@@ -12,6 +12,9 @@ namespace qelmora::win32ui {
 class AboutBox {
 public:
     AboutBox();
+    ~AboutBox();
+    AboutBox(const AboutBox&) = delete;
+    AboutBox& operator=(const AboutBox&) = delete;
 
     // Shows the box modally over owner (which may be hidden) and returns when it closes.
     void ShowModal(HWND owner);
@@ -24,6 +27,7 @@ private:
 
     std::wstring text_;
     HFONT font_ = nullptr;
+    HBRUSH background_ = nullptr;
 };
 
 }  // namespace qelmora::win32ui

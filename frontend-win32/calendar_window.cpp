@@ -7,12 +7,12 @@
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "frontend-win32/label_control.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/wide.hpp"
 
 namespace qelmora::win32ui {
 namespace {
 
-constexpr int kTooltipWidth = 320;  // wide enough for a festival and a reminder line; longer lines wrap
 constexpr int kUpDownMiddle = 50;  // the up-down's position never moves off it: only its direction counts
 
 bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
@@ -149,10 +149,32 @@ void CalendarWindow::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
     const std::vector<Placed> placed = std::exchange(placed_, {});
     for (const Placed& item : placed) Place(item.window, item.design, item.face, item.points);
-    if (Tooltip != nullptr) SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(kTooltipWidth, dpi_));
-    // The leap-year cell has a face of its own, set by the month view.
-    SetLabelText(CalendarCells[kLeapYearCell], Colour(layout::kLeapYearText),
-                 fonts_.Get(layout::kLeapYearFace, layout::kLeapYearPoints, dpi_));
+    if (Tooltip != nullptr) SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(layout::kDayTooltipWidth, dpi_));
+    // The leap-year cell has a face of its own, fitted to its text.
+    FitLeapYearCell();
+}
+
+// The leap-year text in its face and colour, as large as the layout allows while its two lines
+// (" 闰 " over "4月") fit the cell whole at the face's own line spacing, so they never touch.
+void CalendarWindow::FitLeapYearCell() {
+    HWND cell = CalendarCells[kLeapYearCell];
+    const std::wstring caption = LabelCaption(cell);
+    RECT room{};
+    GetClientRect(cell, &room);
+    HDC dc = GetDC(cell);
+    HFONT font = nullptr;
+    for (int points = layout::kLeapYearPoints; points >= layout::kLeapYearSmallestPoints; --points) {
+        font = fonts_.Get(layout::kLeapYearFace, points, dpi_);
+        const HGDIOBJ old = SelectObject(dc, font);
+        RECT needed = room;
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, DT_CALCRECT | DT_NOPREFIX | DT_CENTER);
+        SelectObject(dc, old);
+        if (needed.bottom - needed.top <= room.bottom && needed.right - needed.left <= room.right) break;
+    }
+    ReleaseDC(cell, dc);
+    if (LabelFont(cell) != font || LabelTextColour(cell) != Colour(layout::kLeapYearText)) {
+        SetLabelText(cell, Colour(layout::kLeapYearText), font);
+    }
 }
 
 void CalendarWindow::BuildPanels(HWND host, int top, int left) {
@@ -234,7 +256,7 @@ void CalendarWindow::BuildTooltips() {
     HWND panel = CalendarControls[control::CalendarPanel];
     Tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
                               panel, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(kTooltipWidth, dpi_));
+    SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(layout::kDayTooltipWidth, dpi_));
     const auto addTool = [&](HWND label) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -358,8 +380,7 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
         SetLabelCornerMark(label, cellView.reminderMark ? std::optional<COLORREF>(clReminderMark) : std::nullopt);
         SetLabelBadge(label, BadgeOf(cellView.holidayBadge));
     }
-    SetLabelText(CalendarCells[kLeapYearCell], Colour(layout::kLeapYearText),
-                 fonts_.Get(layout::kLeapYearFace, layout::kLeapYearPoints, dpi_));
+    FitLeapYearCell();
     SetLabelCaption(CalendarControls[control::YearNamePanel], Wide(view.yearName));
     SetLabelCaption(CalendarCells[cell::DogDaysAnnouncementLabel], Wide(view.dogDaysAnnouncement));
     SetLabelCaption(CalendarCells[cell::NineNinesAnnouncementLabel], Wide(view.nineNinesAnnouncement));
@@ -386,8 +407,8 @@ void CalendarWindow::SetClockTexts(const ClockTexts& texts) {
     SetLabelCaption(CalendarCells[cell::ClockLabel], Wide(texts.clock));
 }
 
-void CalendarWindow::ShowMessage(const std::string& text) {
-    MessageBoxW(GetAncestor(CalendarControls[control::CalendarPanel], GA_ROOT), Wide(text).c_str(), L"Qelmora", MB_OK);
+void CalendarWindow::ShowMessage(const presenter::UserMessage& message) {
+    ShowMessageBox(GetAncestor(CalendarControls[control::CalendarPanel], GA_ROOT), ToWindowsMessage(message));
 }
 
 void CalendarWindow::StartClockTimer(int intervalMilliseconds) {

@@ -106,6 +106,7 @@ private:
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);
+    void FitLeapYearCell();
 
     // CalendarView
     void ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) override;
@@ -113,7 +114,7 @@ private:
     void RenderDayDetail(const DayDetail& detail) override;
     void HighlightDayCell(int cell) override;
     void SetClockTexts(const ClockTexts& texts) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
     void ShowHolidayNotice(const std::string& text) override;
 

@@ -161,7 +161,17 @@ void PaintLabel(HWND label, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, state->look.text);
     const UINT horizontal = state->look.leftAligned ? DT_LEFT : DT_CENTER;
-    DrawCaption(dc, caption, client, horizontal);
+    const std::size_t lineEnd = caption.find(L'\n');
+    if (!state->badge || lineEnd == std::wstring::npos) {
+        DrawCaption(dc, caption, client, horizontal);
+    } else {
+        // Beside a badge the first line is centred in the room right of it; each line is drawn in
+        // a two-line block whose other line is a blank, so both keep the block's line positions.
+        RECT beside = client;
+        beside.left += Scaled(state->badge->left + state->badge->size, WindowDpi(label));
+        DrawCaption(dc, caption.substr(0, lineEnd) + L"\n ", beside, horizontal);
+        DrawCaption(dc, L" \n" + caption.substr(lineEnd + 1), client, horizontal);
+    }
     SelectObject(dc, oldFont);
 }
 

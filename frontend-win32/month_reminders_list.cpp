@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calendarview/month_list_layout.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
@@ -13,11 +14,7 @@
 namespace qelmora::win32ui {
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 26;
-constexpr std::array<int, 4> kColumnWidths{90, 50, 90, 260};
-constexpr int kMinNoteWidth = 120;
+constexpr const std::array<int, 4>& kColumnWidths = layout::kMonthListColumnWidths;
 
 }  // namespace
 
@@ -81,13 +78,27 @@ void MonthRemindersList::BuildControls() {
     Layout();
 }
 
+// The client area of the layout table, scaled, centred on the dialog's first place.
+void MonthRemindersList::SizeAsDesigned() {
+    const UINT dpi = WindowDpi(dialog_);
+    RECT frame{0, 0, Scaled(layout::kMonthListClient.width, dpi), Scaled(layout::kMonthListClient.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)), dpi);
+    RECT before{};
+    GetWindowRect(dialog_, &before);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(dialog_, nullptr, (before.left + before.right - width) / 2, (before.top + before.bottom - height) / 2,
+                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void MonthRemindersList::Layout() {
     RECT client{};
     GetClientRect(dialog_, &client);
     const UINT dpi = WindowDpi(dialog_);
-    const int margin = Scaled(kMargin, dpi);
-    const int buttonWidth = Scaled(kButtonWidth, dpi);
-    const int buttonHeight = Scaled(kButtonHeight, dpi);
+    const int margin = Scaled(layout::kMonthListMargin, dpi);
+    const int buttonWidth = Scaled(layout::kMonthListCloseButton.width, dpi);
+    const int buttonHeight = Scaled(layout::kMonthListCloseButton.height, dpi);
     const int listBottom = client.bottom - 2 * margin - buttonHeight;
     for (int id : {kMonthListRowsId, kMonthListEmptyId}) {
         MoveWindow(GetDlgItem(dialog_, id), margin, margin, client.right - 2 * margin, listBottom - margin, TRUE);
@@ -106,7 +117,7 @@ void MonthRemindersList::FitNoteColumn(UINT dpi) {
     int room = inside.right - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
     const int noteColumn = static_cast<int>(kColumnWidths.size()) - 1;
     for (int column = 0; column < noteColumn; ++column) room -= ListView_GetColumnWidth(rows, column);
-    ListView_SetColumnWidth(rows, noteColumn, std::max(room, Scaled(kMinNoteWidth, dpi)));
+    ListView_SetColumnWidth(rows, noteColumn, std::max(room, Scaled(layout::kMonthListSmallestNoteWidth, dpi)));
 }
 
 void MonthRemindersList::Reload() { list_.Reload(); }
@@ -165,6 +176,7 @@ INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM
 INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        SizeAsDesigned();
         BuildControls();
         list_.Attach(*this);
         return FALSE;  // the focus was set with the rows

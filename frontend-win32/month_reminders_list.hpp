@@ -49,6 +49,7 @@ private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
+    void SizeAsDesigned();
     void Layout();
     void FitNoteColumn(UINT dpi);
 

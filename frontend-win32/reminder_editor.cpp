@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "calendarview/editor_window_layout.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/message_box.hpp"
@@ -16,11 +19,10 @@ namespace {
 using reminders::HourChoice;
 using reminders::ReminderKind;
 
-constexpr int kOuterWidth = 398;
-constexpr int kOuterHeight = 300;
-constexpr COLORREF kBackground = RGB(192, 220, 192);
-// The light colour under the red key text: the system colour of button highlights.
-constexpr COLORREF kKeyShadow = RGB(255, 255, 255);
+using layout::EditorItem;
+
+constexpr COLORREF kBackground = Colour(layout::kEditorBackground);
+constexpr COLORREF kGroupBackground = Colour(layout::kEditorGroupBackground);
 constexpr UINT_PTR kLoadTimer = 1;
 
 constexpr std::array<std::pair<int, HourChoice>, 4> kHourButtons{{
@@ -30,20 +32,30 @@ constexpr std::array<std::pair<int, HourChoice>, 4> kHourButtons{{
     {editor::RadioButton6, HourChoice::SeventeenOClock},
 }};
 
-struct Design {
-    int id;
-    RECT place;  // left, top, right, bottom at 96 DPI in the dialog's client area
-};
+// The dialog's items have the identifiers editor::GroupBox1 to editor::SpeedButton2 in the
+// layout table's order.
+constexpr int IdOf(EditorItem item) { return editor::GroupBox1 + static_cast<int>(item); }
+static_assert(IdOf(EditorItem::Close) == editor::SpeedButton2);
+static_assert(IdOf(EditorItem::Note) == editor::Memo1);
 
-RECT Box(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+// Which radio buttons exclude each other: the kind's two, the four hours.
+enum class TabGroup { Kind, Note, Hours };
+TabGroup TabGroupOf(EditorItem item) {
+    switch (item) {
+    case EditorItem::SolarKind:
+    case EditorItem::LunarKind: return TabGroup::Kind;
+    case EditorItem::Note: return TabGroup::Note;
+    default: return TabGroup::Hours;
+    }
+}
 
-HFONT PixelFont(Face face, int pixels, UINT dpi, bool bold = false) {
-    LOGFONTW font{};
-    font.lfHeight = -Scaled(pixels, dpi);
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, InstalledFaceName(face).c_str(), LF_FACESIZE);
-    return CreateFontIndirectW(&font);
+HFONT PixelFont(const layout::PixelFont& font, UINT dpi) {
+    LOGFONTW face{};
+    face.lfHeight = -Scaled(font.pixels, dpi);
+    face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, InstalledFaceName(font.face).c_str(), LF_FACESIZE);
+    return CreateFontIndirectW(&face);
 }
 
 // The note as the program holds it: line feeds only.
@@ -62,15 +74,18 @@ std::string NoteOf(const std::wstring& memo) {
 ReminderEditor::~ReminderEditor() {
     // The dialog goes with its owner when that is destroyed first.
     if (dialog_ != nullptr && IsWindow(dialog_)) DestroyWindow(dialog_);
-    for (HGDIOBJ object : std::initializer_list<HGDIOBJ>{background_, groupBackground_, keyFont_, hourFont_, memoFont_}) {
+    for (HGDIOBJ object : std::initializer_list<HGDIOBJ>{background_, groupBackground_}) {
         if (object != nullptr) DeleteObject(object);
+    }
+    for (HFONT font : fonts_) {
+        if (font != nullptr) DeleteObject(font);
     }
 }
 
 bool ReminderEditor::Create(HWND owner) {
     owner_ = owner;
     background_ = CreateSolidBrush(kBackground);
-    groupBackground_ = CreateSolidBrush(clActiveBorder);
+    groupBackground_ = CreateSolidBrush(kGroupBackground);
     dialog_ = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_REMINDER_EDITOR), owner, Procedure,
                                  reinterpret_cast<LPARAM>(this));
     return dialog_ != nullptr;
@@ -78,95 +93,102 @@ bool ReminderEditor::Create(HWND owner) {
 
 void ReminderEditor::BuildControls() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto make = [&](const wchar_t* className, int id, const std::wstring& text, DWORD style) {
-        return CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const auto make = [&](const wchar_t* className, EditorItem item, const std::wstring& text, DWORD style) {
+        CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(item))), instance, nullptr);
     };
-    // Made in the keyboard's order: the kind, the note, then the hours with 早 10 点 first. A
-    // radio button with WS_GROUP starts a group whose buttons exclude each other.
-    make(L"BUTTON", editor::GroupBox1, Wide(presenter::kKindGroupCaption), BS_GROUPBOX);
-    make(L"BUTTON", editor::RadioButton1, L"", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
-    make(L"BUTTON", editor::RadioButton2, L"", BS_AUTORADIOBUTTON);
-    // Each key twice: the red label lies over the light one, a pixel up and left.
-    CreateLabel(dialog_, editor::Label1, {}, {kKeyShadow, clActiveBorder, false, true, nullptr}, L"");
-    CreateLabel(dialog_, editor::Label2, {}, {clRed, std::nullopt, false, true, nullptr}, L"");
-    SetLabelUnderlay(Item(editor::Label2), Item(editor::Label1));
-    CreateLabel(dialog_, editor::Label3, {}, {kKeyShadow, clActiveBorder, false, true, nullptr}, L"");
-    CreateLabel(dialog_, editor::Label4, {}, {clRed, std::nullopt, false, true, nullptr}, L"");
-    SetLabelUnderlay(Item(editor::Label4), Item(editor::Label3));
-    make(L"EDIT", editor::Memo1, L"",
-         WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_GROUP | WS_TABSTOP);
-    const auto hourCaption = [](HourChoice hour) { return Wide(reminders::HourChoiceCaption(hour)); };
-    make(L"BUTTON", editor::RadioButton4, hourCaption(HourChoice::TenOClock), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
-    make(L"BUTTON", editor::RadioButton3, hourCaption(HourChoice::EveryFullHour), BS_AUTORADIOBUTTON);
-    make(L"BUTTON", editor::RadioButton5, hourCaption(HourChoice::NoonTwelve), BS_AUTORADIOBUTTON);
-    make(L"BUTTON", editor::RadioButton6, hourCaption(HourChoice::SeventeenOClock), BS_AUTORADIOBUTTON);
+    const auto hourCaption = [](EditorItem item) {
+        for (const auto& [id, hour] : kHourButtons) {
+            if (id == IdOf(item)) return Wide(reminders::HourChoiceCaption(hour));
+        }
+        return std::wstring();
+    };
+    make(L"BUTTON", EditorItem::KindGroup, Wide(presenter::kKindGroupCaption), BS_GROUPBOX);
+    // Made in the keyboard's order; the first control of each group starts it (WS_GROUP): the
+    // radio buttons of a group exclude each other.
+    std::optional<TabGroup> group;
+    for (EditorItem item : layout::kEditorTabOrder) {
+        const DWORD starts = TabGroupOf(item) != group ? WS_GROUP | WS_TABSTOP : 0;
+        group = TabGroupOf(item);
+        if (item == EditorItem::Note) {
+            make(L"EDIT", item, L"", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts);
+        } else {
+            make(L"BUTTON", item, hourCaption(item), BS_AUTORADIOBUTTON | starts);
+        }
+        if (item != EditorItem::LunarKind) continue;
+        // Each key twice: the red label lies over the light one, a pixel up and left.
+        for (const auto& [shadow, key] : {std::pair{EditorItem::SolarKeyShadow, EditorItem::SolarKey},
+                                          std::pair{EditorItem::LunarKeyShadow, EditorItem::LunarKey}}) {
+            CreateLabel(dialog_, IdOf(shadow), {}, {Colour(layout::kEditorKeyShadow), kGroupBackground, false, true, nullptr}, L"");
+            CreateLabel(dialog_, IdOf(key), {}, {Colour(layout::kEditorKeyText), std::nullopt, false, true, nullptr}, L"");
+            SetLabelUnderlay(Item(IdOf(key)), Item(IdOf(shadow)));
+        }
+    }
     // Flat buttons take no keyboard focus.
-    make(L"BUTTON", editor::SpeedButton1, Wide(presenter::kSaveCaption), BS_PUSHBUTTON | BS_FLAT | WS_GROUP);
-    make(L"BUTTON", editor::SpeedButton3, Wide(presenter::kDeleteCaption), BS_PUSHBUTTON | BS_FLAT);
-    make(L"BUTTON", editor::SpeedButton2, Wide(presenter::kCloseCaption), BS_PUSHBUTTON | BS_FLAT);
+    make(L"BUTTON", EditorItem::Save, Wide(presenter::kSaveCaption), BS_PUSHBUTTON | BS_FLAT | WS_GROUP);
+    make(L"BUTTON", EditorItem::Delete, Wide(presenter::kDeleteCaption), BS_PUSHBUTTON | BS_FLAT);
+    make(L"BUTTON", EditorItem::Close, Wide(presenter::kCloseCaption), BS_PUSHBUTTON | BS_FLAT);
     EnableWindow(Item(editor::SpeedButton3), FALSE);
     SetWindowTextW(dialog_, Wide(presenter::kEditorCaption).c_str());
 }
 
 void ReminderEditor::Layout() {
     dpi_ = WindowDpi(dialog_);
-    for (HFONT* font : {&keyFont_, &hourFont_, &memoFont_}) {
-        if (*font != nullptr) DeleteObject(std::exchange(*font, nullptr));
+    for (HFONT& font : fonts_) {
+        if (font != nullptr) DeleteObject(std::exchange(font, nullptr));
     }
-    keyFont_ = PixelFont(Face::HeiTi, 20, dpi_, true);
-    hourFont_ = PixelFont(Face::SongTi, 14, dpi_);
-    memoFont_ = PixelFont(Face::SongTi, 16, dpi_);
+    const auto fontOf = [this](const layout::PixelFont& font) {
+        for (std::size_t index = 0; index < kFontKinds.size(); ++index) {
+            if (kFontKinds[index].face == font.face && kFontKinds[index].pixels == font.pixels &&
+                kFontKinds[index].bold == font.bold) {
+                if (fonts_[index] == nullptr) fonts_[index] = PixelFont(font, dpi_);
+                return fonts_[index];
+            }
+        }
+        return static_cast<HFONT>(nullptr);
+    };
 
-    // A solar key is four characters and four digits, a lunar key up to five characters: the
-    // group box grows to hold the longest, so no key is ever cut.
     HDC dc = GetDC(dialog_);
-    HGDIOBJ old = SelectObject(dc, keyFont_);
+    HGDIOBJ old = SelectObject(dc, fontOf(layout::kEditorKeyFont));
     int widest = 0;
-    for (const wchar_t* key : {L"00月00日", L"十一月廿九"}) {
+    for (std::string_view key : layout::kEditorWidestKeys) {
+        const std::wstring text = Wide(key);
         SIZE size{};
-        GetTextExtentPoint32W(dc, key, lstrlenW(key), &size);
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max(widest, static_cast<int>(size.cx));
     }
     SelectObject(dc, old);
     ReleaseDC(dialog_, dc);
-    keyWidth_ = std::max(65, MulDiv(widest, 96, static_cast<int>(dpi_)) + 2);
-    const int groupWidth = std::max(145, 42 + keyWidth_ + 8);
+    const int widestAt96 = MulDiv(widest, 96, static_cast<int>(dpi_));
+    keyWidth_ = layout::EditorKeyWidth(widestAt96);
 
-    // The kind's buttons and keys lie in the group box at (24, 16).
-    const std::array<Design, 15> designs{{
-        {editor::GroupBox1, Box(24, 16, groupWidth, 89)},
-        {editor::RadioButton1, Box(24 + 16, 16 + 28, 25, 17)},
-        {editor::RadioButton2, Box(24 + 16, 16 + 53, 25, 17)},
-        {editor::Label1, Box(24 + 42, 16 + 27, keyWidth_, 20)},
-        {editor::Label2, Box(24 + 41, 16 + 26, keyWidth_, 20)},
-        {editor::Label3, Box(24 + 42, 16 + 51, keyWidth_, 20)},
-        {editor::Label4, Box(24 + 41, 16 + 50, keyWidth_, 20)},
-        {editor::RadioButton3, Box(208, 16, 113, 17)},
-        {editor::RadioButton4, Box(208, 40, 113, 17)},
-        {editor::RadioButton5, Box(208, 64, 113, 17)},
-        {editor::RadioButton6, Box(208, 88, 113, 17)},
-        {editor::Memo1, Box(8, 128, 369, 65)},
-        {editor::SpeedButton1, Box(40, 208, 81, 41)},
-        {editor::SpeedButton3, Box(152, 208, 81, 41)},
-        {editor::SpeedButton2, Box(264, 208, 81, 41)},
-    }};
-    for (const Design& design : designs) {
-        const RECT place = Scaled(design.place, dpi_);
-        SetWindowPos(Item(design.id), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+    const layout::Box groupPlace = layout::EditorControlOf(EditorItem::KindGroup).place;
+    for (const layout::EditorControl& control : layout::kEditorControls) {
+        layout::Box place = control.place;
+        if (control.inKindGroup) {
+            place.left += groupPlace.left;
+            place.top += groupPlace.top;
+        }
+        if (control.item == EditorItem::KindGroup) place.width = layout::EditorGroupWidth(widestAt96);
+        if (control.font == layout::kEditorKeyFont) place.width = keyWidth_;
+        const RECT scaled = Scaled(place, dpi_);
+        HWND item = Item(IdOf(control.item));
+        SetWindowPos(item, nullptr, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.font == layout::kToolkitFont) continue;
+        const HFONT font = fontOf(control.font);
+        if (control.font == layout::kEditorKeyFont) {
+            SetLabelText(item, LabelTextColour(item), font);
+        } else {
+            SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
     }
-    for (int id : {editor::Label1, editor::Label2, editor::Label3, editor::Label4}) {
-        SetLabelText(Item(id), LabelTextColour(Item(id)), keyFont_);
-    }
-    for (const auto& [id, hour] : kHourButtons) SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(hourFont_), TRUE);
-    SendMessageW(Item(editor::Memo1), WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_), TRUE);
 
     // The outer size, centred on the desktop, on top of other windows.
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = Scaled(kOuterWidth, dpi_);
-    const int height = Scaled(kOuterHeight, dpi_);
+    const int width = Scaled(layout::kEditorOuter.width, dpi_);
+    const int height = Scaled(layout::kEditorOuter.height, dpi_);
     SetWindowPos(dialog_, HWND_TOPMOST, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOACTIVATE);
 }
@@ -225,14 +247,21 @@ void ReminderEditor::CloseRequested() {
 }
 
 // One fill for the dialog and one for the group box's inside, so that the radio buttons and the
-// key labels in the group stand on the same colour as the group box itself.
+// key labels in the group stand on the same colour as the group box itself. The group's fill
+// starts below its caption, which stands on the frame line, so no grey shows above the line.
 void ReminderEditor::EraseBackground(HDC dc) {
     RECT client{};
     GetClientRect(dialog_, &client);
     FillRect(dc, &client, background_);
+    HWND groupBox = Item(editor::GroupBox1);
     RECT group{};
-    GetWindowRect(Item(editor::GroupBox1), &group);
+    GetWindowRect(groupBox, &group);
     MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&group), 2);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
+    TEXTMETRICW caption{};
+    GetTextMetricsW(dc, &caption);
+    SelectObject(dc, old);
+    group.top += caption.tmHeight;
     FillRect(dc, &group, groupBackground_);
 }
 
@@ -241,13 +270,12 @@ void ReminderEditor::ShowLateMark(const std::string& mark) {
     SetWindowTextW(dialog_, Wide(presenter::EditorCaption(mark)).c_str());
 }
 
-void ReminderEditor::SetDateKeys(const reminders::DateReminderKeys& keys) {
+void ReminderEditor::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
     SetLabelCaption(Item(editor::Label1), Wide(keys.solar));
     SetLabelCaption(Item(editor::Label2), Wide(keys.solar));
     SetLabelCaption(Item(editor::Label3), Wide(keys.lunar));
     SetLabelCaption(Item(editor::Label4), Wide(keys.lunar));
-    // Outside the calendar's years a date has no lunar key, so no lunar reminder.
-    EnableWindow(Item(editor::RadioButton2), keys.lunar.empty() ? FALSE : TRUE);
+    EnableWindow(Item(editor::RadioButton2), lunarKindChoosable ? TRUE : FALSE);
 }
 
 reminders::DateReminderKeys ReminderEditor::DateKeys() const {
@@ -310,10 +338,10 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        const bool inGroup = reinterpret_cast<HWND>(lParam) == self->Item(editor::GroupBox1) ||
-                             reinterpret_cast<HWND>(lParam) == self->Item(editor::RadioButton1) ||
+        // The group box's caption stands on the dialog's colour, above the group's fill.
+        const bool inGroup = reinterpret_cast<HWND>(lParam) == self->Item(editor::RadioButton1) ||
                              reinterpret_cast<HWND>(lParam) == self->Item(editor::RadioButton2);
-        SetBkColor(dc, inGroup ? clActiveBorder : kBackground);
+        SetBkColor(dc, inGroup ? kGroupBackground : kBackground);
         return reinterpret_cast<INT_PTR>(inGroup ? self->groupBackground_ : self->background_);
     }
     case WM_TIMER:

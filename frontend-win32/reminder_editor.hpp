@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
+#include "calendarview/editor_window_layout.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/editor_view.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -51,11 +53,10 @@ public:
 
     [[nodiscard]] bool IsOpen() const { return open_; }
 
-    void SetDateKeys(const reminders::DateReminderKeys& keys);
     [[nodiscard]] reminders::DateReminderKeys DateKeys() const;
 
     // The view the presenter drives.
-    void ShowDateKeys(const reminders::DateReminderKeys& keys) override { SetDateKeys(keys); }
+    void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
     void ShowLateMark(const std::string& mark) override;
     void ShowReminder(const reminders::ShownReminder& reminder) override;
     [[nodiscard]] reminders::EditorEntries Entries() const override;
@@ -85,9 +86,10 @@ private:
     bool closing_ = false;
     int keyWidth_ = 65;
     UINT dpi_ = 96;
-    HFONT keyFont_ = nullptr;
-    HFONT hourFont_ = nullptr;
-    HFONT memoFont_ = nullptr;
+    // One font per font of the layout table, made for the dialog's DPI.
+    static constexpr std::array<layout::PixelFont, 4> kFontKinds{layout::kEditorKeyFont, layout::kEditorHourFont,
+                                                                 layout::kEditorNoteFont, layout::kEditorCaptionFont};
+    std::array<HFONT, 4> fonts_{};
 };
 
 }  // namespace qelmora::win32ui

@@ -46,7 +46,7 @@ void CalendarPresenter::ApplyQuery(std::string_view yearText, std::string_view m
     if (!query) {
         // The panels show what was typed while the message is up, then today's month.
         view_.ShowYearAndMonth(std::string(yearText), std::string(monthText));
-        view_.ShowMessage(BadQueryMessageText());
+        view_.ShowMessage({presenter::Tone::Plain, presenter::kProgramCaption, BadQueryMessageText(), {}});
         GoToToday();
         return;
     }

@@ -5,6 +5,7 @@
 #include "calendarview/clock_texts.hpp"
 #include "calendarview/day_detail_model.hpp"
 #include "calendarview/month_view_model.hpp"
+#include "presenter/user_message.hpp"
 
 // What the calendar presenter asks of the calendar window: each front-end implements it over its
 // own controls. It shows what it is given and decides nothing.
@@ -26,7 +27,7 @@ public:
     virtual void HighlightDayCell(int cell) = 0;
     virtual void SetClockTexts(const ClockTexts& texts) = 0;
     // A message with an OK button; returns once the user has closed it.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const presenter::UserMessage& message) = 0;
     // Ticks ClockTick of the presenter every interval until the window goes.
     virtual void StartClockTimer(int intervalMilliseconds) = 0;
 

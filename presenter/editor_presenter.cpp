@@ -8,10 +8,13 @@ namespace qelmora::presenter {
 
 EditorPresenter::EditorPresenter(reminders::ReminderStore& store, EditorView& view) : store_(store), view_(view) {}
 
+// Outside the calendar's years a date has no lunar key, so no lunar reminder.
+bool EditorPresenter::LunarKindChoosable(const reminders::DateReminderKeys& keys) { return !keys.lunar.empty(); }
+
 bool EditorPresenter::OpenOnDate(const reminders::DateReminderKeys& keys) {
     if (open_) return false;
     keys_ = keys;
-    view_.ShowDateKeys(keys);
+    view_.ShowDateKeys(keys, LunarKindChoosable(keys));
     view_.ShowLateMark({});
     return Open(1);
 }
@@ -20,7 +23,7 @@ bool EditorPresenter::OpenWithDueReminder(const reminders::DateReminderKeys& key
                                           const reminders::ShownReminder& reminder, const std::string& lateMark) {
     if (open_) return false;
     keys_ = keys;
-    view_.ShowDateKeys(keys);
+    view_.ShowDateKeys(keys, LunarKindChoosable(keys));
     view_.ShowLateMark(lateMark);
     view_.ShowReminder(reminder);
     return Open(0);

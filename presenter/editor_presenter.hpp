@@ -36,6 +36,9 @@ public:
     // 关 闭, the close box, Escape, and the end of the program while the dialog is open.
     void Close();
 
+    // Whether the editor offers the lunar kind for a date: only when the date has a lunar key.
+    [[nodiscard]] static bool LunarKindChoosable(const reminders::DateReminderKeys& keys);
+
 private:
     bool Open(int fromCalendar);
     void ChangeStoreAndClose(bool saving);

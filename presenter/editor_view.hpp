@@ -29,9 +29,9 @@ class EditorView {
 public:
     virtual ~EditorView() = default;
 
-    // The date's two keys in the key labels; the lunar kind can be chosen only when there is a
-    // lunar key.
-    virtual void ShowDateKeys(const reminders::DateReminderKeys& keys) = 0;
+    // The date's two keys in the key labels, and whether the lunar kind can be chosen (not for a
+    // date outside the calendar's years, which has no lunar key).
+    virtual void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) = 0;
     // The due time of a reminder brought up after its second ("10:00 的提醒"), shown with the
     // dialog's caption; empty: none, the caption as designed.
     virtual void ShowLateMark(const std::string& mark) = 0;

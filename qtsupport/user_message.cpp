@@ -4,6 +4,18 @@
 
 namespace qelmora {
 
+UserMessage ToQtMessage(const presenter::UserMessage& message) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (message.tone) {
+    case presenter::Tone::Plain: icon = QMessageBox::NoIcon; break;
+    case presenter::Tone::Information: icon = QMessageBox::Information; break;
+    case presenter::Tone::Warning: icon = QMessageBox::Warning; break;
+    case presenter::Tone::Error: icon = QMessageBox::Critical; break;
+    }
+    return {icon, text(message.caption), text(message.text), text(message.detail)};
+}
+
 void ShowUserMessage(QWidget* parent, const UserMessage& message) {
     QMessageBox box(message.icon, message.caption, message.text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "presenter/user_message.hpp"
+
 class QWidget;
 
 // A message box the program shows to the user. The windows hand their messages to a replaceable
@@ -19,5 +21,8 @@ struct UserMessage {
 // Shows the message modally with an OK button, over parent when given, and waits for it. The
 // texts are plain text, never markup.
 void ShowUserMessage(QWidget* parent, const UserMessage& message);
+
+// A presenter's message as a Qt message box shows it: its tone as the box's icon.
+[[nodiscard]] UserMessage ToQtMessage(const presenter::UserMessage& message);
 
 }  // namespace qelmora

@@ -26,7 +26,7 @@ ALLOWED = {
     "reminders": {"engine", "platform"},
     "calendarview": {"engine", "holidays", "reminders"},
     "presenter": {"engine", "platform", "holidays", "shell", "calendarview", "reminders"},
-    "qtsupport": {"calendarview"},
+    "qtsupport": {"calendarview", "presenter"},
     "cli": {"engine", "platform", "holidays", "calendarview", "reminders"},
     "app": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "qtsupport"},
     "frontend-win32": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter"},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "shell/day_number_icon_layout.hpp"
@@ -144,20 +145,30 @@ TEST(DayNumberIcon, HoldsAPixmapForEachTraySizeAndScale) {
 
 // A sheet of the icon for a person to look at: days 1, 9, 15, 28 and 31 at each size, at scale 1
 // and 2, on a light and a dark panel; written to QELMORA_TEST_SCREENSHOTS or the test's folder.
+// The file read back holds each icon where it was put: the number's white digits, on the page's
+// red, in the number's box, pixel for pixel as the icon draws them.
 TEST(DayNumberIcon, SavesASheetToLookAt) {
+    struct Placed {
+        int day;
+        QPoint at;
+        int pixels;
+    };
     const std::vector<int> days{1, 9, 15, 28, 31};
     const int cell = 136;
     QImage sheet(cell * static_cast<int>(days.size()), cell * 4, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(240, 240, 240));
     QPainter painter(&sheet);
     painter.fillRect(0, cell * 2, sheet.width(), cell * 2, QColor(40, 40, 40));
+    std::vector<Placed> placed;
     for (int column = 0; column < static_cast<int>(days.size()); ++column) {
         for (int row = 0; row < 4; ++row) {
             const int scale = row % 2 + 1;
             int x = column * cell + 4;
             for (const int size : kDayNumberIconSizes) {
                 if (x + size * scale > (column + 1) * cell) break;
-                painter.drawImage(x, row * cell + 4, RenderDayNumberIcon(days[column], size * scale));
+                const Placed icon{days[static_cast<std::size_t>(column)], QPoint(x, row * cell + 4), size * scale};
+                painter.drawImage(icon.at, RenderDayNumberIcon(icon.day, icon.pixels));
+                placed.push_back(icon);
                 x += size * scale + 4;
             }
         }
@@ -166,7 +177,32 @@ TEST(DayNumberIcon, SavesASheetToLookAt) {
     const char* folder = std::getenv("QELMORA_TEST_SCREENSHOTS");
     const QString path = QDir(folder != nullptr && *folder != '\0' ? QString::fromLocal8Bit(folder) : QDir::currentPath())
                              .filePath(QStringLiteral("day_number_icons.png"));
-    EXPECT_TRUE(sheet.save(path)) << path.toStdString();
+    ASSERT_TRUE(sheet.save(path)) << path.toStdString();
+
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), sheet.size()) << path.toStdString();
+    const QRgb digit = qRgb(kIconNumber.red, kIconNumber.green, kIconNumber.blue);
+    const QRgb page = qRgb(kIconPage.red, kIconPage.green, kIconPage.blue);
+    ASSERT_GT(placed.size(), days.size() * 4);
+    for (const Placed& icon : placed) {
+        const QImage drawn = RenderDayNumberIcon(icon.day, icon.pixels);
+        const QRect box = NumberBox(icon.pixels);
+        int digits = 0;
+        int pages = 0;
+        int misplaced = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb pixel = saved.pixel(icon.at + QPoint(x, y));
+                digits += pixel == digit;
+                pages += pixel == page;
+                misplaced += (pixel == digit) != (drawn.pixel(x, y) == digit);
+            }
+        }
+        const std::string name = "day " + std::to_string(icon.day) + " at " + std::to_string(icon.pixels) + " px";
+        EXPECT_GE(digits, icon.pixels / 4) << name;
+        EXPECT_GT(pages, 0) << name << ": the digits stand on the page";
+        EXPECT_EQ(misplaced, 0) << name;
+    }
 }
 
 }  // namespace

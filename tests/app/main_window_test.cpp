@@ -30,7 +30,10 @@
 #include "app/qt_translations.hpp"
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
+#include "calendarview/about_box_layout.hpp"
+#include "presenter/tray_menu.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
 #include "reminders/reminder_keys.hpp"
@@ -84,33 +87,34 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothResidencies, MainWindowTest, ::testing::Values(Residency::Tray, Residency::Window),
                          [](const auto& info) { return info.param == Residency::Tray ? "Tray" : "Window"; });
 
+// The menu built from the menu model (presenter/tray_menu, whose test states its captions): each
+// of its items in the model's order, a submenu's items under one entry.
 TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
-    struct Row {
-        QAction* item;
-        const char* caption;
-        bool separator;
-        bool visible;
-    };
+    std::vector<presenter::MenuItem> expected;
+    const presenter::TrayMenu model;
+    for (const presenter::MenuItem& item : model.Items()) {
+        if (item.submenu.empty()) {
+            expected.push_back(item);
+        } else if (expected.empty() || expected.back().caption != item.submenu) {
+            presenter::MenuItem entry;
+            entry.command = item.command;
+            entry.caption = item.submenu;
+            expected.push_back(entry);
+        }
+    }
     const QList<QAction*> actions = form.PopupMenu1->actions();
-    const std::vector<Row> rows{
-        {form.N6, "取消自动启动", false, true}, {actions.value(1), "", true, true},
-        {form.N1, "显示--万年历", false, true}, {actions.value(3), "", true, true},
-        {form.N2, "显示当月提醒", false, true},  {form.N10, "导出提醒到日历…", false, true},
-        {actions.value(6), "", true, true},
-        {form.N11, "显示传统节日", false, true}, {form.HolidayLayerItem, "显示节假日安排", false, true},
-        {form.UpdateHolidaysItem, "更新节假日安排…", false, true}, {form.DeliveryMenu, "提醒方式", false, true},
-        {form.TrayShowDateItem, "托盘图标显示日期", false, true}, {form.N9, "  关 于", false, true},
-        {actions.value(13), "", true, true},
-        {form.N3, "关闭退出程序", false, true},
-    };
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(rows.size()));
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const Row& row = rows[index];
-        ASSERT_NE(row.item, nullptr) << index;
-        EXPECT_EQ(actions[static_cast<qsizetype>(index)], row.item) << index;
-        EXPECT_EQ(row.item->text(), Q(row.caption)) << index;
-        EXPECT_EQ(row.item->isSeparator(), row.separator) << index;
-        EXPECT_EQ(row.item->isVisible(), row.visible) << index;
+    const std::vector<QAction*> named{form.N6, actions.value(1), form.N1, actions.value(3), form.N2, form.N10,
+                                      actions.value(6), form.N11, form.HolidayLayerItem, form.UpdateHolidaysItem,
+                                      form.DeliveryMenu, form.TrayShowDateItem, form.N9, actions.value(13), form.N3};
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+    ASSERT_EQ(named.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        QAction* item = named[index];
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_EQ(actions[static_cast<qsizetype>(index)], item) << index;
+        EXPECT_EQ(item->isSeparator(), expected[index].IsSeparator()) << index;
+        if (!expected[index].IsSeparator()) EXPECT_EQ(item->text(), Text(expected[index].caption)) << index;
+        EXPECT_TRUE(item->isVisible()) << index;
     }
     EXPECT_FALSE(form.N3->icon().isNull());
     EXPECT_FALSE(form.TrayIcon1->icon().isNull());
@@ -447,7 +451,7 @@ TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop
     testing::SaveScreenshotIfAsked(start.form, QStringLiteral("main-window-dark"));
 
     TForm4& editor = start.form.Form4();
-    editor.SetDateKeys(reminders::ReminderKeysOf(2026, 2, 16));
+    editor.ShowDateKeys(reminders::ReminderKeysOf(2026, 2, 16), true);
     editor.show();
     for (QWidget* text : std::initializer_list<QWidget*>{editor.RadioButton3, editor.GroupBox1}) {
         EXPECT_GE(testing::ContrastRatio(text->palette().color(QPalette::WindowText), QColor(192, 220, 192)), 4.5);
@@ -500,6 +504,8 @@ TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {
     }
     EXPECT_EQ(about.Memo1->geometry(), QRect(8, 8, 449, 321));
     EXPECT_EQ(about.Button1->geometry(), QRect(184, 336, 129, 41));
+    EXPECT_EQ(about.palette().color(QPalette::Window), look::Colour(layout::kAboutBackground))
+        << "the same background as the Windows program's";
 
     about.show();
     about.Memo1->appendPlainText(Q("用户的修改"));

@@ -585,6 +585,81 @@ TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
     }
 }
 
+// The leap-year cell's two lines (" 闰 " over "4月") stand apart at every DPI: between the rows of
+// blue ink of the one and of the other lie rows without any, and neither is cut by the cell.
+TEST_F(CalendarWindowTest, TheLeapYearCellsTwoLinesStandApart) {
+    ASSERT_EQ(CaptionOf(kLeapYearCell), L" 闰 \n4月");
+    for (const UINT dpi : {96u, 144u}) {
+        calendar.ApplyDpi(dpi);
+        const RECT outer = Scaled(RECT{0, 0, 600, 460}, dpi);
+        SetWindowPos(host, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(Cell(kLeapYearCell), &client);
+        const Drawn drawn(Cell(kLeapYearCell));
+        std::vector<bool> inked;
+        for (int y = 0; y < client.bottom; ++y) {
+            bool any = false;
+            for (int x = 0; x < client.right && !any; ++x) {
+                const COLORREF pixel = drawn.At(x, y);  // blue ink, also where smoothing blends it into the grey
+                any = GetBValue(pixel) > GetRValue(pixel) + 40;
+            }
+            inked.push_back(any);
+        }
+        // Runs of inked rows: the first line's, then the second's.
+        std::vector<std::pair<int, int>> runs;
+        for (int y = 0; y < client.bottom; ++y) {
+            if (!inked[static_cast<std::size_t>(y)]) continue;
+            if (runs.empty() || runs.back().second != y - 1) runs.emplace_back(y, y);
+            runs.back().second = y;
+        }
+        ASSERT_EQ(runs.size(), 2u) << "at " << dpi << " DPI";
+        EXPECT_GE(runs[1].first - runs[0].second - 1, Scaled(2, dpi)) << "rows between the lines at " << dpi << " DPI";
+        EXPECT_GT(runs[0].first, 0) << "the first line whole at " << dpi << " DPI";
+        EXPECT_LT(runs[1].second, client.bottom - 1) << "the second line whole at " << dpi << " DPI";
+        testing::SaveScreenshotIfAsked(host, dpi == 96 ? L"windows-calendar-2012-03" : L"windows-calendar-2012-03-144dpi");
+    }
+    calendar.ApplyDpi(96);
+}
+
+// Beside a 休/班 badge the day number is centred in the room right of the badge, so badge and
+// number read as one group about the cell's middle; the name line stays centred on the cell.
+TEST_F(CalendarWindowTest, BesideABadgeTheNumberIsCentredInTheRoomTheBadgeLeaves) {
+    HWND cell = Cell(20);
+    SetLabelCaption(cell, L"15\n廿八");
+    const int indent = Scaled(layout::kHolidayNumberIndent, calendar.Dpi());
+    // The left and right edge of the dark ink in the rows, right of fromColumn.
+    const auto inkColumns = [&](bool upper, int fromColumn) {
+        RECT client{};
+        GetClientRect(cell, &client);
+        const Drawn drawn(cell);
+        std::pair<int, int> ink{client.right, -1};
+        for (int y = upper ? 0 : client.bottom / 2; y < (upper ? client.bottom / 2 : client.bottom); ++y) {
+            for (int x = fromColumn; x < client.right; ++x) {
+                const COLORREF pixel = drawn.At(x, y);
+                if (GetRValue(pixel) > 110 || GetGValue(pixel) > 110 || GetBValue(pixel) > 110) continue;
+                ink = {std::min(ink.first, x), std::max(ink.second, x)};
+            }
+        }
+        return ink;
+    };
+    RECT client{};
+    GetClientRect(cell, &client);
+    const std::pair<int, int> plainNumber = inkColumns(true, indent);
+    const std::pair<int, int> plainName = inkColumns(false, 0);
+    const layout::Box& place = layout::kHolidayBadge;
+    SetLabelBadge(cell, LabelBadge{L"休", Colour(layout::kHolidayOffBadge), Colour(layout::kHolidayBadgeText), place.left,
+                                   place.top, place.width, layout::kHolidayBadgeTextPixels, InstalledFaceName(Face::HeiTi)});
+    const std::pair<int, int> badgedNumber = inkColumns(true, indent);
+    const std::pair<int, int> badgedName = inkColumns(false, 0);
+    ASSERT_GE(plainNumber.second, 0);
+    ASSERT_GE(badgedNumber.second, 0);
+    // Twice the ink's middle, within the glyphs' side bearings.
+    const int tolerance = Scaled(2, calendar.Dpi());
+    EXPECT_NEAR(plainNumber.first + plainNumber.second + 1, client.right, tolerance) << "without a badge: the cell's middle";
+    EXPECT_NEAR(badgedNumber.first + badgedNumber.second + 1, indent + client.right, tolerance);
+    EXPECT_EQ(badgedName, plainName) << "the name line does not move";
+}
+
 }  // namespace
 }  // namespace qelmora::win32ui
 

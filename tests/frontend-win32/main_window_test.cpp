@@ -13,6 +13,8 @@
 #include "shell/about_text.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
+#include "calendarview/about_box_layout.hpp"
+#include "presenter/tray_menu.hpp"
 #include "platform/autostart.hpp"
 #include "frontend-win32/look.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
@@ -113,10 +115,16 @@ TEST_F(MainWindowTest, StartsWithAMatchingEntrySilentlyAndRewritesAMovedOne) {
 TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     Start();
     HMENU menu = window->PopupMenu1();
-    const std::vector<std::wstring> expected{L"取消自动启动", L"",         L"显示--万年历",   L"",
-                                             L"显示当月提醒", L"导出提醒到日历…", L"", L"显示传统节日",
-                                             L"显示节假日安排", L"更新节假日安排…", L"提醒方式", L"托盘图标显示日期",
-                                             L"  关 于", L"", L"关闭退出程序"};
+    // The menu model's items in its order (its test states the captions), a submenu's under one
+    // entry; a separator has no caption.
+    std::vector<std::wstring> expected;
+    std::string submenu;
+    const presenter::TrayMenu model;
+    for (const presenter::MenuItem& item : model.Items()) {
+        if (!item.submenu.empty() && item.submenu == submenu) continue;
+        submenu = item.submenu;
+        expected.push_back(item.IsSeparator() ? L"" : Wide(submenu.empty() ? item.caption : submenu));
+    }
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
     for (int index = 0; index < GetMenuItemCount(menu); ++index) {
         wchar_t caption[64] = {};
@@ -419,6 +427,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
         std::wstring caption, text, button;
         bool topmost = false;
         RECT frame{};
+        COLORREF background = 0;
     };
     const auto readAndClose = [](Read& read, const wchar_t* append) {
         return [&read, append](HWND box) {
@@ -427,6 +436,14 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
             read.button = testing::WindowText(GetDlgItem(box, IDOK));
             read.topmost = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
             GetWindowRect(box, &read.frame);
+            HDC dc = GetDC(box);
+            const auto brush = reinterpret_cast<HBRUSH>(
+                SendMessageW(box, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
+            ReleaseDC(box, dc);
+            LOGBRUSH fill{};
+            if (brush != nullptr) GetObjectW(brush, sizeof(fill), &fill);
+            read.background = fill.lbColor;
+            if (append != nullptr) SaveScreenshotIfAsked(box, L"windows-about-box");
             if (append != nullptr) SendMessageW(GetDlgItem(box, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>((read.text + append).c_str()));
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         };
@@ -440,6 +457,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
     EXPECT_EQ(first.button, L"返   回");
     EXPECT_EQ(first.text, WithCrLf(Wide(kAboutText)));
     EXPECT_TRUE(first.topmost);
+    EXPECT_EQ(first.background, Colour(layout::kAboutBackground)) << "the same background as the Qt program's";
     EXPECT_EQ(first.frame.right - first.frame.left, 476);
     EXPECT_EQ(first.frame.bottom - first.frame.top, 419);
     EXPECT_FALSE(IsWindowVisible(Main())) << "the about box leaves the main window hidden";

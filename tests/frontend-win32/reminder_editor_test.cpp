@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(editor.Create(owner));
         editor.Attach(presenter);
-        editor.SetDateKeys(kDate);
+        editor.ShowDateKeys(kDate, true);
     }
     void TearDown() override { DestroyWindow(owner); }
 
@@ -155,10 +155,12 @@ TEST_F(ReminderEditorTest, SaveTakesTheControlsAndTheMemosLineBreaksToTheFile) {
     EXPECT_TRUE(IsWindowEnabled(Item(editor::SpeedButton3)));
 }
 
-TEST_F(ReminderEditorTest, WithoutALunarKeyOnlyTheSolarKindCanBeChosen) {
-    editor.SetDateKeys({"03月08日", ""});
+// The presenter decides whether the lunar kind can be chosen; the dialog enables its button so.
+TEST_F(ReminderEditorTest, TheLunarKindIsEnabledAsThePresenterSays) {
+    editor.ShowDateKeys({"03月08日", ""}, false);
+    EXPECT_TRUE(IsWindowEnabled(Item(editor::RadioButton1)));
     EXPECT_FALSE(IsWindowEnabled(Item(editor::RadioButton2)));
-    editor.SetDateKeys({"03月08日", "二月十六"});
+    editor.ShowDateKeys({"03月08日", "二月十六"}, true);
     EXPECT_TRUE(IsWindowEnabled(Item(editor::RadioButton2)));
 }
 

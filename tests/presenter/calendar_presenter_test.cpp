@@ -25,7 +25,7 @@ public:
     int clockInterval = 0;
     int renders = 0;
     struct Message {
-        std::string text;
+        presenter::UserMessage message;
         std::string yearDuringMessage;
         std::string monthDuringMessage;
     };
@@ -52,7 +52,7 @@ public:
         ++renders;
     }
     void SetClockTexts(const ClockTexts& texts) override { clock = texts; }
-    void ShowMessage(const std::string& text) override { messages.push_back({text, year, month}); }
+    void ShowMessage(const presenter::UserMessage& message) override { messages.push_back({message, year, month}); }
     void StartClockTimer(int intervalMilliseconds) override { clockInterval = intervalMilliseconds; }
     std::vector<std::string> notices;
     void ShowHolidayNotice(const std::string& text) override { notices.push_back(text); }
@@ -279,7 +279,9 @@ TEST_F(CalendarPresenterTest, BadQueryTellsTheUserThenShowsToday) {
         view.messages.clear();
         calendar.ApplyQuery(row.year, row.month);
         ASSERT_EQ(view.messages.size(), 1u) << name;
-        EXPECT_EQ(view.messages[0].text, "数据输入错误\n年份 1901–2050，月份 1–12") << name;
+        EXPECT_EQ(view.messages[0].message,
+                  (presenter::UserMessage{presenter::Tone::Plain, "Qelmora", "数据输入错误\n年份 1901–2050，月份 1–12", ""}))
+            << name;
         EXPECT_EQ(view.messages[0].yearDuringMessage, row.year) << name << ": the panels show what was typed";
         EXPECT_EQ(view.messages[0].monthDuringMessage, row.month) << name;
         EXPECT_EQ(view.year, "2013") << name;

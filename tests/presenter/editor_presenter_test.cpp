@@ -236,6 +236,30 @@ TEST_F(EditorPresenterTest, WithoutALunarKeyOnlyTheSolarKindIsSaved) {
     EXPECT_EQ(store.ReadReminder("03月08日"), "12,2051 年也提醒");
 }
 
+// The view is told whether the lunar kind can be chosen; it decides nothing itself.
+TEST_F(EditorPresenterTest, TheLunarKindCanBeChosenOnlyForADateWithALunarKey) {
+    struct Case {
+        const char* name;
+        reminders::DateReminderKeys keys;
+        bool byCheck;
+        bool choosable;
+    };
+    for (const Case& row : {Case{"a date of the calendar's years", kDate, false, true},
+                            Case{"a date after them", {"03月08日", ""}, false, false},
+                            Case{"a due reminder of such a date", {"03月08日", ""}, true, false},
+                            Case{"a due reminder with a lunar key", kDate, true, true}}) {
+        view.lunarKindChoosable = !row.choosable;
+        view.whileOpen = [this] { editor.Close(); };
+        if (row.byCheck) {
+            editor.OpenWithDueReminder(row.keys, {ReminderKind::Solar, HourChoice::TenOClock, "阳历", true});
+        } else {
+            editor.OpenOnDate(row.keys);
+        }
+        EXPECT_EQ(view.lunarKindChoosable, row.choosable) << row.name;
+        EXPECT_EQ(view.keys.lunar, row.keys.lunar) << row.name;
+    }
+}
+
 TEST_F(EditorPresenterTest, AClosedEditorsLoadNeverRunsAfterwards) {
     view.whileOpen = [this] {
         editor.Shown();

@@ -20,6 +20,7 @@ namespace qelmora::presenter::testing {
 class FakeEditorView : public EditorView {
 public:
     reminders::DateReminderKeys keys;
+    bool lunarKindChoosable = true;
     reminders::ShownReminder shown;
     std::string lateMark;
     reminders::EditorEntries entries;
@@ -30,7 +31,10 @@ public:
     int endedWhileClosed = 0;
     std::function<void()> whileOpen;
 
-    void ShowDateKeys(const reminders::DateReminderKeys& dateKeys) override { keys = dateKeys; }
+    void ShowDateKeys(const reminders::DateReminderKeys& dateKeys, bool choosable) override {
+        keys = dateKeys;
+        lunarKindChoosable = choosable;
+    }
     void ShowLateMark(const std::string& mark) override { lateMark = mark; }
     void ShowReminder(const reminders::ShownReminder& reminder) override {
         shown = reminder;
@@ -202,7 +206,7 @@ public:
     void RenderDayDetail(const DayDetail&) override {}
     void HighlightDayCell(int) override {}
     void SetClockTexts(const ClockTexts&) override {}
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const UserMessage&) override {}
     void StartClockTimer(int) override {}
     void ShowHolidayNotice(const std::string&) override {}
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "reminders/gb18030.hpp"
-#include "temp_folder.hpp"
+#include "tests/reminders/temp_folder.hpp"
 
 namespace qelmora::cli {
 namespace {

@@ -168,11 +168,11 @@ TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
 }
 
 TEST_F(ReminderEditorTest, KeysAndNotesAreNeverMarkup) {
-    editor.SetDateKeys({"<b>03月08日</b>", "<i>x</i>"});
+    editor.ShowDateKeys({"<b>03月08日</b>", "<i>x</i>"}, true);
     EXPECT_EQ(editor.Label1->text(), Q("<b>03月08日</b>"));
     EXPECT_EQ(editor.Label1->textFormat(), Qt::PlainText);
     // A key label is never cut: its width follows its text.
-    editor.SetDateKeys({"12月31日", "十一月廿九"});
+    editor.ShowDateKeys({"12月31日", "十一月廿九"}, true);
     EXPECT_GE(editor.Label1->width(), editor.Label1->sizeHint().width());
     EXPECT_GE(editor.Label3->width(), editor.Label3->sizeHint().width());
     EXPECT_LE(editor.Label1->geometry().right(), editor.GroupBox1->width());
@@ -216,11 +216,12 @@ TEST_F(ReminderEditorTest, TheRefusalIsARealMessageBoxWithItsText) {
     EXPECT_EQ(shown, Q("请选择阴阳历！"));
 }
 
-TEST_F(ReminderEditorTest, WithoutALunarKeyOnlyTheSolarKindCanBeChosen) {
-    editor.SetDateKeys({"03月08日", ""});
+// The presenter decides whether the lunar kind can be chosen; the dialog enables its button so.
+TEST_F(ReminderEditorTest, TheLunarKindIsEnabledAsThePresenterSays) {
+    editor.ShowDateKeys({"03月08日", ""}, false);
     EXPECT_TRUE(editor.RadioButton1->isEnabled());
     EXPECT_FALSE(editor.RadioButton2->isEnabled());
-    editor.SetDateKeys(kDate);
+    editor.ShowDateKeys(kDate, true);
     EXPECT_TRUE(editor.RadioButton2->isEnabled());
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calendarview/window_layout.hpp"
+
+// The about box's controls, a part of the windows' layout table. Both front-ends build the box
+// from it; positions are pixels at 96 DPI in the client area, fonts are in pixels.
+namespace qelmora::layout {
+
+inline constexpr Box kAboutOuter{0, 0, 476, 419};
+inline constexpr Box kAboutClient{0, 0, 465, 385};
+// The colour of an active title bar in the system's standard scheme: the box's background on
+// every system, so the two programs look alike whatever the desktop's colours.
+inline constexpr Rgb kAboutBackground{153, 180, 209};
+inline constexpr Box kAboutText{8, 8, 449, 321};
+inline constexpr Box kAboutCloseButton{184, 336, 129, 41};
+// 宋体 16 px for the text and the button.
+inline constexpr Face kAboutFace = Face::SongTi;
+inline constexpr int kAboutFontPixels = 16;
+
+}  // namespace qelmora::layout
