@@ -108,3 +108,7 @@ TEST(MonthListEmptyTest, AMonthWithoutRemindersSaysSo) {
     FakeMonthListView view;
     list.Attach(view);
     EXPECT_EQ(view.selections, (std::vector<int>{-1})) << "no row to select";
+}
+
+}  // namespace
+}  // namespace qelmora::presenter
