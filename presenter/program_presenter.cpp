@@ -72,12 +72,13 @@ void ProgramPresenter::Attach() {
 void ProgramPresenter::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
+    // The calendar first, so that the window is drawn before anything stands over it.
+    view_.BuildCalendar();
     // On the very first start this tells the user, and the start-up waits for the message.
     if (services_.registerAutoStart) services_.registerAutoStart(Teller());
     // The program may have been asked to end while the message was open.
     if (ending_) return;
     view_.UpdateMenuItem(menu_.SetAutoStartInForce(services_.autoStartInForce && services_.autoStartInForce()));
-    view_.BuildCalendar();
     view_.StartTimer(ProgramTimer::PeriodicCheck);
     view_.StartTimer(ProgramTimer::StartUpCheck);
     // Without a tray the hidden window could not be reached again: it stays shown.
