@@ -21,8 +21,6 @@
 
 #include "app/about_box.hpp"
 #include "app/export_layers_dialog.hpp"
-#include "shell/autostart_rules.hpp"
-#include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
 #include "calendarview/window_layout.hpp"
 #include "app/day_number_icon.hpp"
@@ -32,7 +30,6 @@
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
-#include "platform/http_fetch.hpp"
 #include "presenter/program_ending.hpp"
 #include "shell/window_texts.hpp"
 
@@ -61,45 +58,6 @@ QIcon MenuPictureIcon(presenter::MenuPicture picture) {
     case MenuPicture::None: return {};
     }
     return QIcon(QStringLiteral(":/icons/menu/%1.png").arg(QLatin1String(name)));
-}
-
-presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Residency residency,
-                                      std::function<bool()> trayAvailable) {
-    presenter::ProgramServices services;
-    services.reminderFile = environment.reminderFile;
-    services.clock = environment.clock;
-    const std::string executable = environment.executablePath;
-    services.registerAutoStart = [executable, residency](const TellShellMessage& tell) {
-        qelmora::RegisterAutoStart(kAutoStartEntryName, executable, tell, residency == Residency::Tray);
-    };
-    services.toggleAutoStart = [executable](const std::string& caption, const TellShellMessage& tell) {
-        return qelmora::ToggleAutoStart(caption, kAutoStartEntryName, executable, tell);
-    };
-    services.autoStartInForce = [executable] { return AutoStartInForce(kAutoStartEntryName, executable); };
-    if (!environment.settingsFile.empty()) {
-        const std::filesystem::path settings = environment.settingsFile;
-        services.readFestivalsSetting = [settings] { return ReadTraditionalFestivalsSetting(settings); };
-        services.writeFestivalsSetting = [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); };
-        services.settingsPlace = settings.string();
-        services.readHolidaysSetting = [settings] { return ReadHolidayLayerSetting(settings); };
-        services.writeHolidaysSetting = [settings](bool on) { return WriteHolidayLayerSetting(settings, on); };
-        services.readHolidaySource = [settings] { return ReadHolidaySourceSetting(settings); };
-        services.readDeliverySetting = [settings] { return ReadReminderDeliverySetting(settings); };
-        services.writeDeliverySetting = [settings](ReminderDelivery delivery) {
-            return WriteReminderDeliverySetting(settings, delivery);
-        };
-        services.readShowDateSetting = [settings] { return ReadTrayShowDateSetting(settings); };
-        services.writeShowDateSetting = [settings](bool on) { return WriteTrayShowDateSetting(settings, on); };
-    }
-    if (environment.holidayFolders) {
-        services.holidayFolders = environment.holidayFolders;
-        services.fetchHolidays = holidays::HttpScheduleFetcher();
-        services.abandonFetches = platform::AbandonFetches;
-    }
-    services.notifier = environment.notifier;
-    services.homeFolder = QDir::homePath().toStdString();
-    services.trayAvailable = std::move(trayAvailable);
-    return services;
 }
 
 QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
@@ -205,10 +163,8 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 
     editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
-    presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        *this, *editor_, residency, ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
-        calendar_.Presenter());
-    if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
+    presenter_ = assembly::BuildProgram(*this, *editor_, calendar_.Presenter(), residency, environment_,
+                                        [this] { return TrayAvailable && TrayAvailable(); });
     presenter_->Attach();
 }
 
