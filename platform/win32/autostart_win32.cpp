@@ -10,7 +10,8 @@ namespace qelmora::platform {
 
 namespace {
 
-// The user's own Run key: a standard user may write it, and it starts the program only for them.
+// The Run key's path, the user's own (a standard user may write it, and it starts the program
+// only for them) and the machine's.
 constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 class RunKey {
@@ -133,8 +134,6 @@ bool DisableAutoStart(std::string_view entryName) {
 }
 
 namespace {
-
-constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // The path a Run value starts: the text up to the end of its quotes, or the whole value.
 std::wstring StartedPath(const std::wstring& command) {
