@@ -295,13 +295,14 @@ TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnc
                    static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
 
-    const std::vector<SeenModal> first = Start();
+    // That the user was told is kept with the settings.
+    const std::vector<SeenModal> first = Start(L"Software\\Qelmora");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0].text.find(L"HKEY_LOCAL_MACHINE"), std::wstring::npos);
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), std::nullopt) << "no second start at login";
     EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
     window.reset();
-    EXPECT_TRUE(Start().empty()) << "told once only";
+    EXPECT_TRUE(Start(L"Software\\Qelmora").empty()) << "told once only";
     EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), path) << "the machine-wide value is never changed";
 }
 
