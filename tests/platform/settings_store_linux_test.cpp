@@ -73,6 +73,20 @@ TEST_F(UserSettingsTest, AChangeKeepsWhatElseTheFileHolds) {
     EXPECT_EQ(ReadAll(file), "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=false\n");
 }
 
+// Files edited by hand read as before: names in any case, blanks and quotes around values, CRLF
+// line ends, which a change keeps.
+TEST_F(UserSettingsTest, HandEditedFilesReadAsBefore) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[calendar]\r\n holidays = false \r\nHolidaySource=\"http://127.0.0.1/{year}\"\r\n";
+    EXPECT_FALSE(ReadHolidayLayerSetting(file));
+    EXPECT_EQ(ReadHolidaySourceSetting(file), "http://127.0.0.1/{year}");
+    EXPECT_TRUE(ReadTraditionalFestivalsSetting(file));
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    EXPECT_EQ(ReadAll(file),
+              "[calendar]\r\n holidays = false \r\nHolidaySource=\"http://127.0.0.1/{year}\"\r\nTraditionalFestivals=false\n");
+    EXPECT_FALSE(ReadHolidayLayerSetting(file));
+}
+
 TEST_F(UserSettingsTest, TheDeliveryAndTheTrayDateAreOffUntilChosen) {
     EXPECT_EQ(ReadReminderDeliverySetting(file), ReminderDelivery::Window);
     EXPECT_FALSE(ReadTrayShowDateSetting(file));
