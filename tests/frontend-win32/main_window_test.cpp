@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -283,6 +284,49 @@ TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
     EXPECT_EQ(seen[0].text, L"自动启动已经取消！\n");
     EXPECT_EQ(seen[1].text, L"自动启动注册成功！\n");
     EXPECT_EQ(seen[1].caption, L"自动启动注册");
+}
+
+// The main window is mapped only once its calendar is built, and the first start's message stands
+// over the drawn window, never over an empty grey one.
+HWND* theCalendarPanel = nullptr;
+int mainWindowShowings = 0;
+int shownWithoutCalendar = 0;
+
+LRESULT CALLBACK WatchMainWindowShowing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    wchar_t name[64] = {};
+    if (code == HC_ACTION && message->message == WM_SHOWWINDOW && message->wParam == TRUE &&
+        GetClassNameW(message->hwnd, name, 64) > 0 && lstrcmpW(name, kMainWindowClassName) == 0) {
+        ++mainWindowShowings;
+        if (*theCalendarPanel == nullptr) ++shownWithoutCalendar;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MainWindowTest, TheWindowIsFirstShownWithItsCalendarAndTheFirstMessageStandsOverIt) {
+    theCalendarPanel = &calendar.CalendarControls[control::CalendarPanel];
+    mainWindowShowings = 0;
+    shownWithoutCalendar = 0;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchMainWindowShowing, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable, {}, {}});
+    window->EndProgramNow = [this] { ++endings; };
+    ASSERT_TRUE(window->Create());
+    EXPECT_FALSE(IsWindowVisible(Main())) << "created hidden";
+    std::atomic<bool> calendarShownBehind = false;
+    {
+        ModalAnswerer answerer([&](HWND box) {
+            const HWND panel = calendar.CalendarControls[control::CalendarPanel];
+            calendarShownBehind = IsWindowVisible(Main()) && panel != nullptr && IsWindowVisible(panel);
+            ModalAnswerer::PressOk(box);
+        });
+        window->Show();
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(calendarShownBehind) << "the first start's message stands over the calendar";
+    EXPECT_GE(mainWindowShowings, 1);
+    EXPECT_EQ(shownWithoutCalendar, 0) << "never mapped before its calendar is built";
+    EXPECT_TRUE(WaitHidden());
 }
 
 // An earlier version registered the program under HKEY_LOCAL_MACHINE. That value already starts
