@@ -2,29 +2,12 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 
 #include "app/qt_translations.hpp"
-#include "app/user_settings.hpp"
-#include "holidays/holiday_store.hpp"
-#include "platform/autostart.hpp"
+#include "assembly/program_assembly.hpp"
 #include "qtsupport/design_look.hpp"
-#include "reminders/store_location.hpp"
 
 namespace qelmora {
-namespace {
-
-Residency ResidencyOfThisDesktop() {
-    return QSystemTrayIcon::isSystemTrayAvailable() ? Residency::Tray : Residency::Window;
-}
-
-ShellEnvironment UsersEnvironment() {
-    return {reminders::DefaultReminderFilePath(), xDate::SystemClock, platform::RunningExecutablePath(),
-            DefaultSettingsFilePath(), holidays::InstalledHolidayFolders(),
-            std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier())};
-}
-
-}  // namespace
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("qelmora"));
@@ -33,9 +16,10 @@ void SetUpApplication(QApplication& application) {
     InstallQtTranslations(application);
 }
 
-DesktopProgram::DesktopProgram()
-    : mainWindow_(calendar_, [this]() -> TForm2& { return AboutBox(); }, ResidencyOfThisDesktop(),
-                  UsersEnvironment()) {}
+DesktopProgram::DesktopProgram(presenter::Residency residency)
+    : mainWindow_(calendar_, [this]() -> TForm2& { return AboutBox(); }, residency,
+                  assembly::UsersFacts(xDate::SystemClock,
+                                       std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier()))) {}
 
 TForm2& DesktopProgram::AboutBox() {
     if (!aboutBox_) aboutBox_ = std::make_unique<TForm2>();

@@ -6,23 +6,24 @@
 #include "app/main_window.hpp"
 #include "app/calendar_window.hpp"
 #include "presenter/program_ending.hpp"
+#include "presenter/program_presenter.hpp"
 
 class QApplication;
 
-// The one place that assembles the desktop program: the program's main and the start-up
-// benchmark run the same shell.
+// The Qt toolkit's objects of the desktop program, handed to the assembly (assembly/): the
+// program's main and the start-up benchmark run the same shell.
 namespace qelmora {
 
 // The application as the program runs it: its name, alive while every window is hidden (only the
 // menu, the session or a signal ends it), the design's fonts and Qt's Chinese texts.
 void SetUpApplication(QApplication& application);
 
-// The calendar, the main window over it with its tray icon (or without one where the desktop has
-// no tray) and the about box, made when it is first asked for so that the start-up shows the
+// The calendar, the main window over it with its tray icon (or without one, as the start-up
+// decided) and the about box, made when it is first asked for so that the start-up shows the
 // main window sooner. The reminder file, the settings and start at login are the user's.
 class DesktopProgram {
 public:
-    DesktopProgram();
+    explicit DesktopProgram(presenter::Residency residency = presenter::Residency::Tray);
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;
 

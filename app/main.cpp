@@ -3,28 +3,26 @@
 #include <QSystemTrayIcon>
 
 #include <string>
-#include <string_view>
 
 #include "app/desktop_program.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/termination_signals.hpp"
 #include "presenter/program_ending.hpp"
+#include "presenter/startup_presenter.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "shell/window_texts.hpp"
 
 namespace {
 
-void Tell(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelmora"), qelmora::Text(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-}
-
-// The message points at the tray icon only where there is a tray to look at.
-void TellAlreadyRunning() {
-    Tell(QSystemTrayIcon::isSystemTrayAvailable() ? qelmora::kAlreadyRunningMessage
-                                                  : qelmora::kAlreadyRunningWithoutTrayMessage);
-}
+// The start-up's messages: plain boxes above every window.
+class StartupMessageBoxes : public qelmora::presenter::StartupView {
+public:
+    void Tell(const qelmora::presenter::UserMessage& message) override {
+        QMessageBox box(QMessageBox::NoIcon, qelmora::Text(message.caption), qelmora::Text(message.text), QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
+};
 
 }  // namespace
 
@@ -38,14 +36,12 @@ int main(int argc, char* argv[]) {
     platform::WatchTerminationRequests([&ending] { ending.Request(); });
 
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
-    if (!guard.IsFirstInstance()) {
-        TellAlreadyRunning();
-        return ProgramEnding::kExitStatus;
-    }
-    if (guard.MarkUnavailable()) Tell(kNoRunningMarkMessage);
-    if (ending.Requested()) return ProgramEnding::kExitStatus;
+    StartupMessageBoxes messages;
+    const presenter::StartupDecision decision = presenter::StartupPresenter(messages).Start(
+        {guard.IsFirstInstance(), guard.MarkUnavailable(), QSystemTrayIcon::isSystemTrayAvailable()});
+    if (!decision.run || ending.Requested()) return ProgramEnding::kExitStatus;
 
-    DesktopProgram program;
+    DesktopProgram program(decision.residency);
     program.EndWith(application, ending);
     // The first show runs the start-up, which may wait for a message; the program may be asked to
     // end meanwhile, and then its main loop is not entered at all.

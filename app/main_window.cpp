@@ -21,8 +21,6 @@
 
 #include "app/about_box.hpp"
 #include "app/export_layers_dialog.hpp"
-#include "shell/autostart_rules.hpp"
-#include "app/user_settings.hpp"
 #include "app/calendar_window.hpp"
 #include "calendarview/window_layout.hpp"
 #include "app/day_number_icon.hpp"
@@ -33,7 +31,6 @@
 #include "qtsupport/window_setup.hpp"
 #include "app/month_reminders_dialog.hpp"
 #include "app/reminder_editor.hpp"
-#include "platform/http_fetch.hpp"
 #include "presenter/program_ending.hpp"
 #include "shell/window_texts.hpp"
 
@@ -63,46 +60,6 @@ QIcon MenuPictureIcon(presenter::MenuPicture picture) {
     }
     const QString path = QStringLiteral(":/icons/menu/%1").arg(QLatin1String(name));
     return IconFromFiles({{16, path + QStringLiteral(".png")}, {32, path + QStringLiteral("@2x.png")}});
-}
-
-presenter::ProgramServices ServicesOf(const ShellEnvironment& environment, Residency residency,
-                                      std::function<bool()> trayAvailable) {
-    presenter::ProgramServices services;
-    services.reminderFile = environment.reminderFile;
-    services.clock = environment.clock;
-    const std::string executable = environment.executablePath;
-    services.choices.registerAutoStart = [executable, residency](const TellShellMessage& tell) {
-        qelmora::RegisterAutoStart(kAutoStartEntryName, executable, tell, residency == Residency::Tray);
-    };
-    services.choices.switchAutoStart = [executable](bool inForce, const TellShellMessage& tell) {
-        (void)qelmora::ToggleAutoStart(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption, kAutoStartEntryName,
-                                       executable, tell);
-    };
-    services.choices.autoStartInForce = [executable] { return AutoStartInForce(kAutoStartEntryName, executable); };
-    if (!environment.settingsFile.empty()) {
-        const std::filesystem::path settings = environment.settingsFile;
-        services.choices.festivals = {[settings] { return ReadTraditionalFestivalsSetting(settings); },
-                                      [settings](bool on) { return WriteTraditionalFestivalsSetting(settings, on); }};
-        services.choices.settingsPlace = settings.string();
-        services.choices.holidayLayer = {[settings] { return ReadHolidayLayerSetting(settings); },
-                                         [settings](bool on) { return WriteHolidayLayerSetting(settings, on); }};
-        services.holidayUpdate.readSource = [settings] { return ReadHolidaySourceSetting(settings); };
-        services.choices.delivery = {[settings] { return ReadReminderDeliverySetting(settings); },
-                                     [settings](ReminderDelivery delivery) {
-                                         return WriteReminderDeliverySetting(settings, delivery);
-                                     }};
-        services.choices.trayShowDate = {[settings] { return ReadTrayShowDateSetting(settings); },
-                                         [settings](bool on) { return WriteTrayShowDateSetting(settings, on); }};
-    }
-    if (environment.holidayFolders) {
-        services.holidayFolders = environment.holidayFolders;
-        services.holidayUpdate.fetch = holidays::HttpScheduleFetcher();
-        services.holidayUpdate.abandonFetches = platform::AbandonFetches;
-    }
-    services.notifier = environment.notifier;
-    services.exporting.homeFolder = QDir::homePath().toStdString();
-    services.trayAvailable = std::move(trayAvailable);
-    return services;
 }
 
 QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
@@ -208,11 +165,9 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 
     editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
-    presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, residency,
-        ServicesOf(environment_, residency, [this] { return TrayAvailable && TrayAvailable(); }),
-        calendar_.Presenter());
-    if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
+    presenter_ = assembly::BuildProgram(
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, calendar_.Presenter(), residency,
+        environment_, [this] { return TrayAvailable && TrayAvailable(); });
     presenter_->Attach();
 }
 

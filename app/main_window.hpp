@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "assembly/program_assembly.hpp"
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
 #include "platform/desktop_notifications.hpp"
@@ -34,20 +35,9 @@ class xDate;
 
 using presenter::Residency;
 
-// What the main window works with beyond its windows: the reminder file, the clock the checks
-// read, the executable that start at login starts and the file of the user's settings (none:
-// the choices last only while the program runs). The program passes the real ones; tests pass
-// files in a temporary folder and a clock they set.
-struct ShellEnvironment {
-    std::filesystem::path reminderFile;
-    std::function<LocalDateTime()> clock;
-    std::string executablePath;
-    std::filesystem::path settingsFile;
-    // Where the holiday schedules are read and the update installs; none: no schedules, no update.
-    std::optional<holidays::HolidayFolders> holidayFolders;
-    // The desktop's notifications for reminders in the notification delivery; none: the window.
-    std::shared_ptr<platform::DesktopNotifier> notifier;
-};
+// What the main window works with beyond its windows (the assembly's facts): the program passes
+// the user's own; tests pass files in a temporary folder and a clock they set.
+using ShellEnvironment = assembly::ProgramFacts;
 
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
 // the program's presenter, which decides what each of them does. Its close box hides it; only the

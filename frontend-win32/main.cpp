@@ -3,42 +3,40 @@
 
 #include <commctrl.h>
 
-#include "shell/window_texts.hpp"
+#include "assembly/program_assembly.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/main_window.hpp"
-#include "holidays/holiday_store.hpp"
-#include "frontend-win32/store_place.hpp"
-#include "frontend-win32/user_settings.hpp"
-#include "frontend-win32/wide.hpp"
-#include "platform/autostart.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "platform/single_instance.hpp"
+#include "presenter/startup_presenter.hpp"
+#include "shell/window_texts.hpp"
 
 namespace {
 
 // Created when the process starts, before any window, so that it captures the start-up date first.
 qelmora::win32ui::CalendarWindow TheCalendar;
 
+class StartupMessageBoxes : public qelmora::presenter::StartupView {
+public:
+    void Tell(const qelmora::presenter::UserMessage& message) override { qelmora::win32ui::ShowStartupMessage(message); }
+};
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace qelmora;
     const platform::SingleInstanceGuard guard{std::string(kSingleInstanceName)};
-    if (guard.MarkUnavailable()) {
-        MessageBoxW(nullptr, win32ui::Wide(kMutexFailedMessage).c_str(), win32ui::Wide(kMutexFailedCaption).c_str(),
-                    MB_OK | MB_SYSTEMMODAL);
-        return 0;
-    }
-    if (!guard.IsFirstInstance()) {
-        MessageBoxW(nullptr, win32ui::Wide(kAlreadyRunningMessage).c_str(), L"Qelmora", MB_OK | MB_SYSTEMMODAL);
-        return 0;
-    }
+    StartupMessageBoxes messages;
+    // The Windows desktop always has a notification area.
+    const presenter::StartupDecision decision =
+        presenter::StartupPresenter(messages).Start({guard.IsFirstInstance(), guard.MarkUnavailable(), true});
+    if (!decision.run) return 0;
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    win32ui::MainWindow mainWindow(TheCalendar, {win32ui::ReminderFilePath(), win32ui::CalendarWindow::SystemClock,
-                                                 platform::RunningExecutablePath(), win32ui::kSettingsKey,
-                                                 holidays::InstalledHolidayFolders()});
+    win32ui::MainWindow mainWindow(TheCalendar, assembly::UsersFacts(win32ui::CalendarWindow::SystemClock, nullptr),
+                                   decision.residency);
     if (!mainWindow.Create()) return 1;
     mainWindow.Show();
 

@@ -17,8 +17,6 @@
 
 #include "frontend-win32/balloon_notification.hpp"
 
-#include "frontend-win32/user_settings.hpp"
-#include "platform/http_fetch.hpp"
 #include "platform/session_end.hpp"
 
 namespace qelmora::win32ui {
@@ -46,7 +44,7 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-void TellWithMessageBox(const AutoStartMessage& message) { ShowMessageBox(nullptr, message); }
+void TellWithMessageBox(const WindowsMessage& message) { ShowMessageBox(nullptr, message); }
 
 struct MenuCommandId {
     presenter::MenuCommand command;
@@ -111,48 +109,6 @@ const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
     return kTimers[0];
 }
 
-// The user's home folder, where the export's save dialog starts.
-std::filesystem::path HomeFolder() {
-    wchar_t home[MAX_PATH] = {};
-    const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", home, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return std::filesystem::path(home);
-}
-
-presenter::ProgramServices ServicesOf(const ShellEnvironment& environment,
-                                      std::shared_ptr<platform::DesktopNotifier> notifier) {
-    presenter::ProgramServices services;
-    services.reminderFile = environment.reminderFile;
-    services.clock = environment.clock;
-    const std::string executable = environment.executablePath;
-    services.choices.registerAutoStart = [executable](const TellShellMessage& tell) { RegisterAutoStart(executable, tell); };
-    services.choices.switchAutoStart = [executable](bool inForce, const TellShellMessage& tell) {
-        (void)ToggleAutoStart(inForce ? kCancelAutoStartCaption : kRestoreAutoStartCaption, executable, tell);
-    };
-    services.choices.autoStartInForce = [executable] { return AutoStartInForce(executable); };
-    if (!environment.settingsKey.empty()) {
-        const std::wstring key = environment.settingsKey;
-        services.choices.festivals = {[key] { return ReadTraditionalFestivalsSetting(key); },
-                                      [key](bool on) { return WriteTraditionalFestivalsSetting(key, on); }};
-        services.choices.settingsPlace = Narrow(L"HKEY_CURRENT_USER\\" + key);
-        services.choices.holidayLayer = {[key] { return ReadHolidayLayerSetting(key); },
-                                         [key](bool on) { return WriteHolidayLayerSetting(key, on); }};
-        services.holidayUpdate.readSource = [key] { return ReadHolidaySourceSetting(key); };
-        services.choices.delivery = {[key] { return ReadReminderDeliverySetting(key); },
-                                     [key](ReminderDelivery delivery) { return WriteReminderDeliverySetting(key, delivery); }};
-        services.choices.trayShowDate = {[key] { return ReadTrayShowDateSetting(key); },
-                                         [key](bool on) { return WriteTrayShowDateSetting(key, on); }};
-    }
-    if (environment.holidayFolders) {
-        services.holidayFolders = environment.holidayFolders;
-        services.holidayUpdate.fetch = holidays::HttpScheduleFetcher();
-        services.holidayUpdate.abandonFetches = platform::AbandonFetches;
-    }
-    services.notifier = std::move(notifier);
-    services.exporting.homeFolder = HomeFolder();
-    return services;
-}
-
 std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
     std::wstring path = proposed;
     path.resize(MAX_PATH * 4, L'\0');
@@ -174,11 +130,11 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 
 }  // namespace
 
-MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
+MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment, presenter::Residency residency)
     : calendar_(calendar), environment_(std::move(environment)), editor_(std::make_unique<ReminderEditor>()) {
     EndProgramNow = [] { PostQuitMessage(0); };
     ShowMessage = TellWithMessageBox;
-    ShowTrayWarning = [this](const AutoStartMessage& message) {
+    ShowTrayWarning = [this](const WindowsMessage& message) {
         return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };
     AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
@@ -186,16 +142,16 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment)
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<BalloonNotifier>();
-    presenter_ = std::make_unique<presenter::ProgramPresenter>(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, presenter::Residency::Tray,
-        ServicesOf(environment_, notifier_), calendar_.Presenter());
-    if (environment_.holidayFolders) calendar_.Presenter().SetHolidayFolders(*environment_.holidayFolders);
+    environment_.notifier = notifier_;
+    presenter_ = assembly::BuildProgram(
+        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, calendar_.Presenter(), residency,
+        environment_);
     editor_->Attach(presenter_->Editor());
 }
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) {
-        presenter_->ExitRequested = 1;
+        presenter_->AllowNextClose();
         DestroyWindow(window_);
     }
     if (menu_ != nullptr) DestroyMenu(menu_);
@@ -237,10 +193,9 @@ bool MainWindow::Create() {
     return true;
 }
 
-void MainWindow::Show() {
-    ShowWindow(window_, SW_SHOW);
-    presenter_->FormShow();
-}
+// The first show's start-up builds the calendar on the window before the window is mapped
+// (BuildCalendar), so nothing grey is ever on screen, not even behind the first start's message.
+void MainWindow::Show() { presenter_->FormShow(); }
 
 void MainWindow::ShowTrayIcon() {
     if (tray_ != nullptr) return;
@@ -370,7 +325,14 @@ void MainWindow::StopTimer(presenter::ProgramTimer timer) {
     timers_[setting.id] = false;
 }
 
-void MainWindow::BuildCalendar() { calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left); }
+// Built on the hidden window, which is then shown and drawn at once, children included, before
+// the message loop runs again; the activation of the show gives the keyboard back to the calendar.
+void MainWindow::BuildCalendar() {
+    calendar_.BuildCalendarWindow(window_, layout::kCalendarOnMainWindow.top, layout::kCalendarOnMainWindow.left);
+    ShowWindow(window_, SW_SHOW);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    calendar_.FocusCalendar();
+}
 
 // Every showing gives the keyboard to the calendar, as the first one does: a hidden window lost
 // its focus, and an activation alone gives it to the window itself, where no key is taken. A
@@ -463,7 +425,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const platform::SessionEndStep sessionEnd = platform::ClassifySessionEndMessage(message, wParam, lParam);
     if (sessionEnd == platform::SessionEndStep::MayEnd) {
         // Answered yes at once; the window closes after the answer, so the shutdown never waits.
-        presenter_->ExitRequested = 1;
+        presenter_->AllowNextClose();
         PostMessageW(window_, WM_CLOSE, 0, 0);
         return TRUE;
     }
@@ -518,7 +480,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const RECT hidden = Scaled(layout::kHiddenKeysButton, HIWORD(wParam));
         SetWindowPos(button3_, nullptr, hidden.left, hidden.top, hidden.right - hidden.left, hidden.bottom - hidden.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (presenter_->StartupDone == 1) calendar_.ApplyDpi(HIWORD(wParam));
+        if (presenter_->StartedUp()) calendar_.ApplyDpi(HIWORD(wParam));
         ApplyTrayPicture();
         return 0;
     }

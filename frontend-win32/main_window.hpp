@@ -12,11 +12,12 @@
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
-#include "frontend-win32/autostart_menu.hpp"
+#include "assembly/program_assembly.hpp"
 #include "frontend-win32/balloon_notifier.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 #include "frontend-win32/menu_pictures.hpp"
+#include "frontend-win32/message_box.hpp"
 #include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
@@ -51,19 +52,10 @@ inline constexpr UINT_PTR kTimer1 = 1;  // the periodic reminder check, every 30
 inline constexpr UINT_PTR kTimer2 = 2;  // the start-up reminder check, once, 300 ms after start
 inline constexpr UINT_PTR kTimer3 = 3;  // hides the window 10 ms after start
 
-// What the main window works with beyond its windows: the reminder file, the clock the checks
-// read, and the executable that start at login starts. The program passes the real ones; tests
-// pass a file in a temporary folder and a clock they set.
-struct ShellEnvironment {
-    std::filesystem::path reminderFile;
-    std::function<LocalDateTime()> clock;
-    std::string executablePath;
-    // The registry key under HKEY_CURRENT_USER that keeps the user's choices; empty: none kept
-    // (the festival layer starts on).
-    std::wstring settingsKey;
-    // Where the holiday schedules are read and the update installs; none: no schedules, no update.
-    std::optional<holidays::HolidayFolders> holidayFolders;
-};
+// What the main window works with beyond its windows (the assembly's facts): the program passes
+// the user's own; tests pass a file in a temporary folder and a clock they set. Its settings place
+// is a key under HKEY_CURRENT_USER.
+using ShellEnvironment = assembly::ProgramFacts;
 
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
@@ -76,7 +68,9 @@ class MainWindow : public presenter::ProgramView,
                    public presenter::HolidayUpdateView,
                    public presenter::ExportView {
 public:
-    MainWindow(CalendarWindow& calendar, ShellEnvironment environment);
+    // residency: as the start-up decided; the Windows desktop always has a tray.
+    MainWindow(CalendarWindow& calendar, ShellEnvironment environment,
+               presenter::Residency residency = presenter::Residency::Tray);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -107,7 +101,7 @@ public:
     // Shows a message box; tests may replace it.
     TellUser ShowMessage;
     // A warning balloon at the tray icon; false where there is none. Tests may replace it.
-    std::function<bool(const AutoStartMessage&)> ShowTrayWarning;
+    std::function<bool(const WindowsMessage&)> ShowTrayWarning;
     // Asks where the export goes, proposing a path; empty: cancelled. Tests may replace it.
     std::function<std::wstring(const std::wstring& proposed)> AskExportFile;
     // Asks what the export writes beside the reminders; none: cancelled. Tests may replace it.

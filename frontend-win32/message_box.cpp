@@ -17,14 +17,19 @@ UINT IconOf(presenter::Tone tone) {
 
 }  // namespace
 
-AutoStartMessage ToWindowsMessage(const presenter::UserMessage& message) {
+WindowsMessage ToWindowsMessage(const presenter::UserMessage& message) {
     std::wstring text = Wide(message.text);
     if (!message.detail.empty()) text += L"\n\n" + Wide(message.detail);
     return {IconOf(message.tone), Wide(message.caption), text};
 }
 
-void ShowMessageBox(HWND owner, const AutoStartMessage& message) {
+void ShowMessageBox(HWND owner, const WindowsMessage& message) {
     MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
+}
+
+void ShowStartupMessage(const presenter::UserMessage& message) {
+    const WindowsMessage shown = ToWindowsMessage(message);
+    MessageBoxW(nullptr, shown.text.c_str(), shown.caption.c_str(), MB_OK | MB_SYSTEMMODAL | shown.icon);
 }
 
 }  // namespace qelmora::win32ui

@@ -20,6 +20,13 @@ namespace qelmora::platform {
 // The build tree mirrors that layout, so a program run from it finds the files too.
 [[nodiscard]] std::filesystem::path ShippedDataFolder();
 
+// The user's home folder ($HOME on Linux, %USERPROFILE% on Windows), where the export's save
+// dialog starts; empty when the system names none.
+[[nodiscard]] std::filesystem::path HomeFolder();
+
+// Whether a file can be made in the folder: a probe that removes itself.
+[[nodiscard]] bool IsFolderWritable(const std::filesystem::path& folder);
+
 // Whether the program keeps its data beside its executable (Windows, where users have it), not
 // in the user's data folder.
 [[nodiscard]] bool DataLivesBesideExecutable();

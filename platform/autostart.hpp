@@ -39,6 +39,11 @@ enum class AutoStartPathProblem {
 // the path has a problem, or the entry cannot be written or does not read back as written.
 [[nodiscard]] bool EnableAutoStart(std::string_view entryName, std::string_view executablePath);
 
+// Whether the machine-wide entry of that name (Windows: a value of the Run key under
+// HKEY_LOCAL_MACHINE, in either registry view, which an earlier version wrote) starts the program
+// at executablePath. Only an administrator can change it. Always false on Linux, which has none.
+[[nodiscard]] bool MachineAutoStartEntryStarts(std::string_view entryName, std::string_view executablePath);
+
 // Keeps the entry, with everything in it, but stops it from starting anything. False when it
 // cannot be written.
 [[nodiscard]] bool DisableAutoStart(std::string_view entryName);

@@ -56,12 +56,13 @@ void ProgramPresenter::Attach() {
 void ProgramPresenter::FormShow() {
     if (StartupDone == 1) return;
     StartupDone = 1;
+    // The calendar first, so that the window is drawn before anything stands over it.
+    view_.BuildCalendar();
     // On the very first start this tells the user, and the start-up waits for the message.
     choices_.RegisterAutoStart();
     // The program may have been asked to end while the message was open.
     if (ending_) return;
     choices_.ReadAutoStart();
-    view_.BuildCalendar();
     view_.StartTimer(ProgramTimer::PeriodicCheck);
     view_.StartTimer(ProgramTimer::StartUpCheck);
     // Without a tray the hidden window could not be reached again: it stays shown.

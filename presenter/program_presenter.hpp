@@ -83,6 +83,11 @@ public:
     // Set by the first show: the start-up work runs once.
     int StartupDone = 0;
 
+    // The system ends the session: the next close request really closes.
+    void AllowNextClose() { ExitRequested = 1; }
+    // Whether the first show's start-up work has run.
+    [[nodiscard]] bool StartedUp() const { return StartupDone == 1; }
+
     [[nodiscard]] Residency CurrentResidency() const { return residency_; }
     [[nodiscard]] bool Ending() const { return ending_; }
     [[nodiscard]] const TrayMenu& Menu() const { return menu_; }

@@ -14,8 +14,11 @@ constexpr std::string_view kUserDataFolderName = "Qelmora";
 }  // namespace
 
 StorePlacement PlatformStorePlacement() {
-    return platform::DataLivesBesideExecutable() ? StorePlacement::BesideExecutable
-                                                 : StorePlacement::UserDataUnlessPortable;
+    // Beside the executable only where it can be written (not a copy installed under Program
+    // Files); a file already there still wins.
+    return platform::DataLivesBesideExecutable() && platform::IsFolderWritable(platform::ExecutableFolder())
+               ? StorePlacement::BesideExecutable
+               : StorePlacement::UserDataUnlessPortable;
 }
 
 std::filesystem::path ChooseReminderFilePath(StorePlacement placement, const std::filesystem::path& executableFolder,

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Where UserInfo.ini lives. On Windows it stands beside the executable, where existing users have
-// it. Elsewhere the executable's folder is normally not writable, so the file lives in the user's
+// it, when that folder can be written or a UserInfo.ini is already there; otherwise (the program
+// installed under Program Files) in %APPDATA%\Qelmora. Elsewhere the executable's folder is normally not writable, so the file lives in the user's
 // data folder, unless a UserInfo.ini already stands beside the executable (a portable copy).
 namespace qelmora::reminders {
 

@@ -3,7 +3,7 @@
 
 - Each folder includes only the folders its layer may use (ALLOWED below); the folder graph has no
   cycle.
-- The core (engine/, holidays/, shell/, calendarview/, reminders/, presenter/) and cli/ use no Qt, directly or through
+- The core (engine/, holidays/, shell/, calendarview/, reminders/, presenter/), the assembly and cli/ use no Qt, directly or through
   an include: Qt lives in the Qt front-end (app/) and what it shares (qtsupport/).
 - No preprocessor condition on the operating system outside platform/, and no Windows header
   outside platform/ and the Win32 front-end.
@@ -15,21 +15,22 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE_FOLDERS = ["engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "qtsupport", "cli", "app",
-                  "frontend-win32"]
+SOURCE_FOLDERS = ["engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "assembly",
+                  "qtsupport", "cli", "app", "frontend-win32"]
 # Which folders a folder may include, besides itself.
 ALLOWED = {
     "engine": set(),
     "platform": set(),
     "holidays": {"engine", "platform"},
-    "shell": {"platform"},
+    "shell": {"platform", "holidays"},
     "reminders": {"engine", "platform"},
     "calendarview": {"engine", "holidays", "reminders"},
     "presenter": {"engine", "platform", "holidays", "shell", "calendarview", "reminders"},
+    "assembly": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter"},
     "qtsupport": {"calendarview", "presenter"},
     "cli": {"engine", "platform", "holidays", "calendarview", "reminders"},
-    "app": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "qtsupport"},
-    "frontend-win32": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter"},
+    "app": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "assembly", "qtsupport"},
+    "frontend-win32": {"engine", "platform", "holidays", "shell", "calendarview", "reminders", "presenter", "assembly"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]')
 WINDOWS_HEADER = re.compile(r'^(windows|winuser|shellapi|commctrl|commdlg|shlobj|shobjidl|winhttp|winreg|wingdi|uxtheme|dwmapi)\.h$', re.IGNORECASE)
@@ -51,7 +52,7 @@ def includes_of(path):
             yield match.group(1), match.group(2)
 
 
-QT_FREE_FOLDERS = ("engine", "holidays", "shell", "calendarview", "reminders", "presenter", "cli")
+QT_FREE_FOLDERS = ("engine", "holidays", "shell", "calendarview", "reminders", "presenter", "assembly", "cli")
 
 
 def qt_users(files):

@@ -1,5 +1,8 @@
 #include "platform/app_folders.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -23,6 +26,20 @@ std::optional<fs::path> UserDataFolder() {
 }
 
 fs::path ShippedDataFolder() { return ExecutableFolder().parent_path() / "share" / "qelmora"; }
+
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || !fs::path(home).is_absolute()) return {};
+    return fs::path(home);
+}
+
+bool IsFolderWritable(const fs::path& folder) {
+    // O_TMPFILE makes a file without a name, gone when closed.
+    const int file = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
+}
 
 bool DataLivesBesideExecutable() { return false; }
 

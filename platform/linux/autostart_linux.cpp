@@ -365,4 +365,6 @@ bool DisableAutoStart(std::string_view entryName) {
     return ReadAutoStartCommand(entryName) == std::optional<std::string>("");
 }
 
+bool MachineAutoStartEntryStarts(std::string_view, std::string_view) { return false; }
+
 }  // namespace qelmora::platform

@@ -34,6 +34,22 @@ std::optional<fs::path> UserDataFolder() {
 
 fs::path ShippedDataFolder() { return ExecutableFolder(); }
 
+fs::path HomeFolder() {
+    wchar_t home[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"USERPROFILE", home, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return fs::path(home);
+}
+
+bool IsFolderWritable(const fs::path& folder) {
+    const fs::path probe = folder / L".qelmora-write-probe";
+    HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 bool DataLivesBesideExecutable() { return true; }
 
 }  // namespace qelmora::platform

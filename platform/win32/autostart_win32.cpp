@@ -10,7 +10,8 @@ namespace qelmora::platform {
 
 namespace {
 
-// The user's own Run key: a standard user may write it, and it starts the program only for them.
+// The Run key's path, the user's own (a standard user may write it, and it starts the program
+// only for them) and the machine's.
 constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 class RunKey {
@@ -130,6 +131,43 @@ bool EnableAutoStart(std::string_view entryName, std::string_view executablePath
 bool DisableAutoStart(std::string_view entryName) {
     // The value stays, with empty text, so that it reads the same as a missing one.
     return WriteEntry(entryName, "");
+}
+
+namespace {
+
+// The path a Run value starts: the text up to the end of its quotes, or the whole value.
+std::wstring StartedPath(const std::wstring& command) {
+    if (!command.empty() && command.front() == L'"') {
+        const std::size_t end = command.find(L'"', 1);
+        return command.substr(1, end == std::wstring::npos ? std::wstring::npos : end - 1);
+    }
+    return command;
+}
+
+std::optional<std::wstring> ReadMachineRunValue(const std::wstring& name, REGSAM view) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS) return std::nullopt;
+    wchar_t text[4096] = {};
+    DWORD size = sizeof(text) - sizeof(wchar_t);
+    const LSTATUS status = RegGetValueW(key, nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, text, &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return std::nullopt;
+    return std::wstring(text);
+}
+
+}  // namespace
+
+bool MachineAutoStartEntryStarts(std::string_view entryName, std::string_view executablePath) {
+    const std::optional<std::wstring> name = ToWide(entryName);
+    const std::optional<std::wstring> self = ToWide(executablePath);
+    if (!name || !self) return false;
+    for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
+        const std::optional<std::wstring> command = ReadMachineRunValue(*name, view);
+        if (!command || command->empty()) continue;
+        // Windows paths compare without regard to letter case.
+        if (CompareStringOrdinal(StartedPath(*command).c_str(), -1, self->c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+    }
+    return false;
 }
 
 }  // namespace qelmora::platform

@@ -25,7 +25,6 @@
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/main_window.hpp"
-#include "app/user_settings.hpp"
 #include "calendarview/window_layout.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/qt_literal.hpp"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -293,6 +294,49 @@ TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
     EXPECT_EQ(seen[1].caption, L"自动启动注册");
 }
 
+// The main window is mapped only once its calendar is built, and the first start's message stands
+// over the drawn window, never over an empty grey one.
+HWND* theCalendarPanel = nullptr;
+int mainWindowShowings = 0;
+int shownWithoutCalendar = 0;
+
+LRESULT CALLBACK WatchMainWindowShowing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    wchar_t name[64] = {};
+    if (code == HC_ACTION && message->message == WM_SHOWWINDOW && message->wParam == TRUE &&
+        GetClassNameW(message->hwnd, name, 64) > 0 && lstrcmpW(name, kMainWindowClassName) == 0) {
+        ++mainWindowShowings;
+        if (*theCalendarPanel == nullptr) ++shownWithoutCalendar;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MainWindowTest, TheWindowIsFirstShownWithItsCalendarAndTheFirstMessageStandsOverIt) {
+    theCalendarPanel = &calendar.CalendarControls[control::CalendarPanel];
+    mainWindowShowings = 0;
+    shownWithoutCalendar = 0;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchMainWindowShowing, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    window.emplace(calendar, ShellEnvironment{{}, [this] { return now; }, kExecutable, {}, {}});
+    window->EndProgramNow = [this] { ++endings; };
+    ASSERT_TRUE(window->Create());
+    EXPECT_FALSE(IsWindowVisible(Main())) << "created hidden";
+    std::atomic<bool> calendarShownBehind = false;
+    {
+        ModalAnswerer answerer([&](HWND box) {
+            const HWND panel = calendar.CalendarControls[control::CalendarPanel];
+            calendarShownBehind = IsWindowVisible(Main()) && panel != nullptr && IsWindowVisible(panel);
+            ModalAnswerer::PressOk(box);
+        });
+        window->Show();
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(calendarShownBehind) << "the first start's message stands over the calendar";
+    EXPECT_GE(mainWindowShowings, 1);
+    EXPECT_EQ(shownWithoutCalendar, 0) << "never mapped before its calendar is built";
+    EXPECT_TRUE(WaitHidden());
+}
+
 // An earlier version registered the program under HKEY_LOCAL_MACHINE. That value already starts
 // it at login: no per-user value is added, and the user hears about it once.
 TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnce) {
@@ -303,13 +347,14 @@ TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnc
                    static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
 
-    const std::vector<SeenModal> first = Start();
+    // That the user was told is kept with the settings.
+    const std::vector<SeenModal> first = Start(L"Software\\Qelmora");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0].text.find(L"HKEY_LOCAL_MACHINE"), std::wstring::npos);
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), std::nullopt) << "no second start at login";
     EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
     window.reset();
-    EXPECT_TRUE(Start().empty()) << "told once only";
+    EXPECT_TRUE(Start(L"Software\\Qelmora").empty()) << "told once only";
     EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), path) << "the machine-wide value is never changed";
 }
 

@@ -20,7 +20,8 @@
 #include "calendarview/tray_tip.hpp"
 #include "frontend-win32/balloon_notification.hpp"
 #include "frontend-win32/label_control.hpp"
-#include "frontend-win32/user_settings.hpp"
+#include "platform/settings_store.hpp"
+#include "shell/user_choices.hpp"
 #include "frontend-win32/wide.hpp"
 #include "frontend-win32/month_reminders_list.hpp"
 #include "platform/autostart.hpp"
@@ -81,8 +82,8 @@ protected:
     CalendarWindow calendar{[this] { return now; }};
     std::optional<MainWindow> window;
     std::vector<ShownEditor> shown;
-    std::vector<AutoStartMessage> warnings;
-    std::vector<AutoStartMessage> messages;
+    std::vector<WindowsMessage> warnings;
+    std::vector<WindowsMessage> messages;
     int endings = 0;
     // The registry key of the user's choices; empty: none kept.
     std::wstring settingsKey;
@@ -114,11 +115,11 @@ protected:
     void StartAnswering(const ModalAnswerer::Answer& answer) {
         window.emplace(calendar, ShellEnvironment{file.Path(), [this] { return now; }, kExecutable, settingsKey});
         window->EndProgramNow = [this] { ++endings; };
-        window->ShowTrayWarning = [this](const AutoStartMessage& message) {
+        window->ShowTrayWarning = [this](const WindowsMessage& message) {
             warnings.push_back(message);
             return true;
         };
-        window->ShowMessage = [this](const AutoStartMessage& message) { messages.push_back(message); };
+        window->ShowMessage = [this](const WindowsMessage& message) { messages.push_back(message); };
         ASSERT_TRUE(window->Create());
         ModalAnswerer answerer(answer);
         window->Show();
@@ -456,7 +457,7 @@ TEST_F(ReminderChecksTest, TheExportsChoiceDialogDecidesWhatGoesBesideTheReminde
 TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTheEditor) {
     settingsKey = L"Software\\QelmoraBalloonTest";
     RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
-    ASSERT_TRUE(WriteReminderDeliverySetting(settingsKey, ReminderDelivery::Notification));
+    ASSERT_TRUE(KeptChoices(platform::SettingsAt(settingsKey)).SetDelivery(ReminderDelivery::Notification));
     file.WriteReminders({});
     Start();
     EXPECT_TRUE(window->IsMenuItemChecked(menu::N13));
@@ -548,7 +549,7 @@ TEST_F(ReminderChecksTest, TheTrayShowsTodaysNumberAndTip) {
     SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
     EXPECT_TRUE(window->IsMenuItemChecked(menu::N14));
     EXPECT_NE(tray->Icon(), programIcon);
-    EXPECT_TRUE(ReadTrayShowDateSetting(settingsKey));
+    EXPECT_TRUE(KeptChoices(platform::SettingsAt(settingsKey)).IsOn(kTrayShowDateChoice));
     SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
     EXPECT_EQ(tray->Icon(), programIcon);
     window.reset();

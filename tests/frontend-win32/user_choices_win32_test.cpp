@@ -1,5 +1,7 @@
-// The tray's choices in the user's registry, under a key of this test.
-#include "frontend-win32/user_settings.hpp"
+// The kept choices in the user's registry, under a key of this test, read and written through
+// the choices' table as the program does.
+#include "platform/settings_store.hpp"
+#include "shell/user_choices.hpp"
 
 #include <windows.h>
 
@@ -11,6 +13,12 @@ namespace qelmora::win32ui {
 namespace {
 
 constexpr wchar_t kTestKey[] = L"Software\\QelmoraTest\\UserChoices";
+
+KeptChoices In(const wchar_t* key) { return KeptChoices(platform::SettingsAt(key)); }
+ReminderDelivery ReadReminderDeliverySetting(const wchar_t* key) { return In(key).Delivery(); }
+bool WriteReminderDeliverySetting(const wchar_t* key, ReminderDelivery delivery) { return In(key).SetDelivery(delivery); }
+bool ReadTrayShowDateSetting(const wchar_t* key) { return In(key).IsOn(kTrayShowDateChoice); }
+bool WriteTrayShowDateSetting(const wchar_t* key, bool on) { return In(key).SetOn(kTrayShowDateChoice, on); }
 
 class UserChoicesTest : public ::testing::Test {
 protected:
@@ -64,6 +72,30 @@ TEST_F(UserChoicesTest, OtherTextsReadAsTheDefaultOrAsQtReadsABoolean) {
     Store(L"Tray", L"ShowDate", L"0");
     EXPECT_EQ(ReadReminderDeliverySetting(kTestKey), ReminderDelivery::Window);
     EXPECT_FALSE(ReadTrayShowDateSetting(kTestKey));
+}
+
+// The calendar's switches are DWORDs 1 and 0 under the subkey Calendar, as earlier versions kept
+// them; a missing one is on, and the holiday source is text, the default until one is kept.
+TEST_F(UserChoicesTest, TheCalendarsSwitchesAreNumbersAndTheSourceIsText) {
+    const std::wstring calendar = std::wstring(kTestKey) + L"\\Calendar";
+    for (const ChoiceRow* row : {&kTraditionalFestivalsChoice, &kHolidayLayerChoice}) {
+        EXPECT_TRUE(In(kTestKey).IsOn(*row)) << row->key;
+        ASSERT_TRUE(In(kTestKey).SetOn(*row, false)) << row->key;
+        const std::wstring name(row->key.begin(), row->key.end());
+        DWORD value = 7;
+        DWORD size = sizeof(value);
+        ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, calendar.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(value, 0u) << row->key;
+        EXPECT_FALSE(In(kTestKey).IsOn(*row)) << row->key;
+        value = 2;
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, calendar.c_str(), name.c_str(), REG_DWORD, &value, sizeof(value)),
+                  ERROR_SUCCESS);
+        EXPECT_TRUE(In(kTestKey).IsOn(*row)) << row->key << ": any number but 0 is on";
+    }
+    EXPECT_EQ(In(kTestKey).Text(kHolidaySourceChoice), kHolidaySourceChoice.byDefault);
+    Store(L"Calendar", L"HolidaySource", L"http://127.0.0.1:8080/{year}.json");
+    EXPECT_EQ(In(kTestKey).Text(kHolidaySourceChoice), "http://127.0.0.1:8080/{year}.json");
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(ProgramEndingTest, TheFirstStartDoesNotGoOnAfterARequestDuringItsMessage)
     MakeProgram();
     whileFirstStartMessage = [this] { ending.Request(); };
     program->FormShow();
-    EXPECT_EQ(view.calendarBuilds, 0);
+    // The calendar was drawn before the message stood over it; nothing after the message ran.
+    EXPECT_EQ(view.calendarBuilds, 1);
     EXPECT_FALSE(AnyTimerRunning());
 }
 

@@ -1,4 +1,4 @@
-#include "app/user_settings.hpp"
+#include "platform/settings_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,28 @@
 #include <string>
 
 #include "holidays/holiday_update.hpp"
+#include "shell/user_choices.hpp"
 #include "tests/support/temp_home.hpp"
 
 namespace qelmora {
 namespace {
+
+// The choices kept in the file, read and written through the table as the programs do.
+KeptChoices In(const std::filesystem::path& file) { return KeptChoices(platform::SettingsAt(file)); }
+
+bool ReadTraditionalFestivalsSetting(const std::filesystem::path& file) { return In(file).IsOn(kTraditionalFestivalsChoice); }
+bool WriteTraditionalFestivalsSetting(const std::filesystem::path& file, bool on) {
+    return In(file).SetOn(kTraditionalFestivalsChoice, on);
+}
+bool ReadHolidayLayerSetting(const std::filesystem::path& file) { return In(file).IsOn(kHolidayLayerChoice); }
+bool WriteHolidayLayerSetting(const std::filesystem::path& file, bool on) { return In(file).SetOn(kHolidayLayerChoice, on); }
+ReminderDelivery ReadReminderDeliverySetting(const std::filesystem::path& file) { return In(file).Delivery(); }
+bool WriteReminderDeliverySetting(const std::filesystem::path& file, ReminderDelivery delivery) {
+    return In(file).SetDelivery(delivery);
+}
+bool ReadTrayShowDateSetting(const std::filesystem::path& file) { return In(file).IsOn(kTrayShowDateChoice); }
+bool WriteTrayShowDateSetting(const std::filesystem::path& file, bool on) { return In(file).SetOn(kTrayShowDateChoice, on); }
+std::string ReadHolidaySourceSetting(const std::filesystem::path& file) { return In(file).Text(kHolidaySourceChoice); }
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -53,6 +71,20 @@ TEST_F(UserSettingsTest, AChangeKeepsWhatElseTheFileHolds) {
     std::ofstream(file, std::ios::binary) << "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=true\n";
     ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
     EXPECT_EQ(ReadAll(file), "; mine\n[Window]\nx=3\n[Calendar]\nTraditionalFestivals=false\n");
+}
+
+// Files edited by hand read as before: names in any case, blanks and quotes around values, CRLF
+// line ends, which a change keeps.
+TEST_F(UserSettingsTest, HandEditedFilesReadAsBefore) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[calendar]\r\n holidays = false \r\nHolidaySource=\"http://127.0.0.1/{year}\"\r\n";
+    EXPECT_FALSE(ReadHolidayLayerSetting(file));
+    EXPECT_EQ(ReadHolidaySourceSetting(file), "http://127.0.0.1/{year}");
+    EXPECT_TRUE(ReadTraditionalFestivalsSetting(file));
+    ASSERT_TRUE(WriteTraditionalFestivalsSetting(file, false));
+    EXPECT_EQ(ReadAll(file),
+              "[calendar]\r\n holidays = false \r\nHolidaySource=\"http://127.0.0.1/{year}\"\r\nTraditionalFestivals=false\n");
+    EXPECT_FALSE(ReadHolidayLayerSetting(file));
 }
 
 TEST_F(UserSettingsTest, TheDeliveryAndTheTrayDateAreOffUntilChosen) {
