@@ -130,8 +130,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 
 }  // namespace
 
-MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment, presenter::Residency residency)
-    : calendar_(calendar), environment_(std::move(environment)), editor_(std::make_unique<ReminderEditor>()) {
+MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(std::make_unique<ReminderEditor>()) {
     EndProgramNow = [] { PostQuitMessage(0); };
     ShowMessage = TellWithMessageBox;
     ShowTrayWarning = [this](const WindowsMessage& message) {
@@ -142,10 +141,12 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment, p
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<BalloonNotifier>();
-    environment_.notifier = notifier_;
-    presenter_ = assembly::BuildProgram(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, calendar_.Presenter(), residency,
-        environment_);
+}
+
+presenter::ProgramViews MainWindow::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+
+void MainWindow::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
+    presenter_ = std::move(presenter);
     editor_->Attach(presenter_->Editor());
 }
 

@@ -2,6 +2,7 @@
 // box, driven in-process with window messages; message boxes and the about box are answered
 // from the test. Start at login writes the Run value of the test prefix's registry.
 #include "frontend-win32/main_window.hpp"
+#include "tests/frontend-win32/assembled_main_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     CalendarWindow calendar{[this] { return now; }};
-    std::optional<MainWindow> window;
+    std::optional<AssembledMainWindow> window;
     int endings = 0;
 
     void SetUp() override { ForgetAutoStart(); }
