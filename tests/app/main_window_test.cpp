@@ -505,8 +505,8 @@ TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {
     }
     EXPECT_EQ(about.Memo1->geometry(), QRect(8, 8, 449, 321));
     EXPECT_EQ(about.Button1->geometry(), QRect(184, 336, 129, 41));
-    EXPECT_EQ(about.palette().color(QPalette::Window), look::Colour(layout::kAboutBackground))
-        << "the same background as the Windows program's";
+    EXPECT_EQ(about.palette().color(QPalette::Window), look::Colour(layout::kAboutBackground.fallback))
+        << "no system colour of an active title bar here: the table's fallback";
 
     about.show();
     about.Memo1->appendPlainText(Q("用户的修改"));
