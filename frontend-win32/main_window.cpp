@@ -6,6 +6,7 @@
 #include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
+#include "frontend-win32/window_class.hpp"
 
 #include <commdlg.h>
 
@@ -160,17 +161,9 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Create() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hIcon = LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXICON));
-        windowClass.hIconSm = LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON));
-        windowClass.lpszClassName = kMainWindowClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered =
+        RegisterWindowClass({kMainWindowClassName, Procedure, 0, LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXICON)),
+                             LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON))});
     if (!registered) return false;
     background_ = CreateSolidBrush(clActiveBorder);
     const RECT frame = CentredFrame(WindowDpi(nullptr));
