@@ -509,7 +509,7 @@ TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTh
 TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened) {
     settingsKey = L"Software\\QelmoraMissedBalloonTest";
     RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());
-    ASSERT_TRUE(WriteReminderDeliverySetting(settingsKey, ReminderDelivery::Notification));
+    ASSERT_TRUE(KeptChoices(platform::SettingsAt(settingsKey)).SetDelivery(ReminderDelivery::Notification));
     file.WriteReminders({});
     Start();
     const TrayIcon* tray = window->TrayIcon1();
