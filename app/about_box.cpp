@@ -28,7 +28,8 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(Text(kAboutCaption));
     resize(layout::kAboutClient.width, layout::kAboutClient.height);
     FloatAtItsSizeOnWayland(*this);
-    FillDesignedBackground(*this, look::Colour(layout::kAboutBackground));
+    // The Linux desktops name no colour of an active title bar: the table's fallback.
+    FillDesignedBackground(*this, look::Colour(layout::kAboutBackground.fallback));
 
     Memo1->setGeometry(PlaceOf(layout::kAboutText));
     Memo1->setFont(AboutFont());

@@ -17,9 +17,12 @@ void SetUpApplication(QApplication& application) {
 }
 
 DesktopProgram::DesktopProgram(presenter::Residency residency)
-    : mainWindow_(calendar_, [this]() -> TForm2& { return AboutBox(); }, residency,
-                  assembly::UsersFacts(xDate::SystemClock,
-                                       std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier()))) {}
+    : mainWindow_(calendar_, [this]() -> TForm2& { return AboutBox(); }) {
+    const assembly::ProgramFacts facts =
+        assembly::UsersFacts(xDate::SystemClock, std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier()));
+    mainWindow_.Attach(assembly::BuildProgram(mainWindow_.Views(), calendar_.Presenter(), residency, facts,
+                                              mainWindow_.TrayAvailableNow()));
+}
 
 TForm2& DesktopProgram::AboutBox() {
     if (!aboutBox_) aboutBox_ = std::make_unique<TForm2>();

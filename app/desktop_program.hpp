@@ -20,7 +20,8 @@ void SetUpApplication(QApplication& application);
 
 // The calendar, the main window over it with its tray icon (or without one, as the start-up
 // decided) and the about box, made when it is first asked for so that the start-up shows the
-// main window sooner. The reminder file, the settings and start at login are the user's.
+// main window sooner. The assembly builds the program presenter over the main window's views;
+// the reminder file, the settings and start at login are the user's.
 class DesktopProgram {
 public:
     explicit DesktopProgram(presenter::Residency residency = presenter::Residency::Tray);

@@ -93,13 +93,12 @@ private:
     QElapsedTimer opened_;
 };
 
-TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment)
+TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       calendar_(calendar),
-      aboutBox_(std::move(aboutBox)),
-      environment_(std::move(environment)) {
+      aboutBox_(std::move(aboutBox)) {
     // Leaves the main loop and any modal loop running inside it, also before the main loop runs
     // (QApplication::quit() would do nothing then).
     EndProgramNow = [] { QCoreApplication::exit(presenter::ProgramEnding::kExitStatus); };
@@ -165,9 +164,16 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency res
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 
     editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
-    presenter_ = assembly::BuildProgram(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, calendar_.Presenter(), residency,
-        environment_, [this] { return TrayAvailable && TrayAvailable(); });
+}
+
+presenter::ProgramViews TForm1::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+
+std::function<bool()> TForm1::TrayAvailableNow() {
+    return [this] { return TrayAvailable && TrayAvailable(); };
+}
+
+void TForm1::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
+    presenter_ = std::move(presenter);
     presenter_->Attach();
 }
 

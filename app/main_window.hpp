@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "assembly/program_assembly.hpp"
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
 #include "platform/desktop_notifications.hpp"
@@ -35,13 +34,10 @@ class xDate;
 
 using presenter::Residency;
 
-// What the main window works with beyond its windows (the assembly's facts): the program passes
-// the user's own; tests pass files in a temporary folder and a clock they set.
-using ShellEnvironment = assembly::ProgramFacts;
-
 // The main window: it hosts the calendar window, the tray icon with its menu and the timers of
 // the program's presenter, which decides what each of them does. Its close box hides it; only the
-// menu or the end of the session ends the program.
+// menu or the end of the session ends the program. The window makes its controls; the program
+// presenter, built by the assembly over Views(), comes in through Attach.
 class TForm1 : public QWidget,
                public presenter::ProgramView,
                public presenter::MenuView,
@@ -52,11 +48,17 @@ class TForm1 : public QWidget,
                public presenter::ExportView {
 public:
     // aboutBox gives the about box, which its first call may create.
-    TForm1(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency, ShellEnvironment environment);
+    TForm1(xDate& calendar, std::function<TForm2&()> aboutBox);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
+    // The views the program presenter drives: this window's and the editor's.
+    [[nodiscard]] presenter::ProgramViews Views();
+    // Asks whether the desktop has a tray now (TrayAvailable, which tests replace later).
+    [[nodiscard]] std::function<bool()> TrayAvailableNow();
+    // Takes the program presenter the assembly built over Views() and starts it.
+    void Attach(std::unique_ptr<presenter::ProgramPresenter> presenter);
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
 
     QSystemTrayIcon* TrayIcon1;
@@ -140,7 +142,6 @@ private:
 
     xDate& calendar_;
     std::function<TForm2&()> aboutBox_;
-    ShellEnvironment environment_;
     std::unique_ptr<EditorOnDemand> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;

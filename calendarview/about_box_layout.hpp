@@ -8,9 +8,9 @@ namespace qelmora::layout {
 
 inline constexpr Box kAboutOuter{0, 0, 476, 419};
 inline constexpr Box kAboutClient{0, 0, 465, 385};
-// The colour of an active title bar in the system's standard scheme: the box's background on
-// every system, so the two programs look alike whatever the desktop's colours.
-inline constexpr Rgb kAboutBackground{153, 180, 209};
+// The box's background: the colour of an active title bar in the system's scheme; where the system
+// has none, that colour of the standard Windows scheme.
+inline constexpr SchemeColour kAboutBackground{SystemColour::ActiveCaption, {153, 180, 209}};
 inline constexpr Box kAboutText{8, 8, 449, 321};
 inline constexpr Box kAboutCloseButton{184, 336, 129, 41};
 // 宋体 16 px for the text and the button.

@@ -57,6 +57,14 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// A colour of the system's colour scheme, drawn live where the system has it (Windows), and the
+// colour drawn where it has none (the Linux desktops name no such colours).
+enum class SystemColour { ActiveCaption };
+struct SchemeColour {
+    SystemColour system;
+    Rgb fallback;
+};
+
 inline constexpr Rgb kGreen{0, 128, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};

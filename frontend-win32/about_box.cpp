@@ -22,10 +22,6 @@ void CentreOnDesktop(HWND window, int width, int height) {
 
 AboutBox::AboutBox() : text_(WithCrLf(Wide(kAboutText))) {}
 
-AboutBox::~AboutBox() {
-    if (background_ != nullptr) DeleteObject(background_);
-}
-
 void AboutBox::ShowModal(HWND owner) {
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUT), owner, Procedure,
                     reinterpret_cast<LPARAM>(this));
@@ -65,8 +61,8 @@ INT_PTR CALLBACK AboutBox::Procedure(HWND dialog, UINT message, WPARAM wParam, L
         return FALSE;  // the focus is set
     }
     case WM_CTLCOLORDLG:
-        if (self->background_ == nullptr) self->background_ = CreateSolidBrush(Colour(layout::kAboutBackground));
-        return reinterpret_cast<INT_PTR>(self->background_);
+        // The system's own brush, which follows a change of the scheme; it is never deleted.
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(SystemColourIndex(layout::kAboutBackground.system)));
     case WM_DPICHANGED:
         self->Layout(dialog);
         return TRUE;

@@ -12,7 +12,6 @@ namespace qelmora::win32ui {
 class AboutBox {
 public:
     AboutBox();
-    ~AboutBox();
     AboutBox(const AboutBox&) = delete;
     AboutBox& operator=(const AboutBox&) = delete;
 
@@ -27,7 +26,6 @@ private:
 
     std::wstring text_;
     HFONT font_ = nullptr;
-    HBRUSH background_ = nullptr;
 };
 
 }  // namespace qelmora::win32ui

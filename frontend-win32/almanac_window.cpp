@@ -3,6 +3,7 @@
 #include "calendarview/almanac_window_layout.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
+#include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -34,15 +35,7 @@ AlmanacWindow::~AlmanacWindow() {
 }
 
 bool AlmanacWindow::Create() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kAlmanacWindowClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterWindowClass({kAlmanacWindowClassName, Procedure});
     if (!registered) return false;
     background_ = CreateSolidBrush(Colour(layout::kAlmanacBackground));
     dpi_ = WindowDpi(owner_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -246,16 +247,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 void RegisterLabelClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = LabelProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kLabelClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterWindowClass({kLabelClassName, LabelProcedure, CS_DBLCLKS});
     (void)registered;
 }
 

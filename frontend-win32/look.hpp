@@ -32,6 +32,14 @@ inline constexpr int kTodayFrameWidth = layout::kTodayFrameWidth;
 inline constexpr COLORREF kWeekdayHeadingText = Colour(layout::kWeekdayHeadingText);
 inline constexpr COLORREF kApplyButtonText = Colour(layout::kApplyButtonText);
 
+// The system's index of a colour of its scheme (GetSysColor, GetSysColorBrush).
+[[nodiscard]] constexpr int SystemColourIndex(layout::SystemColour colour) {
+    switch (colour) {
+    case layout::SystemColour::ActiveCaption: return COLOR_ACTIVECAPTION;
+    }
+    return COLOR_ACTIVECAPTION;
+}
+
 // The three faces of the layout: 宋体, 黑体 and 隶书.
 using layout::Face;
 

@@ -35,8 +35,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    win32ui::MainWindow mainWindow(TheCalendar, assembly::UsersFacts(win32ui::CalendarWindow::SystemClock, nullptr),
-                                   decision.residency);
+    win32ui::MainWindow mainWindow(TheCalendar);
+    mainWindow.Attach(assembly::BuildProgram(mainWindow.Views(), TheCalendar.Presenter(), decision.residency,
+                                             assembly::UsersFacts(win32ui::CalendarWindow::SystemClock, mainWindow.Balloons())));
     if (!mainWindow.Create()) return 1;
     mainWindow.Show();
 

@@ -6,6 +6,7 @@
 #include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
+#include "frontend-win32/window_class.hpp"
 
 #include <commdlg.h>
 
@@ -130,8 +131,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 
 }  // namespace
 
-MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment, presenter::Residency residency)
-    : calendar_(calendar), environment_(std::move(environment)), editor_(std::make_unique<ReminderEditor>()) {
+MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(std::make_unique<ReminderEditor>()) {
     EndProgramNow = [] { PostQuitMessage(0); };
     ShowMessage = TellWithMessageBox;
     ShowTrayWarning = [this](const WindowsMessage& message) {
@@ -142,10 +142,12 @@ MainWindow::MainWindow(CalendarWindow& calendar, ShellEnvironment environment, p
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<BalloonNotifier>();
-    environment_.notifier = notifier_;
-    presenter_ = assembly::BuildProgram(
-        presenter::ProgramViews{*this, *this, *this, *this, *this, *this, *this, *editor_}, calendar_.Presenter(), residency,
-        environment_);
+}
+
+presenter::ProgramViews MainWindow::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+
+void MainWindow::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
+    presenter_ = std::move(presenter);
     editor_->Attach(presenter_->Editor());
 }
 
@@ -159,17 +161,9 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Create() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hIcon = LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXICON));
-        windowClass.hIconSm = LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON));
-        windowClass.lpszClassName = kMainWindowClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered =
+        RegisterWindowClass({kMainWindowClassName, Procedure, 0, LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXICON)),
+                             LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON))});
     if (!registered) return false;
     background_ = CreateSolidBrush(clActiveBorder);
     const RECT frame = CentredFrame(WindowDpi(nullptr));

@@ -12,7 +12,6 @@
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
-#include "assembly/program_assembly.hpp"
 #include "frontend-win32/balloon_notifier.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"
@@ -52,11 +51,6 @@ inline constexpr UINT_PTR kTimer1 = 1;  // the periodic reminder check, every 30
 inline constexpr UINT_PTR kTimer2 = 2;  // the start-up reminder check, once, 300 ms after start
 inline constexpr UINT_PTR kTimer3 = 3;  // hides the window 10 ms after start
 
-// What the main window works with beyond its windows (the assembly's facts): the program passes
-// the user's own; tests pass a file in a temporary folder and a clock they set. Its settings place
-// is a key under HKEY_CURRENT_USER.
-using ShellEnvironment = assembly::ProgramFacts;
-
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
 
@@ -68,9 +62,9 @@ class MainWindow : public presenter::ProgramView,
                    public presenter::HolidayUpdateView,
                    public presenter::ExportView {
 public:
-    // residency: as the start-up decided; the Windows desktop always has a tray.
-    MainWindow(CalendarWindow& calendar, ShellEnvironment environment,
-               presenter::Residency residency = presenter::Residency::Tray);
+    // The window makes its controls; the program presenter, built by the assembly over Views(),
+    // comes in through Attach before Create.
+    explicit MainWindow(CalendarWindow& calendar);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -79,6 +73,12 @@ public:
     bool Create();
     void Show();
 
+    // The views the program presenter drives: this window's and the editor's.
+    [[nodiscard]] presenter::ProgramViews Views();
+    // The reminders' balloons at the tray icon, the notifier the assembly hands the program.
+    [[nodiscard]] std::shared_ptr<BalloonNotifier> Balloons() const { return notifier_; }
+    // Takes the program presenter the assembly built over Views(); Create starts it.
+    void Attach(std::unique_ptr<presenter::ProgramPresenter> presenter);
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
@@ -146,7 +146,6 @@ private:
     void ApplyTrayPicture();
 
     CalendarWindow& calendar_;
-    ShellEnvironment environment_;
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
     HICON trayIconPicture_ = nullptr;

@@ -58,17 +58,6 @@ HFONT PixelFont(const layout::PixelFont& font, UINT dpi) {
     return CreateFontIndirectW(&face);
 }
 
-// The note as the program holds it: line feeds only.
-std::string NoteOf(const std::wstring& memo) {
-    std::wstring note;
-    note.reserve(memo.size());
-    for (std::size_t i = 0; i < memo.size(); ++i) {
-        if (memo[i] == L'\r' && i + 1 < memo.size() && memo[i + 1] == L'\n') continue;
-        note += memo[i];
-    }
-    return Narrow(note);
-}
-
 }  // namespace
 
 ReminderEditor::~ReminderEditor() {
@@ -300,7 +289,8 @@ reminders::EditorEntries ReminderEditor::Entries() const {
     for (const auto& [id, hour] : kHourButtons) {
         if (IsChecked(id)) entries.hour = hour;
     }
-    entries.note = NoteOf(LabelCaption(Item(editor::Memo1)));
+    // The memo's CR LF: the presenter keeps line feeds only.
+    entries.note = Narrow(LabelCaption(Item(editor::Memo1)));
     return entries;
 }
 

@@ -1,10 +1,22 @@
 #include "presenter/editor_presenter.hpp"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "reminders/reminder_changes.hpp"
 
 namespace qelmora::presenter {
+namespace {
+
+// The note as the program keeps it: a memo that ends its lines with CR LF (Windows) gives line
+// feeds only, so both programs store the same bytes.
+std::string WithLineFeedsOnly(std::string note) {
+    for (std::size_t at = note.find("\r\n"); at != std::string::npos; at = note.find("\r\n", at)) note.erase(at, 1);
+    return note;
+}
+
+}  // namespace
 
 EditorPresenter::EditorPresenter(reminders::ReminderStore& store, EditorView& view) : store_(store), view_(view) {}
 
@@ -59,7 +71,8 @@ void EditorPresenter::Save() { ChangeStoreAndClose(true); }
 void EditorPresenter::Delete() { ChangeStoreAndClose(false); }
 
 void EditorPresenter::ChangeStoreAndClose(bool saving) {
-    const reminders::EditorEntries entries = view_.Entries();
+    reminders::EditorEntries entries = view_.Entries();
+    entries.note = WithLineFeedsOnly(std::move(entries.note));
     try {
         std::optional<reminders::SaveRefusal> refusal;
         if (saving) {

@@ -43,6 +43,8 @@ struct MenuItem {
     bool exclusive = false;
 
     [[nodiscard]] bool IsSeparator() const { return command == MenuCommand::None; }
+
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
 class TrayMenu {

@@ -14,6 +14,7 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
+#include "tests/app/assembled_main_window.hpp"
 #include "app/calendar_window.hpp"
 #include "platform/autostart.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
@@ -33,7 +34,7 @@ protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
+    AssembledMainWindow form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
                 ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, kPath, {}}};
     std::vector<std::string> told;
 

@@ -25,6 +25,7 @@
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/main_window.hpp"
+#include "tests/app/assembled_main_window.hpp"
 #include "calendarview/window_layout.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/qt_literal.hpp"
@@ -56,7 +57,7 @@ protected:
     struct Start {
         xDate calendar;
         TForm2 aboutBox;
-        TForm1 form;
+        AssembledMainWindow form;
         Start(HolidayLayerTest& test)
             : calendar([&test] { return test.now; }),
               form(calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,

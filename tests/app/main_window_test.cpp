@@ -1,4 +1,5 @@
 #include "app/main_window.hpp"
+#include "tests/app/assembled_main_window.hpp"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,7 +66,7 @@ protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam(),
+    AssembledMainWindow form{calendar, [this]() -> TForm2& { return aboutBox; }, GetParam(),
                 ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora", {}}};
     int programEnds = 0;
     int messages = 0;
@@ -385,7 +386,7 @@ protected:
     struct Start {
         xDate calendar;
         TForm2 aboutBox;
-        TForm1 form;
+        AssembledMainWindow form;
         Start(TraditionalFestivalsItemTest& test, const std::filesystem::path& settingsFile)
             : calendar([&test] { return test.now; }),
               form(calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
@@ -504,8 +505,8 @@ TEST(AboutBox, ShowsTheFixedTextAndClosesWithItsButton) {
     }
     EXPECT_EQ(about.Memo1->geometry(), QRect(8, 8, 449, 321));
     EXPECT_EQ(about.Button1->geometry(), QRect(184, 336, 129, 41));
-    EXPECT_EQ(about.palette().color(QPalette::Window), look::Colour(layout::kAboutBackground))
-        << "the same background as the Windows program's";
+    EXPECT_EQ(about.palette().color(QPalette::Window), look::Colour(layout::kAboutBackground.fallback))
+        << "no system colour of an active title bar here: the table's fallback";
 
     about.show();
     about.Memo1->appendPlainText(Q("用户的修改"));
@@ -603,7 +604,7 @@ TEST(MissedNotification, LeavesATraceInTheTrayUntilTheListIsOpened) {
     TForm2 aboutBox;
     auto notifier = std::make_shared<ShowingNotifier>();
     reminders::ReminderStore(home.Path() / "UserInfo.ini").WriteReminder("03月08日", "10,交房租");
-    TForm1 form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
+    AssembledMainWindow form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
                 ShellEnvironment{home.Path() / "UserInfo.ini", [&now] { return now; }, "/opt/qelmora/bin/qelmora", {}, {},
                                  notifier}};
     form.EndProgramNow = [] {};

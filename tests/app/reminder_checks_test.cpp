@@ -16,6 +16,7 @@
 
 #include "app/about_box.hpp"
 #include "app/main_window.hpp"
+#include "tests/app/assembled_main_window.hpp"
 #include "app/calendar_window.hpp"
 #include "app/reminder_editor.hpp"
 #include "calendarview/month_view_model.hpp"
@@ -38,7 +39,7 @@ protected:
     LocalDateTime now{2012, 3, 8, 10, 0, 0};
     xDate calendar{[this] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
+    AssembledMainWindow form{calendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
                 ShellEnvironment{home.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora", {}}};
     int programEnds = 0;
 
@@ -91,7 +92,7 @@ TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
     for (const Way& way : ways) {
         testing::TempHome wayHome;
         xDate wayCalendar{[this] { return now; }};
-        TForm1 wayForm{wayCalendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
+        AssembledMainWindow wayForm{wayCalendar, [this]() -> TForm2& { return aboutBox; }, Residency::Window,
                        ShellEnvironment{wayHome.Path() / "UserInfo.ini", [this] { return now; }, "/opt/qelmora/bin/qelmora", {}}};
         int ends = 0;
         wayForm.EndProgramNow = [&ends] { ++ends; };
@@ -118,7 +119,7 @@ TEST(ReminderChecksInTheTray, TheStartUpMessageComesAtTheTrayIcon) {
     LocalDateTime now{2012, 3, 8, 9, 0, 1};
     xDate calendar{[&now] { return now; }};
     TForm2 aboutBox;
-    TForm1 form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
+    AssembledMainWindow form{calendar, [&aboutBox]() -> TForm2& { return aboutBox; }, Residency::Tray,
                 ShellEnvironment{home.Path() / "UserInfo.ini", [&now] { return now; }, "/opt/qelmora/bin/qelmora"}};
     std::ofstream(home.Path() / "UserInfo.ini", std::ios::binary) << "\xFF\r\n";
     int boxes = 0;

@@ -16,6 +16,7 @@
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/main_window.hpp"
+#include "tests/frontend-win32/assembled_main_window.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 #include "tests/frontend-win32/window_pictures.hpp"
 
@@ -562,7 +563,7 @@ TEST(HiddenKeysButton, LiesOutsideTheClientAreaAtEveryDpi) {
 TEST(HiddenKeysButton, TheMainWindowKeepsItBelowItsClientArea) {
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     CalendarWindow calendar([&] { return now; });
-    MainWindow window(calendar, ShellEnvironment{{}, [&] { return now; }, "C:\\Qelmora Test\\qelmora.exe", {}});
+    AssembledMainWindow window(calendar, ShellEnvironment{{}, [&] { return now; }, "C:\\Qelmora Test\\qelmora.exe", {}});
     window.EndProgramNow = [] {};
     ASSERT_TRUE(window.Create());
     HWND main = window.Handle();

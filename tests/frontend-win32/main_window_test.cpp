@@ -2,6 +2,7 @@
 // box, driven in-process with window messages; message boxes and the about box are answered
 // from the test. Start at login writes the Run value of the test prefix's registry.
 #include "frontend-win32/main_window.hpp"
+#include "tests/frontend-win32/assembled_main_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     LocalDateTime now{2012, 3, 8, 9, 5, 7};
     CalendarWindow calendar{[this] { return now; }};
-    std::optional<MainWindow> window;
+    std::optional<AssembledMainWindow> window;
     int endings = 0;
 
     void SetUp() override { ForgetAutoStart(); }
@@ -502,15 +503,23 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
     EXPECT_EQ(first.button, L"返   回");
     EXPECT_EQ(first.text, WithCrLf(Wide(kAboutText)));
     EXPECT_TRUE(first.topmost);
-    EXPECT_EQ(first.background, Colour(layout::kAboutBackground)) << "the same background as the Qt program's";
+    EXPECT_EQ(first.background, GetSysColor(COLOR_ACTIVECAPTION)) << "the system's colour of an active title bar";
     EXPECT_EQ(first.frame.right - first.frame.left, 476);
     EXPECT_EQ(first.frame.bottom - first.frame.top, 419);
     EXPECT_FALSE(IsWindowVisible(Main())) << "the about box leaves the main window hidden";
+    // A change of the system's scheme shows at the next opening.
+    const int element = COLOR_ACTIVECAPTION;
+    const COLORREF schemes = GetSysColor(element);
+    const COLORREF changed = RGB(12, 34, 56);
+    ASSERT_NE(changed, schemes);
+    ASSERT_TRUE(SetSysColors(1, &element, &changed));
     Read second;
     {
         ModalAnswerer answerer(readAndClose(second, nullptr));
         Command(menu::N9);
     }
+    SetSysColors(1, &element, &schemes);
+    EXPECT_EQ(second.background, changed);
     EXPECT_EQ(second.text, first.text + L"note");
     EXPECT_TRUE(EqualRect(&first.frame, &second.frame)) << "the same place";
 }

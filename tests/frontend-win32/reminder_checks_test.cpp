@@ -4,6 +4,7 @@
 // about box while an editor is open. The rules themselves are tested once in tests/presenter.
 // Each editor a check opens is read and closed from a second thread.
 #include "frontend-win32/main_window.hpp"
+#include "tests/frontend-win32/assembled_main_window.hpp"
 #include "frontend-win32/resource_ids.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
     // Half a minute past a full hour: no periodic check falls due during the start.
     LocalDateTime now{2012, 3, 8, 8, 0, 30};
     CalendarWindow calendar{[this] { return now; }};
-    std::optional<MainWindow> window;
+    std::optional<AssembledMainWindow> window;
     std::vector<ShownEditor> shown;
     std::vector<WindowsMessage> warnings;
     std::vector<WindowsMessage> messages;

@@ -136,16 +136,19 @@ TEST_F(EditorPresenterTest, SavingOneKindRemovesTheOther) {
         HourChoice hour;
         const char* kept;
         const char* gone;
+        const char* note;
         const char* value;
     };
+    // The Windows memo ends its lines with CR LF; the note is kept with line feeds only.
     const std::vector<Row> rows{
-        {ReminderKind::Solar, HourChoice::TenOClock, "03月08日", "二月十六", "10,新的\n第二行"},
-        {ReminderKind::Lunar, HourChoice::EveryFullHour, "二月十六", "03月08日", "00,新的\n第二行"},
+        {ReminderKind::Solar, HourChoice::TenOClock, "03月08日", "二月十六", "新的\n第二行", "10,新的\n第二行"},
+        {ReminderKind::Lunar, HourChoice::EveryFullHour, "二月十六", "03月08日", "新的\n第二行", "00,新的\n第二行"},
+        {ReminderKind::Solar, HourChoice::TenOClock, "03月08日", "二月十六", "新的\r\n第二行", "10,新的\n第二行"},
     };
     for (const Row& row : rows) {
         WriteBytes(file, GbkFileWithBoth());
         OpenFromCalendar([&] {
-            Enter(row.kind, row.hour, "新的\n第二行");
+            Enter(row.kind, row.hour, row.note);
             editor.Save();
         });
         EXPECT_TRUE(view.ended) << row.kept;

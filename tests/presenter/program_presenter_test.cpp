@@ -10,6 +10,7 @@
 #include "calendarview/month_view_model.hpp"
 #include "calendarview/tray_tip.hpp"
 #include "presenter/program_presenter.hpp"
+#include "presenter/tray_menu.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "tests/presenter/fake_views.hpp"
 #include "tests/presenter/temp_folder.hpp"
@@ -398,21 +399,15 @@ TEST_F(ProgramPresenterTest, AnUnreadableFileIsNamedOnceAtStartUp) {
     }
 }
 
-TEST_F(ProgramPresenterTest, MenuHoldsTheItemsInOrder) {
-    std::vector<std::string> captions;
-    for (const MenuItem& item : view.menu) captions.push_back(item.IsSeparator() ? "-" : item.caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"取消自动启动", "-", "显示--万年历", "-", "显示当月提醒",
-                                                  "导出提醒到日历…", "-", "显示传统节日", "显示节假日安排",
-                                                  "更新节假日安排…", "弹出窗口", "桌面通知", "托盘图标显示日期", "  关 于", "-",
-                                                  "关闭退出程序"}));
-    EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checkable);
-    EXPECT_TRUE(view.Item(MenuCommand::TraditionalFestivals).checked);
-    for (const MenuItem& item : view.menu) {
-        EXPECT_TRUE(item.visible && item.enabled) << item.caption;
+// The captions, pictures and marks are the menu model's (tests/presenter/tray_menu_test states them
+// in full); at a first start with the choices at their defaults, the view shows that model item
+// for item, in its order.
+TEST_F(ProgramPresenterTest, MenuIsTheModelsAtTheDefaults) {
+    const std::vector<MenuItem> model = TrayMenu().Items();
+    ASSERT_EQ(view.menu.size(), model.size());
+    for (std::size_t index = 0; index < model.size(); ++index) {
+        EXPECT_TRUE(view.menu[index] == model[index]) << "item " << index << ": " << view.menu[index].caption;
     }
-    EXPECT_EQ(view.Item(MenuCommand::Quit).picture, MenuPicture::Exit);
-    EXPECT_EQ(view.Item(MenuCommand::ShowCalendar).picture, MenuPicture::ShowWindow);
-    EXPECT_EQ(view.Item(MenuCommand::About).picture, MenuPicture::About);
 }
 
 TEST_F(ProgramPresenterTest, FirstShowRegistersBuildsTheCalendarOnceAndStartsTheTimers) {

@@ -37,7 +37,7 @@ TEST(DesignLook, ThePaletteIsTheDesignsWhateverTheDesktops) {
     dark.setColor(QPalette::Base, QColor(20, 20, 20));
     QApplication::setPalette(dark);
     QWidget window;
-    const QColor background = look::Colour(layout::kAboutBackground);
+    const QColor background = look::Colour(layout::kAboutBackground.fallback);
     FillDesignedBackground(window, background);
     QApplication::setPalette(before);
     EXPECT_TRUE(window.autoFillBackground());

@@ -1,0 +1,18 @@
+#include "frontend-win32/window_class.hpp"
+
+namespace qelmora::win32ui {
+
+bool RegisterWindowClass(const WindowClass& windowClass) {
+    WNDCLASSEXW registered{};
+    registered.cbSize = sizeof(registered);
+    registered.style = windowClass.style;
+    registered.lpfnWndProc = windowClass.procedure;
+    registered.hInstance = GetModuleHandleW(nullptr);
+    registered.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    registered.hIcon = windowClass.icon;
+    registered.hIconSm = windowClass.smallIcon;
+    registered.lpszClassName = windowClass.name;
+    return RegisterClassExW(&registered) != 0;
+}
+
+}  // namespace qelmora::win32ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/calendar_window.hpp"
+#include "app/main_window.hpp"
+#include "assembly/program_assembly.hpp"
+
+namespace qelmora {
+
+// What a test's program works with beyond its windows: files in a temporary folder, a clock the
+// test sets.
+using ShellEnvironment = assembly::ProgramFacts;
+
+// The main window assembled as the program assembles it (app/desktop_program), on the test's facts.
+class AssembledMainWindow : public TForm1 {
+public:
+    AssembledMainWindow(xDate& calendar, std::function<TForm2&()> aboutBox, Residency residency,
+                        const ShellEnvironment& facts)
+        : TForm1(calendar, std::move(aboutBox)) {
+        Attach(assembly::BuildProgram(Views(), calendar.Presenter(), residency, facts, TrayAvailableNow()));
+    }
+};
+
+}  // namespace qelmora
