@@ -244,7 +244,10 @@ void xDate::BuildDayCells() {
         SetUpLabel(cell, layout::DayCell(index));
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
-        cell->OnRightClick = [this](int tag) { presenter_.DayCellRightClick(tag); };
+        cell->OnRightClick = [this](int tag) {
+            Almanac();
+            presenter_.DayCellRightClick(tag);
+        };
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }
@@ -300,12 +303,22 @@ private:
 };
 
 void xDate::BuildAlmanac(QWidget* host) {
-    Almanac = new AlmanacDialog(host->window());
-    presenter_.SetAlmanac(&Almanac->Presenter());
+    almanacOwner_ = host;
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
-    new LabelClicks(almanacLine, [this] { presenter_.AlmanacLineClick(); });
+    new LabelClicks(almanacLine, [this] {
+        Almanac();
+        presenter_.AlmanacLineClick();
+    });
+}
+
+AlmanacDialog& xDate::Almanac() {
+    if (almanac_ == nullptr) {
+        almanac_ = new AlmanacDialog(almanacOwner_->window());
+        presenter_.SetAlmanac(&almanac_->Presenter());
+    }
+    return *almanac_;
 }
 
 void xDate::ApplyQuery() {
