@@ -11,6 +11,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
 #include "app/up_down_arrows.hpp"
@@ -36,12 +39,22 @@ QString Caption(const layout::Control& control) {
     return QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
 }
 
-void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
-    QPalette palette = widget->palette();
-    if (background) {
-        palette = QPalette(*background);
-        palette.setColor(QPalette::Window, *background);
+// The palette a background colour makes, with that colour as its window colour. The window's
+// labels use a handful of backgrounds, and deriving a palette from a colour computes every shade
+// of every colour group: each is made once and shared (a palette copies by reference).
+const QPalette& BackgroundPalette(const QColor& background) {
+    static std::vector<std::pair<QRgb, QPalette>> made;
+    const QRgb key = background.rgba();
+    for (const auto& [colour, palette] : made) {
+        if (colour == key) return palette;
     }
+    QPalette palette(background);
+    palette.setColor(QPalette::Window, background);
+    return made.emplace_back(key, std::move(palette)).second;
+}
+
+void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
+    QPalette palette = background ? BackgroundPalette(*background) : widget->palette();
     if (text) {
         palette.setColor(QPalette::WindowText, *text);
         palette.setColor(QPalette::ButtonText, *text);
@@ -231,7 +244,10 @@ void xDate::BuildDayCells() {
         SetUpLabel(cell, layout::DayCell(index));
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
-        cell->OnRightClick = [this](int tag) { presenter_.DayCellRightClick(tag); };
+        cell->OnRightClick = [this](int tag) {
+            Almanac();
+            presenter_.DayCellRightClick(tag);
+        };
         CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
 }
@@ -287,12 +303,22 @@ private:
 };
 
 void xDate::BuildAlmanac(QWidget* host) {
-    Almanac = new AlmanacDialog(host->window());
-    presenter_.SetAlmanac(&Almanac->Presenter());
+    almanacOwner_ = host;
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
-    new LabelClicks(almanacLine, [this] { presenter_.AlmanacLineClick(); });
+    new LabelClicks(almanacLine, [this] {
+        Almanac();
+        presenter_.AlmanacLineClick();
+    });
+}
+
+AlmanacDialog& xDate::Almanac() {
+    if (almanac_ == nullptr) {
+        almanac_ = new AlmanacDialog(almanacOwner_->window());
+        presenter_.SetAlmanac(&almanac_->Presenter());
+    }
+    return *almanac_;
 }
 
 void xDate::ApplyQuery() {

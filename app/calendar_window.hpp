@@ -68,8 +68,9 @@ public:
     bool CalendarKeyPress(const QKeyEvent& event);
 
     // The almanac window (黄历), opened from the detail panel's almanac line and a day cell's
-    // right-click; a child window of the host's window.
-    AlmanacDialog* Almanac = nullptr;
+    // right-click; a child window of the host's window. It is made the first time it is needed:
+    // its forty labels are nothing the calendar's first paint draws.
+    AlmanacDialog& Almanac();
 
     // The line below the calendar panel that says the shown year's schedule is not loaded.
     QLabel* HolidayNoticeLabel = nullptr;
@@ -106,6 +107,9 @@ private:
     void ShowHolidayNotice(const std::string& text) override;
 
     QString fittedLeapYearText_;
+    // The almanac window's parent, and the window once made.
+    QWidget* almanacOwner_ = nullptr;
+    AlmanacDialog* almanac_ = nullptr;
 };
 
 }  // namespace qelmora

@@ -30,9 +30,9 @@ protected:
         calendar.BuildCalendarWindow(&host, 10, 10);
         host.show();
     }
-    void TearDown() override { calendar.Almanac->hide(); }
+    void TearDown() override { calendar.Almanac().hide(); }
 
-    AlmanacDialog& Almanac() { return *calendar.Almanac; }
+    AlmanacDialog& Almanac() { return calendar.Almanac(); }
     // Waits, boundedly, for the window to be shown or hidden.
     bool BecomesVisible(bool visible) {
         return QTest::qWaitFor([&] { return Almanac().isVisible() == visible; }, 5000);
