@@ -7,13 +7,7 @@
 namespace qelmora::cli {
 namespace {
 
-struct TextForms {
-    Text text;
-    std::string_view english;
-    std::string_view chinese;
-};
-
-constexpr std::array<TextForms, kTextCount> kTexts{{
+constexpr platform::TextTable<Text, kTextCount> kTexts{{
     {Text::TryHelp, "Try 'qelmora-cal --help'.", "用法见 'qelmora-cal --help'。"},
     {Text::YearRange, "the year must be a number from 1901 to 2050: '%1'", "年份应为 1901 至 2050 的数字：'%1'"},
     {Text::MonthRange, "the month must be a number from 1 to 12: '%1'", "月份应为 1 至 12 的数字：'%1'"},
@@ -166,17 +160,16 @@ constexpr std::array<TextForms, kTextCount> kTexts{{
     "有年份失败（逐一列出）时为 2。\n"},
 }};
 
-const TextForms& FormsOf(Text text) { return kTexts[static_cast<std::size_t>(text)]; }
+static_assert(platform::InEnumerationOrder(kTexts));
 
 }  // namespace
 
 std::string Say(Text text, std::initializer_list<std::string_view> arguments) {
-    const TextForms& forms = FormsOf(text);
-    return platform::WithArguments(platform::InMessageLanguage(forms.english, forms.chinese), arguments);
+    return platform::Say(kTexts, text, arguments);
 }
 
-std::string_view EnglishText(Text text) { return FormsOf(text).english; }
+std::string_view EnglishText(Text text) { return platform::FormsOf(kTexts, text).english; }
 
-std::string_view ChineseText(Text text) { return FormsOf(text).chinese; }
+std::string_view ChineseText(Text text) { return platform::FormsOf(kTexts, text).chinese; }
 
 }  // namespace qelmora::cli

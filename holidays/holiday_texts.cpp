@@ -7,15 +7,9 @@
 namespace qelmora::holidays {
 namespace {
 
-struct TextForms {
-    HolidayText text;
-    std::string_view english;
-    std::string_view chinese;
-};
-
 using T = HolidayText;
 
-constexpr std::array<TextForms, kHolidayTextCount> kTexts{{
+constexpr platform::TextTable<HolidayText, kHolidayTextCount> kTexts{{
     {T::NameEmpty, "the name is empty", "名称为空"},
     {T::NameBlankOrControl, "the name holds blanks or control characters, or is not UTF-8 text",
      "名称含有空白、控制字符或不是 UTF-8 文本"},
@@ -88,26 +82,16 @@ constexpr std::array<TextForms, kHolidayTextCount> kTexts{{
     {T::YearNotUpdated, "%1: not updated: %2", "%1年：未更新：%2"},
 }};
 
-const TextForms& FormsOf(HolidayText text) { return kTexts[static_cast<std::size_t>(text)]; }
-
-// The table lists the texts in the enumeration's order, so that a text's place is its number.
-constexpr bool InEnumerationOrder() {
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        if (static_cast<std::size_t>(kTexts[i].text) != i) return false;
-    }
-    return true;
-}
-static_assert(InEnumerationOrder());
+static_assert(platform::InEnumerationOrder(kTexts));
 
 }  // namespace
 
 std::string Say(HolidayText text, std::initializer_list<std::string_view> arguments) {
-    const TextForms& forms = FormsOf(text);
-    return platform::WithArguments(platform::InMessageLanguage(forms.english, forms.chinese), arguments);
+    return platform::Say(kTexts, text, arguments);
 }
 
-std::string_view EnglishText(HolidayText text) { return FormsOf(text).english; }
+std::string_view EnglishText(HolidayText text) { return platform::FormsOf(kTexts, text).english; }
 
-std::string_view ChineseText(HolidayText text) { return FormsOf(text).chinese; }
+std::string_view ChineseText(HolidayText text) { return platform::FormsOf(kTexts, text).chinese; }
 
 }  // namespace qelmora::holidays

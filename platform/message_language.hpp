@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,5 +28,38 @@ void SetMessageLanguage(MessageLanguage language);
 // A message's form with %1, %2 … replaced by the arguments in order, each argument taken as it is
 // (a "%1" inside an argument stays); a placeholder without an argument stays too.
 [[nodiscard]] std::string WithArguments(std::string_view form, std::initializer_list<std::string_view> arguments);
+
+// One text of a message table in both its forms. A table lists its texts in the order of their
+// enumeration, so that a text's place is its number (InEnumerationOrder checks that).
+template <class Id>
+struct TextForms {
+    Id text;
+    std::string_view english;
+    std::string_view chinese;
+};
+
+template <class Id, std::size_t Count>
+using TextTable = std::array<TextForms<Id>, Count>;
+
+template <class Id, std::size_t Count>
+[[nodiscard]] constexpr bool InEnumerationOrder(const TextTable<Id, Count>& table) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (static_cast<std::size_t>(table[i].text) != i) return false;
+    }
+    return true;
+}
+
+template <class Id, std::size_t Count>
+[[nodiscard]] constexpr const TextForms<Id>& FormsOf(const TextTable<Id, Count>& table, Id text) {
+    return table[static_cast<std::size_t>(text)];
+}
+
+// The table's text in the current message language, with its arguments put in.
+template <class Id, std::size_t Count>
+[[nodiscard]] std::string Say(const TextTable<Id, Count>& table, Id text,
+                              std::initializer_list<std::string_view> arguments) {
+    const TextForms<Id>& forms = FormsOf(table, text);
+    return WithArguments(InMessageLanguage(forms.english, forms.chinese), arguments);
+}
 
 }  // namespace qelmora::platform
