@@ -78,8 +78,7 @@ bool ChoicesPresenter::Choose(MenuCommand command) {
 void ChoicesPresenter::SwitchAutoStart() {
     if (!services_.switchAutoStart) return;
     services_.switchAutoStart(choices_.autoStartInForce, Teller());
-    choices_.autoStartInForce = services_.autoStartInForce && services_.autoStartInForce();
-    view_.UpdateMenuItem(menu_.SetAutoStartInForce(choices_.autoStartInForce));
+    ReadAutoStart();
 }
 
 TellShellMessage ChoicesPresenter::Teller() {
