@@ -1,6 +1,5 @@
 #include "app/about_box.hpp"
 
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -11,17 +10,6 @@
 #include "shell/about_text.hpp"
 
 namespace qelmora {
-namespace {
-
-QFont AboutFont() {
-    QFont font = look::FaceFont(layout::kAboutFace, 9);
-    font.setPixelSize(layout::kAboutFontPixels);
-    return font;
-}
-
-QRect PlaceOf(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
-
-}  // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Memo1(new QPlainTextEdit(this)), Button1(new QPushButton(this)) {
@@ -31,20 +19,18 @@ TForm2::TForm2(QWidget* parent)
     // The Linux desktops name no colour of an active title bar: the table's fallback.
     FillDesignedBackground(*this, look::Colour(layout::kAboutBackground.fallback));
 
-    Memo1->setGeometry(PlaceOf(layout::kAboutText));
-    Memo1->setFont(AboutFont());
+    Memo1->setGeometry(look::Place(layout::kAboutText));
+    Memo1->setFont(look::PixelFaceFont(layout::kAboutFont));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(Text(kAboutText));
 
-    Button1->setGeometry(PlaceOf(layout::kAboutCloseButton));
-    Button1->setFont(AboutFont());
+    Button1->setGeometry(look::Place(layout::kAboutCloseButton));
+    Button1->setFont(look::PixelFaceFont(layout::kAboutFont));
     Button1->setText(Text(kAboutCloseCaption));
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     CentreOnScreen(*this);
 }
-
-void TForm2::Button1Click() { accept(); }
 
 }  // namespace qelmora

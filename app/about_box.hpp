@@ -15,8 +15,6 @@ public:
 
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
-
-    void Button1Click();
 };
 
 }  // namespace qelmora

@@ -20,8 +20,7 @@ void SetBackground(QLabel* label, const layout::Rgb& colour) {
 // A label of the layout table, in its place, face and colours, with its first caption.
 QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
     auto* label = new QLabel(parent);
-    const layout::Box& place = control.place;
-    label->setGeometry(place.left, place.top, place.width, place.height);
+    label->setGeometry(look::Place(control.place));
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
     label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -44,30 +43,16 @@ AlmanacDialog::AlmanacDialog(QWidget* parent) : QDialog(parent) {
     palette.setColor(QPalette::WindowText, look::Colour(layout::kBlack));
     setPalette(palette);
     setAutoFillBackground(true);
-    DateLine = MakeLabel(this, layout::kAlmanacDateLine);
-    LunarLine = MakeLabel(this, layout::kAlmanacLunarLine);
-    StemBranchLine = MakeLabel(this, layout::kAlmanacStemBranchLine);
-    for (int row = 0; row < layout::kAlmanacLineRows; ++row) {
-        LineLabels[static_cast<std::size_t>(row)] = MakeLabel(this, layout::AlmanacLineLabel(row));
-        LineTexts[static_cast<std::size_t>(row)] = MakeLabel(this, layout::AlmanacLineText(row));
-    }
-    MakeLabel(this, layout::kAlmanacHoursHeading);
-    for (int hour = 0; hour < 12; ++hour) HourCells[static_cast<std::size_t>(hour)] = MakeLabel(this, layout::AlmanacHourCell(hour));
+    const auto designed = layout::AlmanacLabels();
+    for (std::size_t index = 0; index < Labels.size(); ++index) Labels[index] = MakeLabel(this, designed[index]);
 }
 
 void AlmanacDialog::ShowAlmanac(const AlmanacDetail& detail) {
     setWindowTitle(QString::fromStdString(detail.title));
-    DateLine->setText(QString::fromStdString(detail.dateLine));
-    LunarLine->setText(QString::fromStdString(detail.lunarLine));
-    StemBranchLine->setText(QString::fromStdString(detail.stemBranchLine));
-    for (std::size_t row = 0; row < LineLabels.size(); ++row) {
-        const bool filled = row < detail.lines.size();
-        LineLabels[row]->setText(filled ? QString::fromStdString(detail.lines[row].label) : QString());
-        LineTexts[row]->setText(filled ? QString::fromStdString(detail.lines[row].text) : QString());
-    }
-    for (std::size_t hour = 0; hour < HourCells.size(); ++hour) {
-        HourCells[hour]->setText(QString::fromStdString(layout::AlmanacHourCaption(detail.hours[hour])));
-        SetBackground(HourCells[hour], layout::AlmanacHourBackground(detail.hours[hour]));
+    const auto fills = layout::AlmanacLabelFills(detail);
+    for (std::size_t index = 0; index < Labels.size(); ++index) {
+        Labels[index]->setText(QString::fromStdString(fills[index].caption));
+        if (fills[index].background) SetBackground(Labels[index], *fills[index].background);
     }
     show();
     raise();

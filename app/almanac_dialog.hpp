@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "calendarview/almanac_window_layout.hpp"
 #include "presenter/almanac_presenter.hpp"
 #include "presenter/almanac_view.hpp"
 
@@ -20,12 +21,8 @@ public:
 
     [[nodiscard]] AlmanacPresenter& Presenter() { return presenter_; }
 
-    QLabel* DateLine = nullptr;
-    QLabel* LunarLine = nullptr;
-    QLabel* StemBranchLine = nullptr;
-    std::array<QLabel*, 12> LineLabels{};
-    std::array<QLabel*, 12> LineTexts{};
-    std::array<QLabel*, 12> HourCells{};
+    // In the layout table's order (layout::AlmanacLabels).
+    std::array<QLabel*, layout::kAlmanacLabelCount> Labels{};
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

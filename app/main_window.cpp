@@ -24,7 +24,6 @@
 #include "app/calendar_window.hpp"
 #include "calendarview/window_layout.hpp"
 #include "app/day_number_icon.hpp"
-#include "app/editor_on_demand.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/icon_from_files.hpp"
 #include "qtsupport/qt_text.hpp"
@@ -163,7 +162,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
     iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
 
-    editor_ = std::make_unique<EditorOnDemand>([this](TForm4& made) { made.Attach(presenter_->Editor()); });
+    editor_ = std::make_unique<TForm4>(nullptr, TForm4::Build::OnFirstUse);
 }
 
 presenter::ProgramViews TForm1::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
@@ -174,12 +173,13 @@ std::function<bool()> TForm1::TrayAvailableNow() {
 
 void TForm1::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
     presenter_ = std::move(presenter);
+    editor_->Attach(presenter_->Editor());
     presenter_->Attach();
 }
 
 TForm1::~TForm1() = default;
 
-TForm4& TForm1::Form4() { return editor_->Dialog(); }
+TForm4& TForm1::Form4() { return editor_->Built(); }
 
 QTimer* TForm1::TimerOf(presenter::ProgramTimer timer) const {
     switch (timer) {

@@ -26,7 +26,6 @@ class QTimer;
 
 namespace qelmora {
 
-class EditorOnDemand;
 class IconDoubleClickKeepsMenu;
 class TForm2;
 class TForm4;
@@ -142,7 +141,7 @@ private:
 
     xDate& calendar_;
     std::function<TForm2&()> aboutBox_;
-    std::unique_ptr<EditorOnDemand> editor_;
+    std::unique_ptr<TForm4> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;
     // The tray icon's picture without the day number.

@@ -57,8 +57,6 @@ MonthRemindersDialog::MonthRemindersDialog(presenter::MonthList& list, QWidget* 
     list_.Attach(*this);
 }
 
-void MonthRemindersDialog::Reload() { list_.Reload(); }
-
 int MonthRemindersDialog::SelectedRow() const { return Rows->currentIndex().row(); }
 
 void MonthRemindersDialog::ShowRows(const std::vector<reminders::MonthReminderRow>& rows, int rowToSelect) {

@@ -18,9 +18,6 @@ class MonthRemindersDialog : public QDialog, public presenter::MonthListView {
 public:
     explicit MonthRemindersDialog(presenter::MonthList& list, QWidget* parent = nullptr);
 
-    // Reads the reminders again and shows the month's rows (after the editor changed them).
-    void Reload();
-
     QTreeWidget* Rows;
     QLabel* EmptyLabel;  // shown instead of the rows when the month holds no reminder
     QPushButton* CloseButton;

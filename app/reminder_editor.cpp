@@ -1,7 +1,6 @@
 #include "app/reminder_editor.hpp"
 
 #include <QButtonGroup>
-#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +22,6 @@
 namespace qelmora {
 namespace {
 
-using reminders::HourChoice;
 using reminders::ReminderKind;
 
 // A group box filled with its palette's grey inside its frame only, from the frame line below
@@ -46,35 +44,23 @@ protected:
     }
 };
 
-QFont FontOf(const layout::PixelFont& font) {
-    QFont made = look::FaceFont(font.face, 9);
-    made.setPixelSize(font.pixels);
-    made.setBold(font.bold);
-    return made;
-}
-
-QRect PlaceOf(layout::EditorItem item) {
-    const layout::Box& place = layout::EditorControlOf(item).place;
-    return {place.left, place.top, place.width, place.height};
-}
-
 QRadioButton* MakeRadioButton(QWidget* parent, layout::EditorItem item, std::string_view caption) {
     auto* button = new QRadioButton(Text(caption), parent);
-    button->setGeometry(PlaceOf(item));
+    button->setGeometry(look::Place(layout::EditorControlOf(item).place));
     const layout::PixelFont& font = layout::EditorControlOf(item).font;
-    if (font.pixels != 0) button->setFont(FontOf(font));
+    if (font.pixels != 0) button->setFont(look::PixelFaceFont(font));
     return button;
 }
 
 QLabel* MakeKeyLabel(QWidget* parent, layout::EditorItem item, const layout::Rgb& colour) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(FontOf(layout::EditorControlOf(item).font));
+    label->setFont(look::PixelFaceFont(layout::EditorControlOf(item).font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, look::Colour(colour));
     label->setPalette(palette);
     label->setAutoFillBackground(false);  // transparent: the shadow shows under the red text
-    label->setGeometry(PlaceOf(item));
+    label->setGeometry(look::Place(layout::EditorControlOf(item).place));
     return label;
 }
 
@@ -87,10 +73,15 @@ void UncheckAll(QButtonGroup* group) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(QWidget* parent, Build build)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
+    if (build == Build::Now) Built();
+}
+
+TForm4& TForm4::Built() {
+    if (IsBuilt()) return *this;
     setWindowTitle(Text(presenter::kEditorCaption));
     resize(layout::kEditorClient.width, layout::kEditorClient.height);
     FloatAtItsSizeOnWayland(*this);
@@ -105,13 +96,14 @@ TForm4::TForm4(QWidget* parent)
     });
 
     CentreOnScreen(*this);
+    return *this;
 }
 
 void TForm4::BuildControls() {
     using layout::EditorItem;
     GroupBox1 = new FramedFillGroupBox(Text(presenter::kKindGroupCaption), this);
-    GroupBox1->setGeometry(PlaceOf(EditorItem::KindGroup));
-    GroupBox1->setFont(FontOf(layout::EditorControlOf(EditorItem::KindGroup).font));
+    GroupBox1->setGeometry(look::Place(layout::EditorControlOf(EditorItem::KindGroup).place));
+    GroupBox1->setFont(look::PixelFaceFont(layout::EditorControlOf(EditorItem::KindGroup).font));
     GroupBox1->setPalette(look::DesignedPalette(look::Colour(layout::kEditorGroupBackground)));
 
     RadioButton1 = MakeRadioButton(GroupBox1, EditorItem::SolarKind, "");
@@ -132,29 +124,28 @@ void TForm4::BuildControls() {
     kinds_->addButton(RadioButton1);
     kinds_->addButton(RadioButton2);
 
-    RadioButton3 = MakeRadioButton(this, EditorItem::EveryFullHour, reminders::HourChoiceCaption(HourChoice::EveryFullHour));
-    RadioButton4 = MakeRadioButton(this, EditorItem::TenOClock, reminders::HourChoiceCaption(HourChoice::TenOClock));
-    RadioButton5 = MakeRadioButton(this, EditorItem::NoonTwelve, reminders::HourChoiceCaption(HourChoice::NoonTwelve));
-    RadioButton6 = MakeRadioButton(this, EditorItem::SeventeenOClock, reminders::HourChoiceCaption(HourChoice::SeventeenOClock));
     hours_ = new QButtonGroup(this);
-    for (QRadioButton* button : {RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
+    for (std::size_t index = 0; index < HourButtons.size(); ++index) {
+        const auto& [item, hour] = layout::kEditorHourButtons[index];
+        QRadioButton* button = HourButtons[index] = MakeRadioButton(this, item, reminders::HourChoiceCaption(hour));
         // A caption wider than its place in the desktop's font grows the button rather than being cut.
         button->resize(std::max(button->width(), button->sizeHint().width()), std::max(button->height(), button->sizeHint().height()));
         hours_->addButton(button);
     }
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(PlaceOf(EditorItem::Note));
-    Memo1->setFont(FontOf(layout::EditorControlOf(EditorItem::Note).font));
+    Memo1->setGeometry(look::Place(layout::EditorControlOf(EditorItem::Note).place));
+    Memo1->setFont(look::PixelFaceFont(layout::EditorControlOf(EditorItem::Note).font));
     Memo1->setTabChangesFocus(true);
 
-    SpeedButton1 = MakeFlatButton(this, PlaceOf(EditorItem::Save), Text(presenter::kSaveCaption));
-    SpeedButton3 = MakeFlatButton(this, PlaceOf(EditorItem::Delete), Text(presenter::kDeleteCaption));
-    SpeedButton2 = MakeFlatButton(this, PlaceOf(EditorItem::Close), Text(presenter::kCloseCaption));
-    for (const auto& [button, item] : {std::pair{SpeedButton1, EditorItem::Save}, std::pair{SpeedButton3, EditorItem::Delete},
-                                       std::pair{SpeedButton2, EditorItem::Close}}) {
-        button->setFont(FontOf(layout::EditorControlOf(item).font));
-    }
+    const auto flatButton = [this](EditorItem item, std::string_view caption) {
+        QToolButton* button = MakeFlatButton(this, look::Place(layout::EditorControlOf(item).place), Text(caption));
+        button->setFont(look::PixelFaceFont(layout::EditorControlOf(item).font));
+        return button;
+    };
+    SpeedButton1 = flatButton(EditorItem::Save, presenter::kSaveCaption);
+    SpeedButton3 = flatButton(EditorItem::Delete, presenter::kDeleteCaption);
+    SpeedButton2 = flatButton(EditorItem::Close, presenter::kCloseCaption);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
         if (presenter_ != nullptr) presenter_->Save();
     });
@@ -165,16 +156,10 @@ void TForm4::BuildControls() {
     SpeedButton3->setEnabled(false);
 
     const auto widgetOf = [this](EditorItem item) -> QWidget* {
-        switch (item) {
-        case EditorItem::SolarKind: return RadioButton1;
-        case EditorItem::LunarKind: return RadioButton2;
-        case EditorItem::Note: return Memo1;
-        case EditorItem::EveryFullHour: return RadioButton3;
-        case EditorItem::TenOClock: return RadioButton4;
-        case EditorItem::NoonTwelve: return RadioButton5;
-        case EditorItem::SeventeenOClock: return RadioButton6;
-        default: return nullptr;
+        for (std::size_t index = 0; index < HourButtons.size(); ++index) {
+            if (layout::kEditorHourButtons[index].first == item) return HourButtons[index];
         }
+        return item == EditorItem::Note ? static_cast<QWidget*>(Memo1) : item == EditorItem::SolarKind ? RadioButton1 : RadioButton2;
     };
     for (std::size_t index = 1; index < layout::kEditorTabOrder.size(); ++index) {
         setTabOrder(widgetOf(layout::kEditorTabOrder[index - 1]), widgetOf(layout::kEditorTabOrder[index]));
@@ -183,56 +168,53 @@ void TForm4::BuildControls() {
 
 // A reminder brought up after its second says when it was due, after the dialog's own caption.
 void TForm4::ShowLateMark(const std::string& mark) {
-    setWindowTitle(Text(presenter::EditorCaption(mark)));
+    Built().setWindowTitle(Text(presenter::EditorCaption(mark)));
 }
 
 void TForm4::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
+    Built();
     for (QLabel* label : {Label1, Label2}) label->setText(Text(keys.solar));
     for (QLabel* label : {Label3, Label4}) label->setText(Text(keys.lunar));
     RadioButton2->setEnabled(lunarKindChoosable);
 }
 
-reminders::DateReminderKeys TForm4::DateKeys() const {
-    return {Label1->text().toStdString(), Label3->text().toStdString()};
-}
-
 void TForm4::ShowReminder(const reminders::ShownReminder& reminder) {
+    Built();
     UncheckAll(kinds_);
     if (reminder.kind == ReminderKind::Solar) RadioButton1->setChecked(true);
     if (reminder.kind == ReminderKind::Lunar) RadioButton2->setChecked(true);
     UncheckAll(hours_);
-    switch (reminder.hour) {
-        case HourChoice::EveryFullHour: RadioButton3->setChecked(true); break;
-        case HourChoice::TenOClock: RadioButton4->setChecked(true); break;
-        case HourChoice::NoonTwelve: RadioButton5->setChecked(true); break;
-        case HourChoice::SeventeenOClock: RadioButton6->setChecked(true); break;
-        case HourChoice::None: break;
+    for (std::size_t index = 0; index < HourButtons.size(); ++index) {
+        if (layout::kEditorHourButtons[index].second == reminder.hour) HourButtons[index]->setChecked(true);
     }
     Memo1->setPlainText(QString::fromStdString(reminder.note));
     SpeedButton3->setEnabled(reminder.deletable);
 }
 
 reminders::EditorEntries TForm4::Entries() const {
+    const_cast<TForm4*>(this)->Built();
     reminders::EditorEntries entries;
     if (RadioButton1->isChecked()) entries.kind = ReminderKind::Solar;
     if (RadioButton2->isChecked()) entries.kind = ReminderKind::Lunar;
-    if (RadioButton3->isChecked()) entries.hour = HourChoice::EveryFullHour;
-    if (RadioButton4->isChecked()) entries.hour = HourChoice::TenOClock;
-    if (RadioButton5->isChecked()) entries.hour = HourChoice::NoonTwelve;
-    if (RadioButton6->isChecked()) entries.hour = HourChoice::SeventeenOClock;
+    for (std::size_t index = 0; index < HourButtons.size(); ++index) {
+        if (HourButtons[index]->isChecked()) entries.hour = layout::kEditorHourButtons[index].second;
+    }
     entries.note = Memo1->toPlainText().toStdString();
     return entries;
 }
 
-void TForm4::ClearNote() { Memo1->clear(); }
+void TForm4::ClearNote() { Built().Memo1->clear(); }
 
 void TForm4::Tell(const presenter::UserMessage& message) {
     if (ShowMessage) ShowMessage(ToQtMessage(message));
 }
 
-void TForm4::StartLoadTimer() { Timer1->start(); }
+void TForm4::StartLoadTimer() { Built().Timer1->start(); }
 
-void TForm4::StopLoadTimer() { Timer1->stop(); }
+// Until the dialog is built there is no load to stop.
+void TForm4::StopLoadTimer() {
+    if (IsBuilt()) Timer1->stop();
+}
 
 void TForm4::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -2,13 +2,12 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 #include "presenter/editor_presenter.hpp"
 #include "presenter/editor_view.hpp"
 #include "qtsupport/user_message.hpp"
-#include "reminders/reminder_keys.hpp"
-#include "reminders/reminder_rules.hpp"
 
 class QButtonGroup;
 class QGroupBox;
@@ -26,30 +25,33 @@ namespace qelmora {
 // it (its buttons, the close box, Escape) goes through the presenter.
 class TForm4 : public QDialog, public presenter::EditorView {
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    // Built now, or the first time the editor is needed (OnFirstUse): building loads fonts and
+    // lays out texts, which a program that sits in the tray until a reminder is due or a day is
+    // opened does not need at start.
+    enum class Build { Now, OnFirstUse };
+    explicit TForm4(QWidget* parent = nullptr, Build build = Build::Now);
+
+    // The dialog with its controls, built now if they were not.
+    TForm4& Built();
+    [[nodiscard]] bool IsBuilt() const { return Timer1 != nullptr; }
 
     // The presenter the dialog forwards to; the program attaches it once.
     void Attach(presenter::EditorPresenter& presenter) { presenter_ = &presenter; }
 
-    QGroupBox* GroupBox1;
-    QRadioButton* RadioButton1;  // solar kind
-    QRadioButton* RadioButton2;  // lunar kind
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QRadioButton* RadioButton3;  // 全天整点提醒, "00"
-    QRadioButton* RadioButton4;  // 早 10 点提醒, "10"
-    QRadioButton* RadioButton5;  // 中 12 点提醒, "12"
-    QRadioButton* RadioButton6;  // 晚 17 点提醒, "17"
-    QPlainTextEdit* Memo1;
-    QToolButton* SpeedButton1;  // 保 存
-    QToolButton* SpeedButton3;  // 删 除
-    QToolButton* SpeedButton2;  // 关 闭
-    QTimer* Timer1;             // the load, 10 ms after an opening from the calendar
-
-    // The date the dialog works on, held in its labels.
-    [[nodiscard]] reminders::DateReminderKeys DateKeys() const;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;  // solar kind
+    QRadioButton* RadioButton2 = nullptr;  // lunar kind
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    // 全天整点, 早 10 点, 中 12 点, 晚 17 点提醒: the order of layout::kEditorHourButtons.
+    std::array<QRadioButton*, 4> HourButtons{};
+    QPlainTextEdit* Memo1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // 保 存
+    QToolButton* SpeedButton3 = nullptr;  // 删 除
+    QToolButton* SpeedButton2 = nullptr;  // 关 闭
+    QTimer* Timer1 = nullptr;             // the load, 10 ms after an opening from the calendar
 
     // The view the presenter drives.
     void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
@@ -58,7 +60,7 @@ public:
     [[nodiscard]] reminders::EditorEntries Entries() const override;
     void ClearNote() override;
     void Tell(const presenter::UserMessage& message) override;
-    void RunModal() override { exec(); }
+    void RunModal() override { Built().exec(); }
     void EndModal() override { QDialog::done(QDialog::Rejected); }
     void StartLoadTimer() override;
     void StopLoadTimer() override;
@@ -76,8 +78,8 @@ private:
     void BuildControls();
 
     presenter::EditorPresenter* presenter_ = nullptr;
-    QButtonGroup* kinds_;
-    QButtonGroup* hours_;
+    QButtonGroup* kinds_ = nullptr;
+    QButtonGroup* hours_ = nullptr;
 };
 
 }  // namespace qelmora

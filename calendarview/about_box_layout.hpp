@@ -14,7 +14,6 @@ inline constexpr SchemeColour kAboutBackground{SystemColour::ActiveCaption, {153
 inline constexpr Box kAboutText{8, 8, 449, 321};
 inline constexpr Box kAboutCloseButton{184, 336, 129, 41};
 // 宋体 16 px for the text and the button.
-inline constexpr Face kAboutFace = Face::SongTi;
-inline constexpr int kAboutFontPixels = 16;
+inline constexpr PixelFont kAboutFont{Face::SongTi, 16, false};
 
 }  // namespace qelmora::layout

@@ -40,4 +40,30 @@ Rgb AlmanacHourBackground(const AlmanacHourRow& hour) {
     return hour.lucky ? kAlmanacLuckyHour : kAlmanacUnluckyHour;
 }
 
+std::array<Control, kAlmanacLabelCount> AlmanacLabels() {
+    std::array<Control, kAlmanacLabelCount> labels{kAlmanacDateLine, kAlmanacLunarLine, kAlmanacStemBranchLine};
+    for (int row = 0; row < kAlmanacLineRows; ++row) {
+        labels[AlmanacLineLabelIndex(row)] = AlmanacLineLabel(row);
+        labels[AlmanacLineTextIndex(row)] = AlmanacLineText(row);
+    }
+    labels[AlmanacHourCellIndex(0) - 1] = kAlmanacHoursHeading;
+    for (int hour = 0; hour < 12; ++hour) labels[AlmanacHourCellIndex(hour)] = AlmanacHourCell(hour);
+    return labels;
+}
+
+std::array<AlmanacLabelFill, kAlmanacLabelCount> AlmanacLabelFills(const AlmanacDetail& detail) {
+    std::array<AlmanacLabelFill, kAlmanacLabelCount> fills{
+        {{detail.dateLine, std::nullopt}, {detail.lunarLine, std::nullopt}, {detail.stemBranchLine, std::nullopt}}};
+    for (int row = 0; row < kAlmanacLineRows && row < static_cast<int>(detail.lines.size()); ++row) {
+        fills[AlmanacLineLabelIndex(row)].caption = detail.lines[static_cast<std::size_t>(row)].label;
+        fills[AlmanacLineTextIndex(row)].caption = detail.lines[static_cast<std::size_t>(row)].text;
+    }
+    fills[AlmanacHourCellIndex(0) - 1].caption = kAlmanacHoursHeading.caption;
+    for (int hour = 0; hour < 12; ++hour) {
+        const AlmanacHourRow& row = detail.hours[static_cast<std::size_t>(hour)];
+        fills[AlmanacHourCellIndex(hour)] = {AlmanacHourCaption(row), AlmanacHourBackground(row)};
+    }
+    return fills;
+}
+
 }  // namespace qelmora::layout

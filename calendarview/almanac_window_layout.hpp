@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "calendarview/almanac_detail_model.hpp"
@@ -41,5 +43,24 @@ inline constexpr Control kAlmanacHoursHeading{Kind::Label, {12, 358, 396, 20}, F
 // A cell's four lines: 子时, 23-01, 丙子, 天刑 凶.
 [[nodiscard]] std::string AlmanacHourCaption(const AlmanacHourRow& hour);
 [[nodiscard]] Rgb AlmanacHourBackground(const AlmanacHourRow& hour);
+
+// Every label of the window, in the order both front-ends make them: the three top lines, each
+// row's label and text, the hours' heading and the twelve hour cells.
+inline constexpr int kAlmanacLabelCount = 3 + 2 * kAlmanacLineRows + 1 + 12;
+[[nodiscard]] std::array<Control, kAlmanacLabelCount> AlmanacLabels();
+// Where a label lies in that order.
+inline constexpr int kAlmanacDateLabel = 0;
+inline constexpr int kAlmanacStemBranchLabel = 2;
+[[nodiscard]] constexpr int AlmanacLineLabelIndex(int row) { return 3 + 2 * row; }
+[[nodiscard]] constexpr int AlmanacLineTextIndex(int row) { return 4 + 2 * row; }
+[[nodiscard]] constexpr int AlmanacHourCellIndex(int hour) { return 4 + 2 * kAlmanacLineRows + hour; }
+
+// What each label shows for a day: its caption, and a background where the day decides it (the
+// hour cells); a day with fewer lines than rows leaves the last rows empty.
+struct AlmanacLabelFill {
+    std::string caption;
+    std::optional<Rgb> background;
+};
+[[nodiscard]] std::array<AlmanacLabelFill, kAlmanacLabelCount> AlmanacLabelFills(const AlmanacDetail& detail);
 
 }  // namespace qelmora::layout

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "calendarview/window_layout.hpp"
+#include "reminders/reminder_rules.hpp"
 
 // The reminder editor's (提醒日，信息) controls, a part of the windows' layout table: where each lies,
 // its face and colours, and the keyboard's order. Both front-ends build the dialog from it;
@@ -30,15 +32,6 @@ enum class EditorItem {
     Close,            // 关 闭
 };
 inline constexpr int kEditorItemCount = 15;
-
-// A font by face and pixel height (not points: the dialog's design gives pixels).
-struct PixelFont {
-    Face face = Face::SongTi;
-    int pixels = 0;  // 0: the toolkit's own font
-    bool bold = false;
-
-    friend bool operator==(const PixelFont&, const PixelFont&) = default;
-};
 
 struct EditorControl {
     EditorItem item = EditorItem::Note;
@@ -86,6 +79,14 @@ inline constexpr std::array<EditorControl, kEditorItemCount> kEditorControls{{
 [[nodiscard]] constexpr const EditorControl& EditorControlOf(EditorItem item) {
     return kEditorControls[static_cast<std::size_t>(item)];
 }
+
+// The hour buttons, top to bottom, and the hour each chooses.
+inline constexpr std::array<std::pair<EditorItem, reminders::HourChoice>, 4> kEditorHourButtons{{
+    {EditorItem::EveryFullHour, reminders::HourChoice::EveryFullHour},
+    {EditorItem::TenOClock, reminders::HourChoice::TenOClock},
+    {EditorItem::NoonTwelve, reminders::HourChoice::NoonTwelve},
+    {EditorItem::SeventeenOClock, reminders::HourChoice::SeventeenOClock},
+}};
 
 // The keyboard's order: the kind, the note, then the hours with 早 10 点 first; the flat buttons
 // take no focus.

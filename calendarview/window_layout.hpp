@@ -127,6 +127,15 @@ struct Control {
     std::string_view caption;
 };
 
+// A font by face and pixel height, for the dialogs whose design gives pixels, not points.
+struct PixelFont {
+    Face face = Face::SongTi;
+    int pixels = 0;  // 0: the toolkit's own font
+    bool bold = false;
+
+    friend bool operator==(const PixelFont&, const PixelFont&) = default;
+};
+
 // A control of a slotted table and its layout.
 struct Slotted {
     int slot = 0;

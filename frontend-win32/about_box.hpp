@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "frontend-win32/dialog_controls.hpp"
+
 // The about box: the version history and a short description in an editable memo, and a button
 // that closes it. A change the user types into the memo stays until the program ends.
 namespace qelmora::win32ui {
-
 
 class AboutBox {
 public:
@@ -18,14 +19,12 @@ public:
     // Shows the box modally over owner (which may be hidden) and returns when it closes.
     void ShowModal(HWND owner);
 
-    [[nodiscard]] const std::wstring& Text() const { return text_; }
-
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Layout(HWND dialog);
 
     std::wstring text_;
-    HFONT font_ = nullptr;
+    PixelFonts fonts_;
 };
 
 }  // namespace qelmora::win32ui

@@ -1,6 +1,6 @@
 #include "frontend-win32/almanac_window.hpp"
 
-#include "calendarview/almanac_window_layout.hpp"
+#include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/wide.hpp"
 #include "frontend-win32/window_class.hpp"
@@ -43,33 +43,20 @@ bool AlmanacWindow::Create() {
     window_ = CreateWindowExW(0, kAlmanacWindowClassName, L"", kStyle, frame.left, frame.top, frame.right - frame.left,
                               frame.bottom - frame.top, owner_, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
-    int id = kFirstLabelId;
-    DateLine = MakeLabel(id++, layout::kAlmanacDateLine);
-    LunarLine = MakeLabel(id++, layout::kAlmanacLunarLine);
-    StemBranchLine = MakeLabel(id++, layout::kAlmanacStemBranchLine);
-    for (int row = 0; row < layout::kAlmanacLineRows; ++row) {
-        LineLabels[static_cast<std::size_t>(row)] = MakeLabel(id++, layout::AlmanacLineLabel(row));
-        LineTexts[static_cast<std::size_t>(row)] = MakeLabel(id++, layout::AlmanacLineText(row));
+    const auto designed = layout::AlmanacLabels();
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        labels_[index] = CreateLabel(window_, kFirstLabelId + static_cast<int>(index), {}, LookOf(designed[index]),
+                                     Wide(designed[index].caption));
     }
-    MakeLabel(id++, layout::kAlmanacHoursHeading);
-    for (int hour = 0; hour < 12; ++hour) HourCells[static_cast<std::size_t>(hour)] = MakeLabel(id++, layout::AlmanacHourCell(hour));
     return true;
-}
-
-HWND AlmanacWindow::MakeLabel(int id, const layout::Control& control) {
-    HWND label = CreateLabel(window_, id, {}, LookOf(control), Wide(control.caption));
-    placed_[placedCount_++] = {label, control};
-    return label;
 }
 
 // Every label in its place and font for the window's DPI.
 void AlmanacWindow::Layout() {
-    for (std::size_t index = 0; index < placedCount_; ++index) {
-        const Placed& item = placed_[index];
-        const RECT place = Scaled(item.design.place, dpi_);
-        SetWindowPos(item.label, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        SetLabelText(item.label, LabelTextColour(item.label), fonts_.Get(item.design.face, item.design.points, dpi_));
+    const auto designed = layout::AlmanacLabels();
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        PlaceControl(labels_[index], designed[index].place, dpi_);
+        SetLabelText(labels_[index], LabelTextColour(labels_[index]), fonts_.Get(designed[index].face, designed[index].points, dpi_));
     }
 }
 
@@ -79,17 +66,10 @@ void AlmanacWindow::ShowAlmanac(const AlmanacDetail& detail) {
         Layout();
     }
     SetWindowTextW(window_, Wide(detail.title).c_str());
-    SetLabelCaption(DateLine, Wide(detail.dateLine));
-    SetLabelCaption(LunarLine, Wide(detail.lunarLine));
-    SetLabelCaption(StemBranchLine, Wide(detail.stemBranchLine));
-    for (std::size_t row = 0; row < LineLabels.size(); ++row) {
-        const bool filled = row < detail.lines.size();
-        SetLabelCaption(LineLabels[row], filled ? Wide(detail.lines[row].label) : std::wstring());
-        SetLabelCaption(LineTexts[row], filled ? Wide(detail.lines[row].text) : std::wstring());
-    }
-    for (std::size_t hour = 0; hour < HourCells.size(); ++hour) {
-        SetLabelCaption(HourCells[hour], Wide(layout::AlmanacHourCaption(detail.hours[hour])));
-        SetLabelBackground(HourCells[hour], Colour(layout::AlmanacHourBackground(detail.hours[hour])));
+    const auto fills = layout::AlmanacLabelFills(detail);
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        SetLabelCaption(labels_[index], Wide(fills[index].caption));
+        if (fills[index].background) SetLabelBackground(labels_[index], Colour(*fills[index].background));
     }
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "calendarview/almanac_window_layout.hpp"
 #include "frontend-win32/look.hpp"
 #include "presenter/almanac_presenter.hpp"
 #include "presenter/almanac_view.hpp"
@@ -25,37 +26,25 @@ public:
 
     [[nodiscard]] AlmanacPresenter& Presenter() { return presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
-
-    HWND DateLine = nullptr;
-    HWND LunarLine = nullptr;
-    HWND StemBranchLine = nullptr;
-    std::array<HWND, 12> LineLabels{};
-    std::array<HWND, 12> LineTexts{};
-    std::array<HWND, 12> HourCells{};
+    // In the layout table's order (layout::AlmanacLabels); none before the first opening.
+    [[nodiscard]] const std::array<HWND, layout::kAlmanacLabelCount>& Labels() const { return labels_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool Create();
-    HWND MakeLabel(int id, const layout::Control& control);
     void Layout();
 
     // AlmanacView
     void ShowAlmanac(const AlmanacDetail& detail) override;
     void CloseAlmanac() override;
 
-    struct Placed {
-        HWND label;
-        layout::Control design;
-    };
-
     HWND owner_;
     HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     UINT dpi_ = 96;
     FontCache fonts_;
-    std::array<Placed, 3 + 2 * 12 + 1 + 12> placed_{};
-    std::size_t placedCount_ = 0;
+    std::array<HWND, layout::kAlmanacLabelCount> labels_{};
     AlmanacPresenter presenter_{*this};
 };
 

@@ -1,15 +1,12 @@
 #include "frontend-win32/export_layers_dialog.hpp"
 
+#include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::win32ui {
 namespace {
-
-struct Choice {
-    CalendarLayers layers;
-};
 
 void SetUp(HWND dialog, const CalendarLayers& proposed) {
     SetWindowTextW(dialog, Wide(kExportDialogCaption).c_str());
@@ -32,18 +29,16 @@ void SetUp(HWND dialog, const CalendarLayers& proposed) {
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
+// Serves the layers the dialog starts from and, on OK, gives back.
 INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* layers = DialogOwner<CalendarLayers>(dialog, message, lParam);
     switch (message) {
-    case WM_INITDIALOG: {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetUp(dialog, reinterpret_cast<Choice*>(lParam)->layers);
+    case WM_INITDIALOG:
+        SetUp(dialog, *layers);
         return TRUE;
-    }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            auto* choice = reinterpret_cast<Choice*>(GetWindowLongPtrW(dialog, DWLP_USER));
-            choice->layers = {Checked(dialog, IDC_EXPORT_HOLIDAYS), Checked(dialog, IDC_EXPORT_FESTIVALS),
-                              Checked(dialog, IDC_EXPORT_TERMS)};
+            *layers = {Checked(dialog, IDC_EXPORT_HOLIDAYS), Checked(dialog, IDC_EXPORT_FESTIVALS), Checked(dialog, IDC_EXPORT_TERMS)};
             EndDialog(dialog, IDOK);
             return TRUE;
         }
@@ -61,11 +56,11 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 std::optional<CalendarLayers> RunExportLayersDialog(HWND owner, const CalendarLayers& proposed) {
-    Choice choice{proposed};
+    CalendarLayers layers = proposed;
     const INT_PTR answer = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_EXPORT_LAYERS), owner, Procedure,
-                                           reinterpret_cast<LPARAM>(&choice));
+                                           reinterpret_cast<LPARAM>(&layers));
     if (answer != IDOK) return std::nullopt;
-    return choice.layers;
+    return layers;
 }
 
 }  // namespace qelmora::win32ui

@@ -6,17 +6,13 @@
 #include <array>
 
 #include "calendarview/month_list_layout.hpp"
+#include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
 #include "frontend-win32/wide.hpp"
 #include "presenter/editor_view.hpp"
 
 namespace qelmora::win32ui {
-namespace {
-
-constexpr const std::array<int, 4>& kColumnWidths = layout::kMonthListColumnWidths;
-
-}  // namespace
 
 MonthRemindersList::MonthRemindersList(presenter::MonthList& list) : list_(list) {}
 
@@ -51,12 +47,17 @@ void MonthRemindersList::Close() {
 
 void MonthRemindersList::BuildControls() {
     SetWindowTextW(dialog_, Wide(list_.Caption()).c_str());
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
-    HWND rows = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0,
-                                0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListRowsId)),
-                                instance, nullptr);
+    // The empty text is hidden until a month holds no reminder. The button is not the default
+    // one: Enter belongs to the rows and must not close the list.
+    const std::string emptyText = presenter::MonthList::EmptyText();
+    const ControlRow controls[]{
+        {WC_LISTVIEWW, kMonthListRowsId, "", WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE},
+        {L"STATIC", kMonthListEmptyId, emptyText, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
+        {L"BUTTON", kMonthListCloseId, presenter::kCloseCaption, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    MakeControls(dialog_, controls, reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)));
+    ShowWindow(EmptyText(), SW_HIDE);
+    HWND rows = Rows();
     ListView_SetExtendedListViewStyle(rows, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     const UINT dpi = WindowDpi(dialog_);
     for (std::size_t column = 0; column < presenter::MonthList::kHeadings.size(); ++column) {
@@ -64,17 +65,9 @@ void MonthRemindersList::BuildControls() {
         LVCOLUMNW heading{};
         heading.mask = LVCF_TEXT | LVCF_WIDTH;
         heading.pszText = text.data();
-        heading.cx = Scaled(kColumnWidths[column], dpi);
+        heading.cx = Scaled(layout::kMonthListColumnWidths[column], dpi);
         ListView_InsertColumn(rows, static_cast<int>(column), &heading);
     }
-    HWND empty = CreateWindowExW(0, L"STATIC", Wide(presenter::MonthList::EmptyText()).c_str(),
-                                 WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, dialog_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListEmptyId)), instance, nullptr);
-    // Not the default button: Enter belongs to the rows and must not close the list.
-    HWND close = CreateWindowExW(0, L"BUTTON", Wide(presenter::kCloseCaption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-                                 dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMonthListCloseId)), instance,
-                                 nullptr);
-    for (HWND control : {rows, empty, close}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     Layout();
 }
 
@@ -115,12 +108,10 @@ void MonthRemindersList::FitNoteColumn(UINT dpi) {
     RECT inside{};
     GetClientRect(rows, &inside);
     int room = inside.right - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
-    const int noteColumn = static_cast<int>(kColumnWidths.size()) - 1;
+    const int noteColumn = static_cast<int>(layout::kMonthListColumnWidths.size()) - 1;
     for (int column = 0; column < noteColumn; ++column) room -= ListView_GetColumnWidth(rows, column);
     ListView_SetColumnWidth(rows, noteColumn, std::max(room, Scaled(layout::kMonthListSmallestNoteWidth, dpi)));
 }
-
-void MonthRemindersList::Reload() { list_.Reload(); }
 
 int MonthRemindersList::SelectedRow() const {
     return dialog_ != nullptr ? ListView_GetNextItem(Rows(), -1, LVNI_SELECTED) : -1;
@@ -160,16 +151,10 @@ std::wstring MonthRemindersList::CellText(int row, int column) const {
     return text;
 }
 
-void MonthRemindersList::OpenRow(int row) { list_.OpenRow(row); }
-
 INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<MonthRemindersList*>(lParam);
-        self->dialog_ = dialog;
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    }
-    auto* self = reinterpret_cast<MonthRemindersList*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    auto* self = DialogOwner<MonthRemindersList>(dialog, message, lParam);
     if (self == nullptr) return FALSE;
+    if (message == WM_INITDIALOG) self->dialog_ = dialog;
     return self->Handle(message, wParam, lParam);
 }
 
@@ -187,11 +172,11 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->idFrom != kMonthListRowsId) return FALSE;
         if (header->code == NM_DBLCLK) {
-            OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+            list_.OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
             return TRUE;
         }
         if (header->code == LVN_KEYDOWN && reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
-            OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
+            list_.OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
             return TRUE;
         }
         if (header->code == LVN_GETINFOTIPW) {
@@ -208,7 +193,7 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         // The dialog turns Enter into IDOK: on the rows it opens the selected one.
         if (LOWORD(wParam) == IDOK) {
-            if (GetFocus() == Rows()) OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
+            if (GetFocus() == Rows()) list_.OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
             return TRUE;
         }
         if (LOWORD(wParam) == kMonthListCloseId) {

@@ -32,10 +32,6 @@ public:
     bool Create(HWND owner);
     void Close();
 
-    // Opens the editor on a row's date; the list reloads afterwards.
-    void OpenRow(int row);
-    void Reload();
-
     [[nodiscard]] HWND Handle() const { return dialog_; }
     [[nodiscard]] HWND Rows() const { return GetDlgItem(dialog_, kMonthListRowsId); }
     [[nodiscard]] HWND EmptyText() const { return GetDlgItem(dialog_, kMonthListEmptyId); }

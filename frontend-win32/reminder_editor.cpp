@@ -1,10 +1,10 @@
 #include "frontend-win32/reminder_editor.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calendarview/editor_window_layout.hpp"
 #include "frontend-win32/label_control.hpp"
@@ -16,7 +16,6 @@
 namespace qelmora::win32ui {
 namespace {
 
-using reminders::HourChoice;
 using reminders::ReminderKind;
 
 using layout::EditorItem;
@@ -24,13 +23,6 @@ using layout::EditorItem;
 constexpr COLORREF kBackground = Colour(layout::kEditorBackground);
 constexpr COLORREF kGroupBackground = Colour(layout::kEditorGroupBackground);
 constexpr UINT_PTR kLoadTimer = 1;
-
-constexpr std::array<std::pair<int, HourChoice>, 4> kHourButtons{{
-    {editor::RadioButton3, HourChoice::EveryFullHour},
-    {editor::RadioButton4, HourChoice::TenOClock},
-    {editor::RadioButton5, HourChoice::NoonTwelve},
-    {editor::RadioButton6, HourChoice::SeventeenOClock},
-}};
 
 // The dialog's items have the identifiers editor::GroupBox1 to editor::SpeedButton2 in the
 // layout table's order.
@@ -49,13 +41,47 @@ TabGroup TabGroupOf(EditorItem item) {
     }
 }
 
-HFONT PixelFont(const layout::PixelFont& font, UINT dpi) {
-    LOGFONTW face{};
-    face.lfHeight = -Scaled(font.pixels, dpi);
-    face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(face.lfFaceName, InstalledFaceName(font.face).c_str(), LF_FACESIZE);
-    return CreateFontIndirectW(&face);
+std::string_view HourCaption(EditorItem item) {
+    for (const auto& [button, hour] : layout::kEditorHourButtons) {
+        if (button == item) return reminders::HourChoiceCaption(hour);
+    }
+    return {};
+}
+
+// The controls in the keyboard's order; the first control of each group starts it (WS_GROUP):
+// the radio buttons of a group exclude each other. Flat buttons take no keyboard focus.
+std::vector<ControlRow> ControlRows() {
+    std::vector<ControlRow> rows{{L"BUTTON", IdOf(EditorItem::KindGroup), presenter::kKindGroupCaption, BS_GROUPBOX}};
+    std::optional<TabGroup> group;
+    for (EditorItem item : layout::kEditorTabOrder) {
+        const DWORD starts = TabGroupOf(item) != group ? WS_GROUP | WS_TABSTOP : 0;
+        group = TabGroupOf(item);
+        if (item == EditorItem::Note) {
+            rows.push_back({L"EDIT", IdOf(item), "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts});
+        } else {
+            rows.push_back({L"BUTTON", IdOf(item), HourCaption(item), BS_AUTORADIOBUTTON | starts});
+        }
+    }
+    rows.push_back({L"BUTTON", IdOf(EditorItem::Save), presenter::kSaveCaption, BS_PUSHBUTTON | BS_FLAT | WS_GROUP});
+    rows.push_back({L"BUTTON", IdOf(EditorItem::Delete), presenter::kDeleteCaption, BS_PUSHBUTTON | BS_FLAT | WS_DISABLED});
+    rows.push_back({L"BUTTON", IdOf(EditorItem::Close), presenter::kCloseCaption, BS_PUSHBUTTON | BS_FLAT});
+    return rows;
+}
+
+// The widest key in the key font, in pixels at 96 DPI.
+int WidestKeyAt96(HWND dialog, HFONT keyFont, UINT dpi) {
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, keyFont);
+    int widest = 0;
+    for (std::string_view key : layout::kEditorWidestKeys) {
+        const std::wstring text = Wide(key);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    return MulDiv(widest, 96, static_cast<int>(dpi));
 }
 
 }  // namespace
@@ -65,9 +91,6 @@ ReminderEditor::~ReminderEditor() {
     if (dialog_ != nullptr && IsWindow(dialog_)) DestroyWindow(dialog_);
     for (HGDIOBJ object : std::initializer_list<HGDIOBJ>{background_, groupBackground_}) {
         if (object != nullptr) DeleteObject(object);
-    }
-    for (HFONT font : fonts_) {
-        if (font != nullptr) DeleteObject(font);
     }
 }
 
@@ -81,76 +104,21 @@ bool ReminderEditor::Create(HWND owner) {
 }
 
 void ReminderEditor::BuildControls() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto make = [&](const wchar_t* className, EditorItem item, const std::wstring& text, DWORD style) {
-        CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(item))), instance, nullptr);
-    };
-    const auto hourCaption = [](EditorItem item) {
-        for (const auto& [id, hour] : kHourButtons) {
-            if (id == IdOf(item)) return Wide(reminders::HourChoiceCaption(hour));
-        }
-        return std::wstring();
-    };
-    make(L"BUTTON", EditorItem::KindGroup, Wide(presenter::kKindGroupCaption), BS_GROUPBOX);
-    // Made in the keyboard's order; the first control of each group starts it (WS_GROUP): the
-    // radio buttons of a group exclude each other.
-    std::optional<TabGroup> group;
-    for (EditorItem item : layout::kEditorTabOrder) {
-        const DWORD starts = TabGroupOf(item) != group ? WS_GROUP | WS_TABSTOP : 0;
-        group = TabGroupOf(item);
-        if (item == EditorItem::Note) {
-            make(L"EDIT", item, L"", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts);
-        } else {
-            make(L"BUTTON", item, hourCaption(item), BS_AUTORADIOBUTTON | starts);
-        }
-        if (item != EditorItem::LunarKind) continue;
-        // Each key twice: the red label lies over the light one, a pixel up and left.
-        for (const auto& [shadow, key] : {std::pair{EditorItem::SolarKeyShadow, EditorItem::SolarKey},
-                                          std::pair{EditorItem::LunarKeyShadow, EditorItem::LunarKey}}) {
-            CreateLabel(dialog_, IdOf(shadow), {}, {Colour(layout::kEditorKeyShadow), kGroupBackground, false, true, nullptr}, L"");
-            CreateLabel(dialog_, IdOf(key), {}, {Colour(layout::kEditorKeyText), std::nullopt, false, true, nullptr}, L"");
-            SetLabelUnderlay(Item(IdOf(key)), Item(IdOf(shadow)));
-        }
+    const std::vector<ControlRow> rows = ControlRows();
+    MakeControls(dialog_, rows);
+    // Each key twice: the red label lies over the light one, a pixel up and left.
+    for (const auto& [shadow, key] : {std::pair{EditorItem::SolarKeyShadow, EditorItem::SolarKey},
+                                      std::pair{EditorItem::LunarKeyShadow, EditorItem::LunarKey}}) {
+        CreateLabel(dialog_, IdOf(shadow), {}, {Colour(layout::kEditorKeyShadow), kGroupBackground, false, true, nullptr}, L"");
+        CreateLabel(dialog_, IdOf(key), {}, {Colour(layout::kEditorKeyText), std::nullopt, false, true, nullptr}, L"");
+        SetLabelUnderlay(Item(IdOf(key)), Item(IdOf(shadow)));
     }
-    // Flat buttons take no keyboard focus.
-    make(L"BUTTON", EditorItem::Save, Wide(presenter::kSaveCaption), BS_PUSHBUTTON | BS_FLAT | WS_GROUP);
-    make(L"BUTTON", EditorItem::Delete, Wide(presenter::kDeleteCaption), BS_PUSHBUTTON | BS_FLAT);
-    make(L"BUTTON", EditorItem::Close, Wide(presenter::kCloseCaption), BS_PUSHBUTTON | BS_FLAT);
-    EnableWindow(Item(editor::SpeedButton3), FALSE);
     SetWindowTextW(dialog_, Wide(presenter::kEditorCaption).c_str());
 }
 
 void ReminderEditor::Layout() {
-    dpi_ = WindowDpi(dialog_);
-    for (HFONT& font : fonts_) {
-        if (font != nullptr) DeleteObject(std::exchange(font, nullptr));
-    }
-    const auto fontOf = [this](const layout::PixelFont& font) {
-        for (std::size_t index = 0; index < kFontKinds.size(); ++index) {
-            if (kFontKinds[index].face == font.face && kFontKinds[index].pixels == font.pixels &&
-                kFontKinds[index].bold == font.bold) {
-                if (fonts_[index] == nullptr) fonts_[index] = PixelFont(font, dpi_);
-                return fonts_[index];
-            }
-        }
-        return static_cast<HFONT>(nullptr);
-    };
-
-    HDC dc = GetDC(dialog_);
-    HGDIOBJ old = SelectObject(dc, fontOf(layout::kEditorKeyFont));
-    int widest = 0;
-    for (std::string_view key : layout::kEditorWidestKeys) {
-        const std::wstring text = Wide(key);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        widest = std::max(widest, static_cast<int>(size.cx));
-    }
-    SelectObject(dc, old);
-    ReleaseDC(dialog_, dc);
-    const int widestAt96 = MulDiv(widest, 96, static_cast<int>(dpi_));
-    keyWidth_ = layout::EditorKeyWidth(widestAt96);
-
+    const UINT dpi = WindowDpi(dialog_);
+    const int widestAt96 = WidestKeyAt96(dialog_, fonts_.Get(layout::kEditorKeyFont, dpi), dpi);
     const layout::Box groupPlace = layout::EditorControlOf(EditorItem::KindGroup).place;
     for (const layout::EditorControl& control : layout::kEditorControls) {
         layout::Box place = control.place;
@@ -159,27 +127,18 @@ void ReminderEditor::Layout() {
             place.top += groupPlace.top;
         }
         if (control.item == EditorItem::KindGroup) place.width = layout::EditorGroupWidth(widestAt96);
-        if (control.font == layout::kEditorKeyFont) place.width = keyWidth_;
-        const RECT scaled = Scaled(place, dpi_);
+        if (control.font == layout::kEditorKeyFont) place.width = layout::EditorKeyWidth(widestAt96);
         HWND item = Item(IdOf(control.item));
-        SetWindowPos(item, nullptr, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceControl(item, place, dpi);
         if (control.font == layout::kToolkitFont) continue;
-        const HFONT font = fontOf(control.font);
+        const HFONT font = fonts_.Get(control.font, dpi);
         if (control.font == layout::kEditorKeyFont) {
             SetLabelText(item, LabelTextColour(item), font);
         } else {
             SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         }
     }
-
-    // The outer size, centred on the desktop, on top of other windows.
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = Scaled(layout::kEditorOuter.width, dpi_);
-    const int height = Scaled(layout::kEditorOuter.height, dpi_);
-    SetWindowPos(dialog_, HWND_TOPMOST, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOACTIVATE);
+    CentreOnDesktop(dialog_, layout::kEditorOuter, dpi);
 }
 
 void ReminderEditor::RunModal() {
@@ -267,27 +226,22 @@ void ReminderEditor::ShowDateKeys(const reminders::DateReminderKeys& keys, bool 
     EnableWindow(Item(editor::RadioButton2), lunarKindChoosable ? TRUE : FALSE);
 }
 
-reminders::DateReminderKeys ReminderEditor::DateKeys() const {
-    return {Narrow(LabelCaption(Item(editor::Label1))), Narrow(LabelCaption(Item(editor::Label3)))};
-}
-
-bool ReminderEditor::IsChecked(int id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 void ReminderEditor::ShowReminder(const reminders::ShownReminder& reminder) {
     const auto check = [&](int id, bool checked) { SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); };
     check(editor::RadioButton1, reminder.kind == ReminderKind::Solar);
     check(editor::RadioButton2, reminder.kind == ReminderKind::Lunar);
-    for (const auto& [id, hour] : kHourButtons) check(id, reminder.hour != HourChoice::None && reminder.hour == hour);
+    for (const auto& [item, hour] : layout::kEditorHourButtons) check(IdOf(item), reminder.hour == hour);
     SetWindowTextW(Item(editor::Memo1), WithCrLf(Wide(reminder.note)).c_str());
     EnableWindow(Item(editor::SpeedButton3), reminder.deletable ? TRUE : FALSE);
 }
 
 reminders::EditorEntries ReminderEditor::Entries() const {
+    const auto checked = [this](int id) { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
     reminders::EditorEntries entries;
-    if (IsChecked(editor::RadioButton1)) entries.kind = ReminderKind::Solar;
-    if (IsChecked(editor::RadioButton2)) entries.kind = ReminderKind::Lunar;
-    for (const auto& [id, hour] : kHourButtons) {
-        if (IsChecked(id)) entries.hour = hour;
+    if (checked(editor::RadioButton1)) entries.kind = ReminderKind::Solar;
+    if (checked(editor::RadioButton2)) entries.kind = ReminderKind::Lunar;
+    for (const auto& [item, hour] : layout::kEditorHourButtons) {
+        if (checked(IdOf(item))) entries.hour = hour;
     }
     // The memo's CR LF: the presenter keeps line feeds only.
     entries.note = Narrow(LabelCaption(Item(editor::Memo1)));
@@ -308,12 +262,10 @@ void ShowProgramIcon(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<ReminderEditor*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (self == nullptr && message != WM_INITDIALOG) return FALSE;
+    auto* self = DialogOwner<ReminderEditor>(dialog, message, lParam);
+    if (self == nullptr) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
-        self = reinterpret_cast<ReminderEditor*>(lParam);
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         self->dialog_ = dialog;
         ShowProgramIcon(dialog);
         self->BuildControls();

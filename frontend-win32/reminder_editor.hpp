@@ -2,15 +2,9 @@
 
 #include <windows.h>
 
-#include <array>
-#include <functional>
-#include <string>
-
-#include "calendarview/editor_window_layout.hpp"
+#include "frontend-win32/dialog_controls.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/editor_view.hpp"
-#include "reminders/reminder_keys.hpp"
-#include "reminders/reminder_rules.hpp"
 
 // The reminder editor of the Windows program: the dialog in which the user writes, changes or
 // deletes the reminder of one date, and in which the checks present a reminder that is due. It
@@ -53,8 +47,6 @@ public:
 
     [[nodiscard]] bool IsOpen() const { return open_; }
 
-    [[nodiscard]] reminders::DateReminderKeys DateKeys() const;
-
     // The view the presenter drives.
     void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
     void ShowLateMark(const std::string& mark) override;
@@ -75,7 +67,6 @@ private:
     void CloseRequested();
     void EraseBackground(HDC dc);
     [[nodiscard]] HWND Item(int id) const { return GetDlgItem(dialog_, id); }
-    [[nodiscard]] bool IsChecked(int id) const;
 
     presenter::EditorPresenter* presenter_ = nullptr;
     HWND dialog_ = nullptr;
@@ -84,12 +75,7 @@ private:
     HBRUSH groupBackground_ = nullptr;
     bool open_ = false;
     bool closing_ = false;
-    int keyWidth_ = 65;
-    UINT dpi_ = 96;
-    // One font per font of the layout table, made for the dialog's DPI.
-    static constexpr std::array<layout::PixelFont, 4> kFontKinds{layout::kEditorKeyFont, layout::kEditorHourFont,
-                                                                 layout::kEditorNoteFont, layout::kEditorCaptionFont};
-    std::array<HFONT, 4> fonts_{};
+    PixelFonts fonts_;
 };
 
 }  // namespace qelmora::win32ui

@@ -41,4 +41,11 @@ QFont FaceFont(layout::Face face, int points) {
     return DesignFont(kSongTi, points);
 }
 
+QFont PixelFaceFont(const layout::PixelFont& font) {
+    QFont made = FaceFont(font.face, 9);
+    made.setPixelSize(font.pixels);
+    made.setBold(font.bold);
+    return made;
+}
+
 }  // namespace qelmora::look

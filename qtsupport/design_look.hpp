@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include "calendarview/window_layout.hpp"
@@ -41,6 +42,11 @@ void InstallChineseFontSubstitutes();
 [[nodiscard]] QFont DesignFont(const QString& family, int points);
 // The font of a face of the layout table.
 [[nodiscard]] QFont FaceFont(layout::Face face, int points);
+// The font of a face of the layout table at its height in pixels.
+[[nodiscard]] QFont PixelFaceFont(const layout::PixelFont& font);
+
+// A box of the layout table as a widget's geometry.
+[[nodiscard]] inline QRect Place(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
 // A window's palette in its designed colours whatever the desktop's palette (dark ones included):
 // the background with black text on it, grey button faces, white text boxes.

@@ -44,15 +44,15 @@ TEST_F(AlmanacDialogTest, AClickOnTheAlmanacLineOpensItAndEscapeClosesIt) {
     QTest::mouseClick(calendar.CalendarCells[cell::OfficerLabel], Qt::LeftButton);
     ASSERT_TRUE(BecomesVisible(true));
     EXPECT_EQ(Almanac().windowTitle(), Q("黄历"));
-    EXPECT_EQ(Almanac().DateLine->text(), Q("2026年12月17日 星期四"));
-    EXPECT_EQ(Almanac().StemBranchLine->text(), Q("丙午年 庚子月 乙丑日"));
-    EXPECT_EQ(Almanac().LineLabels[4]->text(), Q("冲煞"));
-    EXPECT_EQ(Almanac().LineTexts[4]->text(), Q("冲羊(己未) 煞东"));
-    EXPECT_EQ(Almanac().HourCells[0]->text(), Q("子时\n23-01\n丙子\n天刑 凶"));
-    EXPECT_EQ(Almanac().HourCells[2]->palette().color(QPalette::Window), look::Colour(layout::kAlmanacLuckyHour));
+    EXPECT_EQ(Almanac().Labels[layout::kAlmanacDateLabel]->text(), Q("2026年12月17日 星期四"));
+    EXPECT_EQ(Almanac().Labels[layout::kAlmanacStemBranchLabel]->text(), Q("丙午年 庚子月 乙丑日"));
+    EXPECT_EQ(Almanac().Labels[layout::AlmanacLineLabelIndex(4)]->text(), Q("冲煞"));
+    EXPECT_EQ(Almanac().Labels[layout::AlmanacLineTextIndex(4)]->text(), Q("冲羊(己未) 煞东"));
+    EXPECT_EQ(Almanac().Labels[layout::AlmanacHourCellIndex(0)]->text(), Q("子时\n23-01\n丙子\n天刑 凶"));
+    EXPECT_EQ(Almanac().Labels[layout::AlmanacHourCellIndex(2)]->palette().color(QPalette::Window), look::Colour(layout::kAlmanacLuckyHour));
     EXPECT_EQ(Almanac().size(), QSize(layout::kAlmanacClient.width, layout::kAlmanacClient.height));
     const layout::Box place = layout::AlmanacLineText(4).place;
-    EXPECT_EQ(Almanac().LineTexts[4]->geometry(), QRect(place.left, place.top, place.width, place.height));
+    EXPECT_EQ(Almanac().Labels[layout::AlmanacLineTextIndex(4)]->geometry(), QRect(place.left, place.top, place.width, place.height));
     testing::SaveScreenshotIfAsked(Almanac(), QStringLiteral("almanac-window"));
 
     QTest::keyClick(&Almanac(), Qt::Key_Escape);
@@ -66,7 +66,7 @@ TEST_F(AlmanacDialogTest, ARightClickOnADayOpensItOnThatDay) {
     QApplication::sendEvent(cell, &rightClick);
     ASSERT_TRUE(BecomesVisible(true));
     EXPECT_TRUE(rightClick.isAccepted()) << "the window's own menu stays away";
-    EXPECT_EQ(Almanac().DateLine->text(), Q("2026年12月25日 星期五"));
+    EXPECT_EQ(Almanac().Labels[layout::kAlmanacDateLabel]->text(), Q("2026年12月25日 星期五"));
     EXPECT_EQ(calendar.Presenter().SelectedDay(), 25);
 }
 

@@ -31,7 +31,7 @@ struct Entry {
     int year, month, day;
     bool lunar;
     const char* hourWord;  // as the terminal takes it
-    int hourButton;        // 3 to 6: RadioButton3 (every full hour) to RadioButton6 (17)
+    int hourButton;        // 0 to 3: HourButtons[0] (every full hour) to HourButtons[3] (17)
     const char* note;
 };
 
@@ -51,8 +51,7 @@ void InEditor(presenter::EditorPresenter& editor, const reminders::DateReminderK
 void SaveInEditor(presenter::EditorPresenter& editor, const Entry& entry) {
     InEditor(editor, reminders::ReminderKeysOf(entry.year, entry.month, entry.day), [&entry](TForm4& dialog) {
         (entry.lunar ? dialog.RadioButton2 : dialog.RadioButton1)->setChecked(true);
-        QRadioButton* hours[] = {dialog.RadioButton3, dialog.RadioButton4, dialog.RadioButton5, dialog.RadioButton6};
-        hours[entry.hourButton - 3]->setChecked(true);
+        dialog.HourButtons[static_cast<std::size_t>(entry.hourButton)]->setChecked(true);
         dialog.Memo1->setPlainText(QString::fromUtf8(entry.note));
         QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
     });
@@ -66,10 +65,10 @@ int RunTerminal(const std::filesystem::path& store, std::vector<std::string_view
 
 TEST(EditorAndTerminalTest, WriteTheSameBytesForTheSameEntries) {
     const std::vector<Entry> entries = {
-        {"2026-09-25", 2026, 9, 25, true, "10", 4, "中秋\n回家, 吃月饼"},
-        {"2024-02-29", 2024, 2, 29, false, "all", 3, "闰日 C:\\temp"},
-        {"2023-03-31", 2023, 3, 31, true, "17", 6, "闰二月的一天 €"},
-        {"2026-09-25", 2026, 9, 25, false, "12", 5, "改成阳历"},
+        {"2026-09-25", 2026, 9, 25, true, "10", 1, "中秋\n回家, 吃月饼"},
+        {"2024-02-29", 2024, 2, 29, false, "all", 0, "闰日 C:\\temp"},
+        {"2023-03-31", 2023, 3, 31, true, "17", 3, "闰二月的一天 €"},
+        {"2026-09-25", 2026, 9, 25, false, "12", 2, "改成阳历"},
     };
     TempFolder folder;
     const auto byEditor = folder.File("editor.ini");

@@ -454,7 +454,7 @@ TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop
     TForm4& editor = start.form.Form4();
     editor.ShowDateKeys(reminders::ReminderKeysOf(2026, 2, 16), true);
     editor.show();
-    for (QWidget* text : std::initializer_list<QWidget*>{editor.RadioButton3, editor.GroupBox1}) {
+    for (QWidget* text : std::initializer_list<QWidget*>{editor.HourButtons[0], editor.GroupBox1}) {
         EXPECT_GE(testing::ContrastRatio(text->palette().color(QPalette::WindowText), QColor(192, 220, 192)), 4.5);
     }
     testing::SaveScreenshotIfAsked(editor, QStringLiteral("reminder-editor-dark"));
@@ -554,7 +554,7 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
         testing::ModalDialogCloser<TForm4> save([](TForm4& editor) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.Timer1->isActive(); }, 2000));
             editor.RadioButton1->setChecked(true);
-            editor.RadioButton4->setChecked(true);
+            editor.HourButtons[1]->setChecked(true);
             editor.Memo1->setPlainText(Q("阳历"));
             QTest::mouseClick(editor.SpeedButton1, Qt::LeftButton);
         });

@@ -59,7 +59,7 @@ TEST_F(ReminderChecksTest, TheStartUpTimerBringsUpTheRealEditorFilledAndItsClose
     std::vector<std::string> seen;
     testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
         seen = {editor.Label1->text().toStdString(), editor.Label3->text().toStdString(),
-                editor.RadioButton1->isChecked() ? "solar" : "other", editor.RadioButton4->isChecked() ? "10" : "other",
+                editor.RadioButton1->isChecked() ? "solar" : "other", editor.HourButtons[1]->isChecked() ? "10" : "other",
                 editor.Memo1->toPlainText().toStdString(), editor.SpeedButton3->isEnabled() ? "deletable" : "not",
                 form.Timer1->isActive() ? "check running" : "check paused"};
         QTest::mouseClick(editor.SpeedButton2, Qt::LeftButton);

@@ -72,8 +72,8 @@ protected:
     }
 
     std::vector<QRadioButton*> Radios() {
-        return {editor.RadioButton1, editor.RadioButton2, editor.RadioButton3,
-                editor.RadioButton4, editor.RadioButton5, editor.RadioButton6};
+        return {editor.RadioButton1, editor.RadioButton2, editor.HourButtons[0],
+                editor.HourButtons[1], editor.HourButtons[2], editor.HourButtons[3]};
     }
     std::vector<bool> Checked() {
         std::vector<bool> checked;
@@ -90,7 +90,7 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     EXPECT_EQ(editor.GroupBox1->title(), Q("选择阴阳历"));
     EXPECT_EQ(editor.GroupBox1->pos(), QPoint(24, 16));
     EXPECT_EQ(editor.GroupBox1->height(), 89);
-    EXPECT_LT(editor.GroupBox1->geometry().right(), editor.RadioButton3->x());  // never under the hours
+    EXPECT_LT(editor.GroupBox1->geometry().right(), editor.HourButtons[0]->x());  // never under the hours
 
     struct Place {
         QWidget* widget;
@@ -106,10 +106,10 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
     EXPECT_EQ(editor.Label2->pos(), QPoint(41, 26));
     EXPECT_EQ(editor.Label3->pos(), QPoint(42, 51));
     EXPECT_EQ(editor.Label4->pos(), QPoint(41, 50));
-    const std::vector<std::pair<QRadioButton*, const char*>> hours{{editor.RadioButton3, "全天整点提醒"},
-                                                                   {editor.RadioButton4, "早 10 点提醒"},
-                                                                   {editor.RadioButton5, "中 12 点提醒"},
-                                                                   {editor.RadioButton6, "晚 17 点提醒"}};
+    const std::vector<std::pair<QRadioButton*, const char*>> hours{{editor.HourButtons[0], "全天整点提醒"},
+                                                                   {editor.HourButtons[1], "早 10 点提醒"},
+                                                                   {editor.HourButtons[2], "中 12 点提醒"},
+                                                                   {editor.HourButtons[3], "晚 17 点提醒"}};
     int top = 16;
     for (const auto& [radio, caption] : hours) {
         EXPECT_EQ(radio->text(), Q(caption));
@@ -155,8 +155,8 @@ TEST_F(ReminderEditorTest, TheGroupsFillStartsAtItsFrameLine) {
 }
 
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
-    const std::vector<QWidget*> order{editor.RadioButton1, editor.RadioButton2, editor.Memo1, editor.RadioButton4,
-                                      editor.RadioButton3, editor.RadioButton5, editor.RadioButton6};
+    const std::vector<QWidget*> order{editor.RadioButton1, editor.RadioButton2, editor.Memo1, editor.HourButtons[1],
+                                      editor.HourButtons[0], editor.HourButtons[2], editor.HourButtons[3]};
     for (std::size_t index = 0; index + 1 < order.size(); ++index) {
         QWidget* next = order[index]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus || !(next->focusPolicy() & Qt::TabFocus)) {
@@ -188,7 +188,7 @@ TEST_F(ReminderEditorTest, TheLoadFillsTheControlsAndSaveWritesTheEntries) {
         EXPECT_EQ(dialog.Memo1->toPlainText(), Q("阴历"));
         EXPECT_TRUE(dialog.SpeedButton3->isEnabled());
         dialog.RadioButton1->setChecked(true);
-        dialog.RadioButton4->setChecked(true);
+        dialog.HourButtons[1]->setChecked(true);
         dialog.Memo1->setPlainText(Q("新的\n第二行"));
         QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
@@ -225,6 +225,23 @@ TEST_F(ReminderEditorTest, TheLunarKindIsEnabledAsThePresenterSays) {
     EXPECT_TRUE(editor.RadioButton2->isEnabled());
 }
 
+// The program's editor waits to be built until it is first needed: stopping a load or ending a
+// modal run that never began builds nothing; showing a date builds it, in its designed look.
+TEST(ReminderEditorOnFirstUse, IsBuiltWhenADateIsFirstShown) {
+    TForm4 editor(nullptr, TForm4::Build::OnFirstUse);
+    EXPECT_FALSE(editor.IsBuilt());
+    editor.StopLoadTimer();
+    editor.EndModal();
+    EXPECT_FALSE(editor.IsBuilt());
+    EXPECT_EQ(editor.findChildren<QWidget*>().size(), 0);
+    editor.ShowDateKeys(kDate, true);
+    ASSERT_TRUE(editor.IsBuilt());
+    EXPECT_EQ(editor.windowTitle(), Q("提醒日，信息"));
+    EXPECT_EQ(editor.size(), QSize(387, 266));
+    EXPECT_EQ(editor.Label2->text(), Q("03月08日"));
+    EXPECT_EQ(editor.HourButtons[1]->text(), Q("早 10 点提醒"));
+}
+
 // Every way of closing the dialog, shown modally as the program shows it, goes through the
 // presenter and ends the modal loop.
 TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoop) {
@@ -240,7 +257,7 @@ TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoop) {
         {"保 存",
          [](TForm4& dialog) {
              dialog.RadioButton1->setChecked(true);
-             dialog.RadioButton4->setChecked(true);
+             dialog.HourButtons[1]->setChecked(true);
              dialog.Memo1->setPlainText(Q("记得"));
              QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
          }},
@@ -284,7 +301,7 @@ TEST(ReminderEditorColours, StayReadableUnderADarkDesktopPalette) {
             {"solar kind", editor.RadioButton1->palette().color(QPalette::WindowText), groupBackground},
             {"memo", editor.Memo1->palette().color(QPalette::Text), editor.Memo1->palette().color(QPalette::Base)},
         };
-        for (QRadioButton* hour : {editor.RadioButton3, editor.RadioButton4, editor.RadioButton5, editor.RadioButton6}) {
+        for (QRadioButton* hour : {editor.HourButtons[0], editor.HourButtons[1], editor.HourButtons[2], editor.HourButtons[3]}) {
             rows.push_back({"hour", hour->palette().color(QPalette::WindowText), dialogBackground});
         }
         for (QToolButton* button : {editor.SpeedButton1, editor.SpeedButton3, editor.SpeedButton2}) {

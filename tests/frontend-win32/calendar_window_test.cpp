@@ -287,20 +287,21 @@ TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
 // on a day (which the cell passes on to the panel), shows what its presenter computed in the
 // layout's places, and Escape closes it.
 TEST_F(CalendarWindowTest, TheAlmanacLineAndARightClickOpenTheAlmanacAndEscapeClosesIt) {
-    Click(Cell(cell::OfficerLabel));
     AlmanacWindow& almanac = *calendar.Almanac;
+    EXPECT_EQ(almanac.Handle(), nullptr) << "made on the first opening, not with the calendar";
+    Click(Cell(cell::OfficerLabel));
     ASSERT_NE(almanac.Handle(), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(almanac.Handle()) != FALSE; }, std::chrono::seconds(5)));
     wchar_t title[16] = {};
     GetWindowTextW(almanac.Handle(), title, 16);
     EXPECT_STREQ(title, L"黄历");
-    EXPECT_EQ(CaptionOf(almanac.DateLine), L"2012年3月8日 星期四");
-    EXPECT_EQ(CaptionOf(almanac.StemBranchLine), L"壬辰年 癸卯月 戊辰日");
-    EXPECT_EQ(CaptionOf(almanac.LineLabels[4]), L"冲煞");
-    EXPECT_EQ(CaptionOf(almanac.LineTexts[4]), L"冲狗(壬戌) 煞南");
-    EXPECT_EQ(CaptionOf(almanac.HourCells[0]), L"子时\n23-01\n壬子\n天牢 凶");
-    EXPECT_EQ(LabelBackground(almanac.HourCells[2]), Colour(layout::kAlmanacLuckyHour));  // 甲寅 司命
-    const RECT place = PlaceInParent(almanac.LineTexts[4]);
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::kAlmanacDateLabel]), L"2012年3月8日 星期四");
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::kAlmanacStemBranchLabel]), L"壬辰年 癸卯月 戊辰日");
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacLineLabelIndex(4)]), L"冲煞");
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacLineTextIndex(4)]), L"冲狗(壬戌) 煞南");
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacHourCellIndex(0)]), L"子时\n23-01\n壬子\n天牢 凶");
+    EXPECT_EQ(LabelBackground(almanac.Labels()[layout::AlmanacHourCellIndex(2)]), Colour(layout::kAlmanacLuckyHour));  // 甲寅 司命
+    const RECT place = PlaceInParent(almanac.Labels()[layout::AlmanacLineTextIndex(4)]);
     const RECT designed = Scaled(layout::AlmanacLineText(4).place, calendar.Dpi());
     EXPECT_TRUE(EqualRect(&place, &designed));
     testing::SaveScreenshotIfAsked(almanac.Handle(), L"windows-almanac-window");
@@ -312,7 +313,7 @@ TEST_F(CalendarWindowTest, TheAlmanacLineAndARightClickOpenTheAlmanacAndEscapeCl
     HWND day = Cell(11 + 14);  // 22 March
     SendMessageW(day, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(day), MAKELPARAM(-1, -1));
     EXPECT_TRUE(IsWindowVisible(almanac.Handle()));
-    EXPECT_EQ(CaptionOf(almanac.DateLine), L"2012年3月22日 星期四");
+    EXPECT_EQ(CaptionOf(almanac.Labels()[layout::kAlmanacDateLabel]), L"2012年3月22日 星期四");
     EXPECT_EQ(calendar.Presenter().SelectedDay(), 22);
     SendMessageW(almanac.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_FALSE(IsWindowVisible(almanac.Handle()));

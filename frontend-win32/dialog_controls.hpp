@@ -1,0 +1,58 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <tuple>
+
+#include "calendarview/window_layout.hpp"
+
+// What the program's dialogs and small windows share: controls made from a table, placed from
+// the layout table at the window's DPI, fonts of the layout's pixel heights, a place in the middle
+// of the desktop, and the object a dialog procedure serves.
+namespace qelmora::win32ui {
+
+// A control to make: its class, identifier, caption (UTF-8) and style beside WS_CHILD | WS_VISIBLE.
+struct ControlRow {
+    const wchar_t* className = L"BUTTON";
+    int id = 0;
+    std::string_view caption;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+};
+
+// Makes the rows' controls in the table's order, which is the keyboard's order, in font when one
+// is given.
+void MakeControls(HWND parent, std::span<const ControlRow> rows, HFONT font = nullptr);
+
+// Moves a control to a box of the layout table, scaled to dpi.
+void PlaceControl(HWND control, const layout::Box& box, UINT dpi);
+
+// Sizes the window to the layout's outer box at dpi, in the middle of the desktop's work area and
+// on top of other windows.
+void CentreOnDesktop(HWND window, const layout::Box& outer, UINT dpi);
+
+// Fonts of the layout's pixel heights by DPI, made once and kept until the cache goes.
+class PixelFonts {
+public:
+    PixelFonts() = default;
+    ~PixelFonts();
+    PixelFonts(const PixelFonts&) = delete;
+    PixelFonts& operator=(const PixelFonts&) = delete;
+
+    [[nodiscard]] HFONT Get(const layout::PixelFont& font, UINT dpi);
+
+private:
+    std::map<std::tuple<layout::Face, int, bool, UINT>, HFONT> fonts_;
+};
+
+// The object a dialog procedure serves: kept from WM_INITDIALOG's parameter; null before that.
+template <class Owner>
+[[nodiscard]] Owner* DialogOwner(HWND dialog, UINT message, LPARAM lParam) {
+    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    return reinterpret_cast<Owner*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+}  // namespace qelmora::win32ui
