@@ -24,12 +24,6 @@ constexpr COLORREF kBackground = Colour(layout::kEditorBackground);
 constexpr COLORREF kGroupBackground = Colour(layout::kEditorGroupBackground);
 constexpr UINT_PTR kLoadTimer = 1;
 
-// The dialog's items have the identifiers editor::GroupBox1 to editor::SpeedButton2 in the
-// layout table's order.
-constexpr int IdOf(EditorItem item) { return editor::GroupBox1 + static_cast<int>(item); }
-static_assert(IdOf(EditorItem::Close) == editor::SpeedButton2);
-static_assert(IdOf(EditorItem::Note) == editor::Memo1);
-
 // Which radio buttons exclude each other: the kind's two, the four hours.
 enum class TabGroup { Kind, Note, Hours };
 TabGroup TabGroupOf(EditorItem item) {
@@ -51,20 +45,21 @@ std::string_view HourCaption(EditorItem item) {
 // The controls in the keyboard's order; the first control of each group starts it (WS_GROUP):
 // the radio buttons of a group exclude each other. Flat buttons take no keyboard focus.
 std::vector<ControlRow> ControlRows() {
-    std::vector<ControlRow> rows{{L"BUTTON", IdOf(EditorItem::KindGroup), presenter::kKindGroupCaption, BS_GROUPBOX}};
+    std::vector<ControlRow> rows{{L"BUTTON", EditorId(EditorItem::KindGroup), presenter::kKindGroupCaption, BS_GROUPBOX}};
     std::optional<TabGroup> group;
     for (EditorItem item : layout::kEditorTabOrder) {
         const DWORD starts = TabGroupOf(item) != group ? WS_GROUP | WS_TABSTOP : 0;
         group = TabGroupOf(item);
         if (item == EditorItem::Note) {
-            rows.push_back({L"EDIT", IdOf(item), "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts});
+            rows.push_back({L"EDIT", EditorId(item), "",
+                            WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts});
         } else {
-            rows.push_back({L"BUTTON", IdOf(item), HourCaption(item), BS_AUTORADIOBUTTON | starts});
+            rows.push_back({L"BUTTON", EditorId(item), HourCaption(item), BS_AUTORADIOBUTTON | starts});
         }
     }
-    rows.push_back({L"BUTTON", IdOf(EditorItem::Save), presenter::kSaveCaption, BS_PUSHBUTTON | BS_FLAT | WS_GROUP});
-    rows.push_back({L"BUTTON", IdOf(EditorItem::Delete), presenter::kDeleteCaption, BS_PUSHBUTTON | BS_FLAT | WS_DISABLED});
-    rows.push_back({L"BUTTON", IdOf(EditorItem::Close), presenter::kCloseCaption, BS_PUSHBUTTON | BS_FLAT});
+    rows.push_back({L"BUTTON", EditorId(EditorItem::Save), presenter::kSaveCaption, BS_PUSHBUTTON | BS_FLAT | WS_GROUP});
+    rows.push_back({L"BUTTON", EditorId(EditorItem::Delete), presenter::kDeleteCaption, BS_PUSHBUTTON | BS_FLAT | WS_DISABLED});
+    rows.push_back({L"BUTTON", EditorId(EditorItem::Close), presenter::kCloseCaption, BS_PUSHBUTTON | BS_FLAT});
     return rows;
 }
 
@@ -109,9 +104,9 @@ void ReminderEditor::BuildControls() {
     // Each key twice: the red label lies over the light one, a pixel up and left.
     for (const auto& [shadow, key] : {std::pair{EditorItem::SolarKeyShadow, EditorItem::SolarKey},
                                       std::pair{EditorItem::LunarKeyShadow, EditorItem::LunarKey}}) {
-        CreateLabel(dialog_, IdOf(shadow), {}, {Colour(layout::kEditorKeyShadow), kGroupBackground, false, true, nullptr}, L"");
-        CreateLabel(dialog_, IdOf(key), {}, {Colour(layout::kEditorKeyText), std::nullopt, false, true, nullptr}, L"");
-        SetLabelUnderlay(Item(IdOf(key)), Item(IdOf(shadow)));
+        CreateLabel(dialog_, EditorId(shadow), {}, {Colour(layout::kEditorKeyShadow), kGroupBackground, false, true, nullptr}, L"");
+        CreateLabel(dialog_, EditorId(key), {}, {Colour(layout::kEditorKeyText), std::nullopt, false, true, nullptr}, L"");
+        SetLabelUnderlay(Item(key), Item(shadow));
     }
     SetWindowTextW(dialog_, Wide(presenter::kEditorCaption).c_str());
 }
@@ -128,7 +123,7 @@ void ReminderEditor::Layout() {
         }
         if (control.item == EditorItem::KindGroup) place.width = layout::EditorGroupWidth(widestAt96);
         if (control.font == layout::kEditorKeyFont) place.width = layout::EditorKeyWidth(widestAt96);
-        HWND item = Item(IdOf(control.item));
+        HWND item = Item(control.item);
         PlaceControl(item, place, dpi);
         if (control.font == layout::kToolkitFont) continue;
         const HFONT font = fonts_.Get(control.font, dpi);
@@ -182,7 +177,7 @@ void ReminderEditor::StartLoadTimer() { SetTimer(dialog_, kLoadTimer, presenter:
 
 void ReminderEditor::StopLoadTimer() { KillTimer(dialog_, kLoadTimer); }
 
-void ReminderEditor::ClearNote() { SetWindowTextW(Item(editor::Memo1), L""); }
+void ReminderEditor::ClearNote() { SetWindowTextW(Item(EditorItem::Note), L""); }
 
 void ReminderEditor::Tell(const presenter::UserMessage& message) { ShowMessageBox(dialog_, ToWindowsMessage(message)); }
 
@@ -201,7 +196,7 @@ void ReminderEditor::EraseBackground(HDC dc) {
     RECT client{};
     GetClientRect(dialog_, &client);
     FillRect(dc, &client, background_);
-    HWND groupBox = Item(editor::GroupBox1);
+    HWND groupBox = Item(EditorItem::KindGroup);
     RECT group{};
     GetWindowRect(groupBox, &group);
     MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&group), 2);
@@ -219,32 +214,32 @@ void ReminderEditor::ShowLateMark(const std::string& mark) {
 }
 
 void ReminderEditor::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
-    SetLabelCaption(Item(editor::Label1), Wide(keys.solar));
-    SetLabelCaption(Item(editor::Label2), Wide(keys.solar));
-    SetLabelCaption(Item(editor::Label3), Wide(keys.lunar));
-    SetLabelCaption(Item(editor::Label4), Wide(keys.lunar));
-    EnableWindow(Item(editor::RadioButton2), lunarKindChoosable ? TRUE : FALSE);
+    SetLabelCaption(Item(EditorItem::SolarKeyShadow), Wide(keys.solar));
+    SetLabelCaption(Item(EditorItem::SolarKey), Wide(keys.solar));
+    SetLabelCaption(Item(EditorItem::LunarKeyShadow), Wide(keys.lunar));
+    SetLabelCaption(Item(EditorItem::LunarKey), Wide(keys.lunar));
+    EnableWindow(Item(EditorItem::LunarKind), lunarKindChoosable ? TRUE : FALSE);
 }
 
 void ReminderEditor::ShowReminder(const reminders::ShownReminder& reminder) {
-    const auto check = [&](int id, bool checked) { SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); };
-    check(editor::RadioButton1, reminder.kind == ReminderKind::Solar);
-    check(editor::RadioButton2, reminder.kind == ReminderKind::Lunar);
-    for (const auto& [item, hour] : layout::kEditorHourButtons) check(IdOf(item), reminder.hour == hour);
-    SetWindowTextW(Item(editor::Memo1), WithCrLf(Wide(reminder.note)).c_str());
-    EnableWindow(Item(editor::SpeedButton3), reminder.deletable ? TRUE : FALSE);
+    const auto check = [&](EditorItem item, bool checked) { SendMessageW(Item(item), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); };
+    check(EditorItem::SolarKind, reminder.kind == ReminderKind::Solar);
+    check(EditorItem::LunarKind, reminder.kind == ReminderKind::Lunar);
+    for (const auto& [item, hour] : layout::kEditorHourButtons) check(item, reminder.hour == hour);
+    SetWindowTextW(Item(EditorItem::Note), WithCrLf(Wide(reminder.note)).c_str());
+    EnableWindow(Item(EditorItem::Delete), reminder.deletable ? TRUE : FALSE);
 }
 
 reminders::EditorEntries ReminderEditor::Entries() const {
-    const auto checked = [this](int id) { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    const auto checked = [this](EditorItem item) { return SendMessageW(Item(item), BM_GETCHECK, 0, 0) == BST_CHECKED; };
     reminders::EditorEntries entries;
-    if (checked(editor::RadioButton1)) entries.kind = ReminderKind::Solar;
-    if (checked(editor::RadioButton2)) entries.kind = ReminderKind::Lunar;
+    if (checked(EditorItem::SolarKind)) entries.kind = ReminderKind::Solar;
+    if (checked(EditorItem::LunarKind)) entries.kind = ReminderKind::Lunar;
     for (const auto& [item, hour] : layout::kEditorHourButtons) {
-        if (checked(IdOf(item))) entries.hour = hour;
+        if (checked(item)) entries.hour = hour;
     }
     // The memo's CR LF: the presenter keeps line feeds only.
-    entries.note = Narrow(LabelCaption(Item(editor::Memo1)));
+    entries.note = Narrow(LabelCaption(Item(EditorItem::Note)));
     return entries;
 }
 
@@ -281,8 +276,8 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
         // The group box's caption stands on the dialog's colour, above the group's fill.
-        const bool inGroup = reinterpret_cast<HWND>(lParam) == self->Item(editor::RadioButton1) ||
-                             reinterpret_cast<HWND>(lParam) == self->Item(editor::RadioButton2);
+        const bool inGroup = reinterpret_cast<HWND>(lParam) == self->Item(EditorItem::SolarKind) ||
+                             reinterpret_cast<HWND>(lParam) == self->Item(EditorItem::LunarKind);
         SetBkColor(dc, inGroup ? kGroupBackground : kBackground);
         return reinterpret_cast<INT_PTR>(inGroup ? self->groupBackground_ : self->background_);
     }
@@ -294,13 +289,13 @@ INT_PTR CALLBACK ReminderEditor::Procedure(HWND dialog, UINT message, WPARAM wPa
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case editor::SpeedButton1:
+        case EditorId(EditorItem::Save):
             if (self->presenter_ != nullptr) self->presenter_->Save();
             return TRUE;
-        case editor::SpeedButton3:
+        case EditorId(EditorItem::Delete):
             if (self->presenter_ != nullptr) self->presenter_->Delete();
             return TRUE;
-        case editor::SpeedButton2:
+        case EditorId(EditorItem::Close):
         case IDCANCEL:  // Escape and the close box
             self->CloseRequested();
             return TRUE;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "calendarview/editor_window_layout.hpp"
 #include "frontend-win32/dialog_controls.hpp"
 #include "presenter/editor_presenter.hpp"
 #include "presenter/editor_view.hpp"
@@ -13,24 +14,8 @@
 // of closing it (its buttons, the close box, Escape) goes through the presenter.
 namespace qelmora::win32ui {
 
-// Control identifiers of the editor, by the names of its controls.
-namespace editor {
-inline constexpr int GroupBox1 = 201;
-inline constexpr int RadioButton1 = 202;  // solar kind
-inline constexpr int RadioButton2 = 203;  // lunar kind
-inline constexpr int Label1 = 204;
-inline constexpr int Label2 = 205;
-inline constexpr int Label3 = 206;
-inline constexpr int Label4 = 207;
-inline constexpr int RadioButton3 = 208;  // 全天整点提醒, "00"
-inline constexpr int RadioButton4 = 209;  // 早 10 点提醒, "10"
-inline constexpr int RadioButton5 = 210;  // 中 12 点提醒, "12"
-inline constexpr int RadioButton6 = 211;  // 晚 17 点提醒, "17"
-inline constexpr int Memo1 = 212;
-inline constexpr int SpeedButton1 = 213;  // 保 存
-inline constexpr int SpeedButton3 = 214;  // 删 除
-inline constexpr int SpeedButton2 = 215;  // 关 闭
-}  // namespace editor
+// The control identifier of each item of the layout table, in the table's order from 201.
+[[nodiscard]] constexpr int EditorId(layout::EditorItem item) { return 201 + static_cast<int>(item); }
 
 class ReminderEditor : public presenter::EditorView {
 public:
@@ -66,7 +51,7 @@ private:
     void Layout();
     void CloseRequested();
     void EraseBackground(HDC dc);
-    [[nodiscard]] HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+    [[nodiscard]] HWND Item(layout::EditorItem item) const { return GetDlgItem(dialog_, EditorId(item)); }
 
     presenter::EditorPresenter* presenter_ = nullptr;
     HWND dialog_ = nullptr;

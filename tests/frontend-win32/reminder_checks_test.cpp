@@ -33,6 +33,7 @@
 namespace qelmora::win32ui {
 namespace {
 
+using layout::EditorItem;
 using testing::ModalAnswerer;
 using testing::PumpUntil;
 using testing::ReminderFileFixture;
@@ -55,14 +56,15 @@ struct ShownEditor {
 ShownEditor ReadEditor(HWND dialog) {
     const auto checked = [&](int id) { return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
     ShownEditor shown;
-    shown.solarKey = testing::WindowText(GetDlgItem(dialog, editor::Label1));
-    shown.lunarKey = testing::WindowText(GetDlgItem(dialog, editor::Label3));
-    shown.solar = checked(editor::RadioButton1);
-    shown.lunar = checked(editor::RadioButton2);
-    for (int id : {editor::RadioButton3, editor::RadioButton4, editor::RadioButton5, editor::RadioButton6}) {
+    shown.solarKey = testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::SolarKeyShadow)));
+    shown.lunarKey = testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::LunarKeyShadow)));
+    shown.solar = checked(EditorId(EditorItem::SolarKind));
+    shown.lunar = checked(EditorId(EditorItem::LunarKind));
+    for (int id : {EditorId(EditorItem::EveryFullHour), EditorId(EditorItem::TenOClock), EditorId(EditorItem::NoonTwelve),
+                   EditorId(EditorItem::SeventeenOClock)}) {
         if (checked(id)) shown.hour = id;
     }
-    shown.note = testing::WindowText(GetDlgItem(dialog, editor::Memo1));
+    shown.note = testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::Note)));
     return shown;
 }
 
@@ -108,7 +110,7 @@ protected:
     ModalAnswerer::Answer ReadAndClose() {
         return [this](HWND dialog) {
             shown.push_back(ReadEditor(dialog));
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0);
         };
     }
     // Starts the program's main window and lets the start-up check run.
@@ -143,7 +145,7 @@ protected:
 TEST_F(ReminderChecksTest, CodeTenComesUpAtTenOClockSharpAndNotASecondEarlierOrLater) {
     file.WriteReminders({L"03月08日=10,开会"});
     Start();
-    const ShownEditor expected{L"03月08日", L"二月十六", true, false, editor::RadioButton4, L"开会"};
+    const ShownEditor expected{L"03月08日", L"二月十六", true, false, EditorId(EditorItem::TenOClock), L"开会"};
     EXPECT_EQ(shown, std::vector<ShownEditor>{expected}) << "the start-up check shows it at once";
     EXPECT_TRUE(CheckAt(9, 59, 59).empty());
     EXPECT_EQ(CheckAt(10, 0, 0), std::vector<ShownEditor>{expected});
@@ -241,7 +243,7 @@ TEST_F(ReminderChecksTest, AReminderClosedUnderTheAboutBoxLeavesTheMainWindowDis
             PostMessageW(window->Handle(), WM_TIMER, kTimer1, 0);
             const HWND editorDialog = window->Form4().Handle();
             editorCame = testing::WaitUntil([&] { return IsWindowVisible(editorDialog) != FALSE; });
-            PostMessageW(editorDialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+            PostMessageW(editorDialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0);
             // The check has ended once its editor is hidden and the about box's loop reads again.
             checkEnded = testing::WaitUntil([&] { return IsWindowVisible(editorDialog) == FALSE; }) &&
                          testing::WaitForWindowThread(window->Handle());
@@ -262,11 +264,11 @@ TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriod
     bool pausedWhileOpen = false;
     {
         ModalAnswerer answerer([&](HWND dialog) {
-            const HWND memo = GetDlgItem(dialog, editor::Memo1);
+            const HWND memo = GetDlgItem(dialog, EditorId(EditorItem::Note));
             for (int tries = 0; tries < 200 && testing::WindowText(memo).empty(); ++tries) Sleep(10);
             pausedWhileOpen = !window->IsTimerRunning(kTimer1);
             shown.push_back(ReadEditor(dialog));
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0);
         });
         HWND cell = calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2012, 3) + 14)];
         SendMessageW(cell, WM_LBUTTONDOWN, MK_LBUTTON, 0);
@@ -274,7 +276,7 @@ TEST_F(ReminderChecksTest, ADoubleClickedDayOpensTheEditorOnItsKeysWithThePeriod
         SendMessageW(cell, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
     }
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (ShownEditor{L"03月15日", L"二月廿三", true, false, editor::RadioButton5, L"午饭"}));
+    EXPECT_EQ(shown[0], (ShownEditor{L"03月15日", L"二月廿三", true, false, EditorId(EditorItem::NoonTwelve), L"午饭"}));
     EXPECT_TRUE(pausedWhileOpen);
     EXPECT_TRUE(window->IsTimerRunning(kTimer1));
 }
@@ -339,8 +341,8 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
             const auto loadedNote = [](const std::wstring& solarKey) { return solarKey == L"03月09日" ? L"开会" : L"农历的"; };
             ModalAnswerer answerer(
                 [&](HWND dialog) {
-                    const HWND memo = GetDlgItem(dialog, editor::Memo1);
-                    const std::wstring key = testing::WindowText(GetDlgItem(dialog, editor::Label1));
+                    const HWND memo = GetDlgItem(dialog, EditorId(EditorItem::Note));
+                    const std::wstring key = testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::SolarKeyShadow)));
                     for (int tries = 0; tries < 200 && testing::WindowText(memo) != loadedNote(key); ++tries) Sleep(10);
                     ReadAndClose()(dialog);
                 },
@@ -488,13 +490,13 @@ TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTh
             PostMessageW(dialog, WM_CLOSE, 0, 0);
             return;
         }
-        keys = {testing::WindowText(GetDlgItem(dialog, editor::Label1)), testing::WindowText(GetDlgItem(dialog, editor::Label3))};
+        keys = {testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::SolarKeyShadow))), testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::LunarKeyShadow)))};
         // The editor loads the date's reminder right after it appears.
         for (int tries = 0; tries < 300 && note.empty(); ++tries) {
-            note = testing::WindowText(GetDlgItem(dialog, editor::Memo1));
+            note = testing::WindowText(GetDlgItem(dialog, EditorId(EditorItem::Note)));
             if (note.empty()) Sleep(10);
         }
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0);
     });
     SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONUSERCLICK);
     EXPECT_EQ(keys, (std::vector<std::wstring>{L"03月08日", L"二月十六"}));

@@ -20,6 +20,7 @@
 namespace qelmora::win32ui {
 namespace {
 
+using layout::EditorItem;
 using testing::Gbk;
 using testing::ModalAnswerer;
 using testing::ReminderFileFixture;
@@ -62,22 +63,22 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
         int id;
         const wchar_t* text;
     };
-    for (const Row& row : std::vector<Row>{{editor::GroupBox1, L"选择阴阳历"},
-                                           {editor::RadioButton3, L"全天整点提醒"},
-                                           {editor::RadioButton4, L"早 10 点提醒"},
-                                           {editor::RadioButton5, L"中 12 点提醒"},
-                                           {editor::RadioButton6, L"晚 17 点提醒"},
-                                           {editor::SpeedButton1, L"保 存"},
-                                           {editor::SpeedButton3, L"删 除"},
-                                           {editor::SpeedButton2, L"关 闭"},
-                                           {editor::Label1, L"03月08日"},
-                                           {editor::Label2, L"03月08日"},
-                                           {editor::Label3, L"二月十六"},
-                                           {editor::Label4, L"二月十六"}}) {
+    for (const Row& row : std::vector<Row>{{EditorId(EditorItem::KindGroup), L"选择阴阳历"},
+                                           {EditorId(EditorItem::EveryFullHour), L"全天整点提醒"},
+                                           {EditorId(EditorItem::TenOClock), L"早 10 点提醒"},
+                                           {EditorId(EditorItem::NoonTwelve), L"中 12 点提醒"},
+                                           {EditorId(EditorItem::SeventeenOClock), L"晚 17 点提醒"},
+                                           {EditorId(EditorItem::Save), L"保 存"},
+                                           {EditorId(EditorItem::Delete), L"删 除"},
+                                           {EditorId(EditorItem::Close), L"关 闭"},
+                                           {EditorId(EditorItem::SolarKeyShadow), L"03月08日"},
+                                           {EditorId(EditorItem::SolarKey), L"03月08日"},
+                                           {EditorId(EditorItem::LunarKeyShadow), L"二月十六"},
+                                           {EditorId(EditorItem::LunarKey), L"二月十六"}}) {
         EXPECT_EQ(testing::WindowText(Item(row.id)), row.text) << "control " << row.id;
     }
-    EXPECT_FALSE(IsWindowEnabled(Item(editor::SpeedButton3)));
-    EXPECT_EQ(LabelTextColour(Item(editor::Label2)), RGB(255, 0, 0));
+    EXPECT_FALSE(IsWindowEnabled(Item(EditorId(EditorItem::Delete))));
+    EXPECT_EQ(LabelTextColour(Item(EditorId(EditorItem::SolarKey))), RGB(255, 0, 0));
     // The caption shows the program's icon, not the default window icon.
     for (const WPARAM kind : {ICON_SMALL, ICON_BIG}) {
         EXPECT_NE(SendMessageW(editor.Handle(), WM_GETICON, kind, 0), 0) << "icon " << kind;
@@ -98,12 +99,12 @@ TEST_F(ReminderEditorTest, TheGroupBoxAndItsKeyLabelsHaveOneFill) {
         ReleaseDC(nullptr, screen);
         return colour;
     };
-    EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(Item(editor::Label2), 0, 0) == clActiveBorder; }))
+    EXPECT_TRUE(testing::PumpUntil([&] { return screenPixel(Item(EditorId(EditorItem::SolarKey)), 0, 0) == clActiveBorder; }))
         << "the red solar key's top left pixel";
-    EXPECT_EQ(screenPixel(Item(editor::Label4), 0, 5), clActiveBorder) << "the red lunar key's left edge";
-    EXPECT_EQ(screenPixel(Item(editor::Label4), 20, 0), clActiveBorder) << "the red lunar key's top edge";
-    EXPECT_EQ(screenPixel(Item(editor::GroupBox1), 8, 80), clActiveBorder) << "the group box's inside";
-    EXPECT_EQ(screenPixel(Item(editor::RadioButton2), 22, 8), clActiveBorder) << "beside the lunar kind's button";
+    EXPECT_EQ(screenPixel(Item(EditorId(EditorItem::LunarKey)), 0, 5), clActiveBorder) << "the red lunar key's left edge";
+    EXPECT_EQ(screenPixel(Item(EditorId(EditorItem::LunarKey)), 20, 0), clActiveBorder) << "the red lunar key's top edge";
+    EXPECT_EQ(screenPixel(Item(EditorId(EditorItem::KindGroup)), 8, 80), clActiveBorder) << "the group box's inside";
+    EXPECT_EQ(screenPixel(Item(EditorId(EditorItem::LunarKind)), 22, 8), clActiveBorder) << "beside the lunar kind's button";
 }
 
 TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
@@ -113,11 +114,13 @@ TEST_F(ReminderEditorTest, KeyboardGoesKindNoteThenTheHoursWithTenFirst) {
         order.push_back(GetDlgCtrlID(control));
         control = GetNextDlgTabItem(editor.Handle(), control, FALSE);
     }
-    EXPECT_EQ(order, (std::vector<int>{editor::RadioButton1, editor::Memo1, editor::RadioButton4, editor::RadioButton1}));
+    EXPECT_EQ(order, (std::vector<int>{EditorId(EditorItem::SolarKind), EditorId(EditorItem::Note),
+                                       EditorId(EditorItem::TenOClock), EditorId(EditorItem::SolarKind)}));
     // Within the hours' group the arrows go on in the order 早 10 点, 全天整点, 中 12 点, 晚 17 点.
-    std::vector<int> hours{editor::RadioButton4};
+    std::vector<int> hours{EditorId(EditorItem::TenOClock)};
     for (int step = 0; step < 3; ++step) hours.push_back(GetDlgCtrlID(GetNextDlgGroupItem(editor.Handle(), Item(hours.back()), FALSE)));
-    EXPECT_EQ(hours, (std::vector<int>{editor::RadioButton4, editor::RadioButton3, editor::RadioButton5, editor::RadioButton6}));
+    EXPECT_EQ(hours, (std::vector<int>{EditorId(EditorItem::TenOClock), EditorId(EditorItem::EveryFullHour),
+                                       EditorId(EditorItem::NoonTwelve), EditorId(EditorItem::SeventeenOClock)}));
 }
 
 // The memo's line breaks and the controls reach the file through the presenter as the store
@@ -127,13 +130,13 @@ TEST_F(ReminderEditorTest, SaveTakesTheControlsAndTheMemosLineBreaksToTheFile) {
     std::wstring loaded;
     {
         ModalAnswerer answerer([&](HWND dialog) {
-            const HWND memo = GetDlgItem(dialog, editor::Memo1);
+            const HWND memo = GetDlgItem(dialog, EditorId(EditorItem::Note));
             for (int tries = 0; tries < 200 && testing::WindowText(memo).empty(); ++tries) Sleep(10);
             loaded = testing::WindowText(memo);
-            SendMessageW(GetDlgItem(dialog, editor::RadioButton1), BM_CLICK, 0, 0);
-            SendMessageW(GetDlgItem(dialog, editor::RadioButton4), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(dialog, EditorId(EditorItem::SolarKind)), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(dialog, EditorId(EditorItem::TenOClock)), BM_CLICK, 0, 0);
             SendMessageW(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"买菜\r\n两行"));
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton1, BN_CLICKED), 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Save), BN_CLICKED), 0);
         });
         EXPECT_TRUE(presenter.OpenOnDate(kDate));
         EXPECT_EQ(answerer.Seen().size(), 1u) << "no message box: the save went through";
@@ -145,23 +148,23 @@ TEST_F(ReminderEditorTest, SaveTakesTheControlsAndTheMemosLineBreaksToTheFile) {
     EXPECT_EQ(bytes.find(Gbk(L"二月十六")), std::string::npos) << "the date keeps one reminder";
     EXPECT_NE(bytes.find(Gbk(L"12月25日=00,别的日子")), std::string::npos);
     EXPECT_FALSE(IsWindowVisible(editor.Handle()));
-    EXPECT_EQ(testing::WindowText(Item(editor::Memo1)), L"");
+    EXPECT_EQ(testing::WindowText(Item(EditorId(EditorItem::Note))), L"");
 
     // A due reminder's note shows its line breaks in the memo.
     editor.ShowReminder(reminders::ShowStoredValue(reminders::ReminderKind::Lunar, "17,一\n二"));
-    EXPECT_EQ(testing::WindowText(Item(editor::Memo1)), L"一\r\n二");
-    EXPECT_TRUE(Checked(editor::RadioButton2));
-    EXPECT_TRUE(Checked(editor::RadioButton6));
-    EXPECT_TRUE(IsWindowEnabled(Item(editor::SpeedButton3)));
+    EXPECT_EQ(testing::WindowText(Item(EditorId(EditorItem::Note))), L"一\r\n二");
+    EXPECT_TRUE(Checked(EditorId(EditorItem::LunarKind)));
+    EXPECT_TRUE(Checked(EditorId(EditorItem::SeventeenOClock)));
+    EXPECT_TRUE(IsWindowEnabled(Item(EditorId(EditorItem::Delete))));
 }
 
 // The presenter decides whether the lunar kind can be chosen; the dialog enables its button so.
 TEST_F(ReminderEditorTest, TheLunarKindIsEnabledAsThePresenterSays) {
     editor.ShowDateKeys({"03月08日", ""}, false);
-    EXPECT_TRUE(IsWindowEnabled(Item(editor::RadioButton1)));
-    EXPECT_FALSE(IsWindowEnabled(Item(editor::RadioButton2)));
+    EXPECT_TRUE(IsWindowEnabled(Item(EditorId(EditorItem::SolarKind))));
+    EXPECT_FALSE(IsWindowEnabled(Item(EditorId(EditorItem::LunarKind))));
     editor.ShowDateKeys({"03月08日", "二月十六"}, true);
-    EXPECT_TRUE(IsWindowEnabled(Item(editor::RadioButton2)));
+    EXPECT_TRUE(IsWindowEnabled(Item(EditorId(EditorItem::LunarKind))));
 }
 
 // The real modal loop: the editor is opened as its openers open it and closed from the second
@@ -173,7 +176,7 @@ TEST_F(ReminderEditorTest, EveryWayOfClosingEndsTheModalLoopAndRestoresTheOwner)
         std::function<void(HWND)> close;
     };
     const std::vector<Row> rows{
-        {"关 闭", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0); }},
+        {"关 闭", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0); }},
         {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
         {"Escape", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); }},
     };
@@ -204,11 +207,11 @@ TEST_F(ReminderEditorTest, AnOpeningFromTheCalendarLoadsRightAfterItAppears) {
     std::wstring noteSeen;
     {
         ModalAnswerer answerer([&](HWND dialog) {
-            const HWND memo = GetDlgItem(dialog, editor::Memo1);
+            const HWND memo = GetDlgItem(dialog, EditorId(EditorItem::Note));
             // The load runs 10 ms after the dialog appears.
             for (int tries = 0; tries < 200 && testing::WindowText(memo).empty(); ++tries) Sleep(10);
             noteSeen = testing::WindowText(memo);
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(editor::SpeedButton2, BN_CLICKED), 0);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(EditorId(EditorItem::Close), BN_CLICKED), 0);
         });
         EXPECT_TRUE(presenter.OpenOnDate(kDate));
     }
