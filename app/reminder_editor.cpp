@@ -22,7 +22,6 @@
 namespace qelmora {
 namespace {
 
-using reminders::ReminderKind;
 
 // A group box filled with its palette's grey inside its frame only, from the frame line below
 // the title down (where the style draws it): a filled widget would paint its whole rectangle,
@@ -62,13 +61,6 @@ QLabel* MakeKeyLabel(QWidget* parent, layout::EditorItem item, const layout::Rgb
     label->setAutoFillBackground(false);  // transparent: the shadow shows under the red text
     label->setGeometry(look::Place(layout::EditorControlOf(item).place));
     return label;
-}
-
-// Clears every button of a group; an exclusive group would keep one checked.
-void UncheckAll(QButtonGroup* group) {
-    group->setExclusive(false);
-    for (QAbstractButton* button : group->buttons()) button->setChecked(false);
-    group->setExclusive(true);
 }
 
 }  // namespace
@@ -120,17 +112,17 @@ void TForm4::BuildControls() {
         label->resize(layout::EditorKeyWidth(widestKey), std::max(label->height(), metrics.height()));
     }
     GroupBox1->resize(layout::EditorGroupWidth(widestKey), GroupBox1->height());
-    kinds_ = new QButtonGroup(this);
-    kinds_->addButton(RadioButton1);
-    kinds_->addButton(RadioButton2);
+    auto* kinds = new QButtonGroup(this);
+    kinds->addButton(RadioButton1);
+    kinds->addButton(RadioButton2);
 
-    hours_ = new QButtonGroup(this);
+    auto* hours = new QButtonGroup(this);
     for (std::size_t index = 0; index < HourButtons.size(); ++index) {
         const auto& [item, hour] = layout::kEditorHourButtons[index];
         QRadioButton* button = HourButtons[index] = MakeRadioButton(this, item, reminders::HourChoiceCaption(hour));
         // A caption wider than its place in the desktop's font grows the button rather than being cut.
         button->resize(std::max(button->width(), button->sizeHint().width()), std::max(button->height(), button->sizeHint().height()));
-        hours_->addButton(button);
+        hours->addButton(button);
     }
 
     Memo1 = new QPlainTextEdit(this);
@@ -155,14 +147,12 @@ void TForm4::BuildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { reject(); });
     SpeedButton3->setEnabled(false);
 
-    const auto widgetOf = [this](EditorItem item) -> QWidget* {
-        for (std::size_t index = 0; index < HourButtons.size(); ++index) {
-            if (layout::kEditorHourButtons[index].first == item) return HourButtons[index];
-        }
-        return item == EditorItem::Note ? static_cast<QWidget*>(Memo1) : item == EditorItem::SolarKind ? RadioButton1 : RadioButton2;
-    };
+    // In the order of layout::EditorItem.
+    items_ = {GroupBox1,      RadioButton1,   RadioButton2,   Label1, Label2,       Label3,       Label4,      HourButtons[0],
+              HourButtons[1], HourButtons[2], HourButtons[3], Memo1,  SpeedButton1, SpeedButton3, SpeedButton2};
     for (std::size_t index = 1; index < layout::kEditorTabOrder.size(); ++index) {
-        setTabOrder(widgetOf(layout::kEditorTabOrder[index - 1]), widgetOf(layout::kEditorTabOrder[index]));
+        setTabOrder(items_[static_cast<std::size_t>(layout::kEditorTabOrder[index - 1])],
+                    items_[static_cast<std::size_t>(layout::kEditorTabOrder[index])]);
     }
 }
 
@@ -171,39 +161,35 @@ void TForm4::ShowLateMark(const std::string& mark) {
     Built().setWindowTitle(Text(presenter::EditorCaption(mark)));
 }
 
-void TForm4::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
-    Built();
-    for (QLabel* label : {Label1, Label2}) label->setText(Text(keys.solar));
-    for (QLabel* label : {Label3, Label4}) label->setText(Text(keys.lunar));
-    RadioButton2->setEnabled(lunarKindChoosable);
-}
-
-void TForm4::ShowReminder(const reminders::ShownReminder& reminder) {
-    Built();
-    UncheckAll(kinds_);
-    if (reminder.kind == ReminderKind::Solar) RadioButton1->setChecked(true);
-    if (reminder.kind == ReminderKind::Lunar) RadioButton2->setChecked(true);
-    UncheckAll(hours_);
-    for (std::size_t index = 0; index < HourButtons.size(); ++index) {
-        if (layout::kEditorHourButtons[index].second == reminder.hour) HourButtons[index]->setChecked(true);
-    }
-    Memo1->setPlainText(QString::fromStdString(reminder.note));
-    SpeedButton3->setEnabled(reminder.deletable);
-}
-
-reminders::EditorEntries TForm4::Entries() const {
+QWidget* TForm4::Item(layout::EditorItem item) const {
     const_cast<TForm4*>(this)->Built();
-    reminders::EditorEntries entries;
-    if (RadioButton1->isChecked()) entries.kind = ReminderKind::Solar;
-    if (RadioButton2->isChecked()) entries.kind = ReminderKind::Lunar;
-    for (std::size_t index = 0; index < HourButtons.size(); ++index) {
-        if (HourButtons[index]->isChecked()) entries.hour = layout::kEditorHourButtons[index].second;
-    }
-    entries.note = Memo1->toPlainText().toStdString();
-    return entries;
+    return items_[static_cast<std::size_t>(item)];
 }
 
-void TForm4::ClearNote() { Built().Memo1->clear(); }
+void TForm4::SetItemText(layout::EditorItem item, const std::string& text) {
+    if (item == layout::EditorItem::Note) {
+        static_cast<QPlainTextEdit*>(Item(item))->setPlainText(QString::fromStdString(text));
+    } else {
+        static_cast<QLabel*>(Item(item))->setText(QString::fromStdString(text));
+    }
+}
+
+std::string TForm4::ItemText(layout::EditorItem item) const {
+    if (item == layout::EditorItem::Note) return static_cast<QPlainTextEdit*>(Item(item))->toPlainText().toStdString();
+    return static_cast<QLabel*>(Item(item))->text().toStdString();
+}
+
+// An exclusive group keeps one of its buttons checked: a button is unchecked with the group open.
+void TForm4::SetItemChecked(layout::EditorItem item, bool checked) {
+    auto* button = static_cast<QRadioButton*>(Item(item));
+    button->group()->setExclusive(false);
+    button->setChecked(checked);
+    button->group()->setExclusive(true);
+}
+
+bool TForm4::ItemChecked(layout::EditorItem item) const { return static_cast<QRadioButton*>(Item(item))->isChecked(); }
+
+void TForm4::EnableItem(layout::EditorItem item, bool enabled) { Item(item)->setEnabled(enabled); }
 
 void TForm4::Tell(const presenter::UserMessage& message) {
     if (ShowMessage) ShowMessage(ToQtMessage(message));

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "presenter/editor_controls_view.hpp"
 #include "presenter/editor_presenter.hpp"
-#include "presenter/editor_view.hpp"
 #include "qtsupport/user_message.hpp"
 
 class QButtonGroup;
@@ -23,7 +23,7 @@ namespace qelmora {
 // date, and in which the checks present a reminder that is due. It only shows what its presenter
 // (presenter/editor_presenter.hpp) tells it and forwards the user's actions; every way of closing
 // it (its buttons, the close box, Escape) goes through the presenter.
-class TForm4 : public QDialog, public presenter::EditorView {
+class TForm4 : public QDialog, public presenter::EditorControlsView {
 public:
     // Built now, or the first time the editor is needed (OnFirstUse): building loads fonts and
     // lays out texts, which a program that sits in the tray until a reminder is due or a day is
@@ -54,11 +54,7 @@ public:
     QTimer* Timer1 = nullptr;             // the load, 10 ms after an opening from the calendar
 
     // The view the presenter drives.
-    void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
     void ShowLateMark(const std::string& mark) override;
-    void ShowReminder(const reminders::ShownReminder& reminder) override;
-    [[nodiscard]] reminders::EditorEntries Entries() const override;
-    void ClearNote() override;
     void Tell(const presenter::UserMessage& message) override;
     void RunModal() override { Built().exec(); }
     void EndModal() override { QDialog::done(QDialog::Rejected); }
@@ -73,13 +69,20 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void SetItemText(layout::EditorItem item, const std::string& text) override;
+    [[nodiscard]] std::string ItemText(layout::EditorItem item) const override;
+    void SetItemChecked(layout::EditorItem item, bool checked) override;
+    [[nodiscard]] bool ItemChecked(layout::EditorItem item) const override;
+    void EnableItem(layout::EditorItem item, bool enabled) override;
 
 private:
     void BuildControls();
+    // A control of the layout table, the dialog built first.
+    [[nodiscard]] QWidget* Item(layout::EditorItem item) const;
 
     presenter::EditorPresenter* presenter_ = nullptr;
-    QButtonGroup* kinds_ = nullptr;
-    QButtonGroup* hours_ = nullptr;
+    // The controls in the layout table's order.
+    std::array<QWidget*, layout::kEditorItemCount> items_{};
 };
 
 }  // namespace qelmora

@@ -16,7 +16,6 @@
 namespace qelmora::win32ui {
 namespace {
 
-using reminders::ReminderKind;
 
 using layout::EditorItem;
 
@@ -177,8 +176,6 @@ void ReminderEditor::StartLoadTimer() { SetTimer(dialog_, kLoadTimer, presenter:
 
 void ReminderEditor::StopLoadTimer() { KillTimer(dialog_, kLoadTimer); }
 
-void ReminderEditor::ClearNote() { SetWindowTextW(Item(EditorItem::Note), L""); }
-
 void ReminderEditor::Tell(const presenter::UserMessage& message) { ShowMessageBox(dialog_, ToWindowsMessage(message)); }
 
 void ReminderEditor::CloseRequested() {
@@ -213,35 +210,24 @@ void ReminderEditor::ShowLateMark(const std::string& mark) {
     SetWindowTextW(dialog_, Wide(presenter::EditorCaption(mark)).c_str());
 }
 
-void ReminderEditor::ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) {
-    SetLabelCaption(Item(EditorItem::SolarKeyShadow), Wide(keys.solar));
-    SetLabelCaption(Item(EditorItem::SolarKey), Wide(keys.solar));
-    SetLabelCaption(Item(EditorItem::LunarKeyShadow), Wide(keys.lunar));
-    SetLabelCaption(Item(EditorItem::LunarKey), Wide(keys.lunar));
-    EnableWindow(Item(EditorItem::LunarKind), lunarKindChoosable ? TRUE : FALSE);
-}
-
-void ReminderEditor::ShowReminder(const reminders::ShownReminder& reminder) {
-    const auto check = [&](EditorItem item, bool checked) { SendMessageW(Item(item), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); };
-    check(EditorItem::SolarKind, reminder.kind == ReminderKind::Solar);
-    check(EditorItem::LunarKind, reminder.kind == ReminderKind::Lunar);
-    for (const auto& [item, hour] : layout::kEditorHourButtons) check(item, reminder.hour == hour);
-    SetWindowTextW(Item(EditorItem::Note), WithCrLf(Wide(reminder.note)).c_str());
-    EnableWindow(Item(EditorItem::Delete), reminder.deletable ? TRUE : FALSE);
-}
-
-reminders::EditorEntries ReminderEditor::Entries() const {
-    const auto checked = [this](EditorItem item) { return SendMessageW(Item(item), BM_GETCHECK, 0, 0) == BST_CHECKED; };
-    reminders::EditorEntries entries;
-    if (checked(EditorItem::SolarKind)) entries.kind = ReminderKind::Solar;
-    if (checked(EditorItem::LunarKind)) entries.kind = ReminderKind::Lunar;
-    for (const auto& [item, hour] : layout::kEditorHourButtons) {
-        if (checked(item)) entries.hour = hour;
+// The memo shows line feeds as CR LF; the presenter keeps line feeds only.
+void ReminderEditor::SetItemText(EditorItem item, const std::string& text) {
+    if (item == EditorItem::Note) {
+        SetWindowTextW(Item(item), WithCrLf(Wide(text)).c_str());
+    } else {
+        SetLabelCaption(Item(item), Wide(text));
     }
-    // The memo's CR LF: the presenter keeps line feeds only.
-    entries.note = Narrow(LabelCaption(Item(EditorItem::Note)));
-    return entries;
 }
+
+std::string ReminderEditor::ItemText(EditorItem item) const { return Narrow(LabelCaption(Item(item))); }
+
+void ReminderEditor::SetItemChecked(EditorItem item, bool checked) {
+    SendMessageW(Item(item), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool ReminderEditor::ItemChecked(EditorItem item) const { return SendMessageW(Item(item), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void ReminderEditor::EnableItem(EditorItem item, bool enabled) { EnableWindow(Item(item), enabled ? TRUE : FALSE); }
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "calendarview/editor_window_layout.hpp"
 #include "frontend-win32/dialog_controls.hpp"
+#include "presenter/editor_controls_view.hpp"
 #include "presenter/editor_presenter.hpp"
-#include "presenter/editor_view.hpp"
 
 // The reminder editor of the Windows program: the dialog in which the user writes, changes or
 // deletes the reminder of one date, and in which the checks present a reminder that is due. It
@@ -17,7 +17,7 @@ namespace qelmora::win32ui {
 // The control identifier of each item of the layout table, in the table's order from 201.
 [[nodiscard]] constexpr int EditorId(layout::EditorItem item) { return 201 + static_cast<int>(item); }
 
-class ReminderEditor : public presenter::EditorView {
+class ReminderEditor : public presenter::EditorControlsView {
 public:
     ReminderEditor() = default;
     ~ReminderEditor() override;
@@ -33,17 +33,20 @@ public:
     [[nodiscard]] bool IsOpen() const { return open_; }
 
     // The view the presenter drives.
-    void ShowDateKeys(const reminders::DateReminderKeys& keys, bool lunarKindChoosable) override;
     void ShowLateMark(const std::string& mark) override;
-    void ShowReminder(const reminders::ShownReminder& reminder) override;
-    [[nodiscard]] reminders::EditorEntries Entries() const override;
-    void ClearNote() override;
     void Tell(const presenter::UserMessage& message) override;
     // Shows the dialog modally (its owner disabled) and returns when it closes.
     void RunModal() override;
     void EndModal() override;
     void StartLoadTimer() override;
     void StopLoadTimer() override;
+
+protected:
+    void SetItemText(layout::EditorItem item, const std::string& text) override;
+    [[nodiscard]] std::string ItemText(layout::EditorItem item) const override;
+    void SetItemChecked(layout::EditorItem item, bool checked) override;
+    [[nodiscard]] bool ItemChecked(layout::EditorItem item) const override;
+    void EnableItem(layout::EditorItem item, bool enabled) override;
 
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
