@@ -14,7 +14,8 @@
 // of the desktop, and the object a dialog procedure serves.
 namespace qelmora::win32ui {
 
-// A control to make: its class, identifier, caption (UTF-8) and style beside WS_CHILD | WS_VISIBLE.
+// A control to make: its class, identifier, caption (UTF-8, only viewed: it must live until the
+// controls are made) and style beside WS_CHILD | WS_VISIBLE.
 struct ControlRow {
     const wchar_t* className = L"BUTTON";
     int id = 0;
