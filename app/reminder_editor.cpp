@@ -22,7 +22,6 @@
 namespace qelmora {
 namespace {
 
-
 // A group box filled with its palette's grey inside its frame only, from the frame line below
 // the title down (where the style draws it): a filled widget would paint its whole rectangle,
 // above the frame line too, behind the title.
@@ -119,7 +118,8 @@ void TForm4::BuildControls() {
     auto* hours = new QButtonGroup(this);
     for (std::size_t index = 0; index < HourButtons.size(); ++index) {
         const auto& [item, hour] = layout::kEditorHourButtons[index];
-        QRadioButton* button = HourButtons[index] = MakeRadioButton(this, item, reminders::HourChoiceCaption(hour));
+        QRadioButton* button = MakeRadioButton(this, item, reminders::HourChoiceCaption(hour));
+        HourButtons[index] = button;
         // A caption wider than its place in the desktop's font grows the button rather than being cut.
         button->resize(std::max(button->width(), button->sizeHint().width()), std::max(button->height(), button->sizeHint().height()));
         hours->addButton(button);

@@ -16,7 +16,6 @@
 namespace qelmora::win32ui {
 namespace {
 
-
 using layout::EditorItem;
 
 constexpr COLORREF kBackground = Colour(layout::kEditorBackground);
@@ -34,6 +33,7 @@ TabGroup TabGroupOf(EditorItem item) {
     }
 }
 
+// An hour button's caption; the kind's buttons have none.
 std::string_view HourCaption(EditorItem item) {
     for (const auto& [button, hour] : layout::kEditorHourButtons) {
         if (button == item) return reminders::HourChoiceCaption(hour);
