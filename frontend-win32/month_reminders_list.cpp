@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "calendarview/month_list_layout.hpp"
 #include "frontend-win32/dialog_controls.hpp"
@@ -143,12 +144,6 @@ void MonthRemindersList::ShowRows(const std::vector<reminders::MonthReminderRow>
     } else {
         SetFocus(GetDlgItem(dialog_, kMonthListCloseId));
     }
-}
-
-std::wstring MonthRemindersList::CellText(int row, int column) const {
-    wchar_t text[512] = {};
-    ListView_GetItemText(Rows(), row, column, text, 512);
-    return text;
 }
 
 INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

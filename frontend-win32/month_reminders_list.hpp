@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "presenter/month_list.hpp"
@@ -35,7 +33,6 @@ public:
     [[nodiscard]] HWND Handle() const { return dialog_; }
     [[nodiscard]] HWND Rows() const { return GetDlgItem(dialog_, kMonthListRowsId); }
     [[nodiscard]] HWND EmptyText() const { return GetDlgItem(dialog_, kMonthListEmptyId); }
-    [[nodiscard]] std::wstring CellText(int row, int column) const;
 
     // The view the list drives.
     void ShowRows(const std::vector<reminders::MonthReminderRow>& rows, int rowToSelect) override;

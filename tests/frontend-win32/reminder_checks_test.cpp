@@ -69,6 +69,13 @@ ShownEditor ReadEditor(HWND dialog) {
 }
 
 // Whether upper comes before lower in the desktop's stacking of top-level windows.
+// The text of a cell of a report list view.
+std::wstring CellText(HWND rows, int row, int column) {
+    wchar_t text[512] = {};
+    ListView_GetItemText(rows, row, column, text, 512);
+    return text;
+}
+
 bool IsAbove(HWND upper, HWND lower) {
     for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
         if (window == upper) return true;
@@ -333,7 +340,7 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
         EXPECT_EQ(GetWindowLongPtrW(list.Rows(), GWL_STYLE) & WS_HSCROLL, 0);
         testing::SaveScreenshotIfAsked(list.Handle(), L"windows-month-list");
         for (int row = 0; row < ListView_GetItemCount(list.Rows()); ++row) {
-            rows.push_back({list.CellText(row, 0), list.CellText(row, 1), list.CellText(row, 3)});
+            rows.push_back({CellText(list.Rows(), row, 0), CellText(list.Rows(), row, 1), CellText(list.Rows(), row, 3)});
         }
         {
             // Enter on the selected (first) row, then a double-click on the second.
