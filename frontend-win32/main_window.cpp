@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend-win32/balloon_notification.hpp"
-
 #include "platform/session_end.hpp"
 
 namespace qelmora::win32ui {
@@ -141,7 +139,7 @@ MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(
     AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
-    notifier_ = std::make_shared<BalloonNotifier>();
+    notifier_ = std::make_shared<platform::win32::BalloonNotifier>();
 }
 
 presenter::ProgramViews MainWindow::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
@@ -432,9 +430,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Any button pressed on the icon opens the menu; nothing shows the window by itself.
         if (TrayIcon::IsButtonPress(lParam)) OpenPopupMenu(window_, menu_);
         // A click on a reminder's balloon opens its editor.
-        if (IsBalloonClick(lParam)) notifier_->Clicked();
+        if (platform::win32::IsBalloonClick(lParam)) notifier_->Clicked();
         // One that went unclicked was missed.
-        if (IsBalloonGone(lParam)) notifier_->Gone();
+        if (platform::win32::IsBalloonGone(lParam)) notifier_->Gone();
         return 0;
     case kBackgroundDoneMessage: {
         const std::unique_ptr<std::function<void()>> done(reinterpret_cast<std::function<void()>*>(lParam));

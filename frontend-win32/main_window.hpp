@@ -12,7 +12,6 @@
 #include "engine/dates.hpp"
 #include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
-#include "frontend-win32/balloon_notifier.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 #include "frontend-win32/menu_pictures.hpp"
@@ -22,6 +21,7 @@
 #include "frontend-win32/tray_icon.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/program_view.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 
 // The main window of the Windows program: it hosts the calendar window, the tray icon with its
 // menu and the timers of the program's presenter, which decides what each of them does. Its close
@@ -76,7 +76,7 @@ public:
     // The views the program presenter drives: this window's and the editor's.
     [[nodiscard]] presenter::ProgramViews Views();
     // The reminders' balloons at the tray icon, the notifier the assembly hands the program.
-    [[nodiscard]] std::shared_ptr<BalloonNotifier> Balloons() const { return notifier_; }
+    [[nodiscard]] std::shared_ptr<platform::win32::BalloonNotifier> Balloons() const { return notifier_; }
     // Takes the program presenter the assembly built over Views(); Create starts it.
     void Attach(std::unique_ptr<presenter::ProgramPresenter> presenter);
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
@@ -89,7 +89,7 @@ public:
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     // The reminders' balloons at the tray icon.
-    [[nodiscard]] BalloonNotifier& Notifier() { return *notifier_; }
+    [[nodiscard]] platform::win32::BalloonNotifier& Notifier() { return *notifier_; }
     [[nodiscard]] const AboutBox& Form2() const { return about_; }
     // The reminder editor, a window of its own.
     [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
@@ -151,7 +151,7 @@ private:
     HICON trayIconPicture_ = nullptr;
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
-    std::shared_ptr<BalloonNotifier> notifier_;
+    std::shared_ptr<platform::win32::BalloonNotifier> notifier_;
     // What the tray shows; kept until the icon exists.
     std::wstring trayTip_ = L"Qelmora";
     presenter::TrayPicture trayPicture_;

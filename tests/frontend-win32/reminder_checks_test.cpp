@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calendarview/tray_tip.hpp"
-#include "frontend-win32/balloon_notification.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "platform/settings_store.hpp"
 #include "shell/user_choices.hpp"
@@ -32,6 +32,8 @@
 
 namespace qelmora::win32ui {
 namespace {
+
+using platform::win32::kProgramTrayIconId;
 
 using testing::ModalAnswerer;
 using testing::PumpUntil;

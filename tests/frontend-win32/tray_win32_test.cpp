@@ -1,5 +1,5 @@
 // The tray's reminder balloon and the day-number icon, in-process under Wine.
-#include "frontend-win32/balloon_notification.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 
 #include <commctrl.h>
@@ -16,6 +16,8 @@
 
 namespace qelmora::win32ui {
 namespace {
+
+using namespace platform::win32;
 
 TEST(BalloonNotification, FillsTheTrayIconsInfoFields) {
     const HWND owner = reinterpret_cast<HWND>(0x1234);
