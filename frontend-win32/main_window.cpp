@@ -88,26 +88,6 @@ int IconIdOf(presenter::MenuPicture picture) {
     return 0;
 }
 
-struct TimerSetting {
-    presenter::ProgramTimer timer;
-    UINT_PTR id;
-};
-
-constexpr UINT_PTR kTrayWatchTimer = 4;
-constexpr TimerSetting kTimers[] = {
-    {presenter::ProgramTimer::PeriodicCheck, kTimer1},
-    {presenter::ProgramTimer::StartUpCheck, kTimer2},
-    {presenter::ProgramTimer::Hide, kTimer3},
-    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer},
-};
-
-const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
-    for (const TimerSetting& setting : kTimers) {
-        if (setting.timer == timer) return setting;
-    }
-    return kTimers[0];
-}
-
 std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
     std::wstring path = proposed;
     path.resize(MAX_PATH * 4, L'\0');
@@ -142,7 +122,7 @@ MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(
     notifier_ = std::make_shared<platform::win32::BalloonNotifier>();
 }
 
-presenter::ProgramViews MainWindow::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+presenter::ProgramViews MainWindow::Views() { return presenter::ViewsOf(*this, *editor_); }
 
 void MainWindow::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
     presenter_ = std::move(presenter);
@@ -281,40 +261,16 @@ bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
     return true;
 }
 
-HBITMAP MainWindow::MenuItemPicture(UINT id) const {
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_BITMAP;
-    GetMenuItemInfoW(menu_, id, FALSE, &item);
-    return item.hbmpItem;
-}
-
-std::wstring MainWindow::MenuItemCaption(UINT id) const {
-    wchar_t caption[64] = {};
-    GetMenuStringW(menu_, id, caption, 64, MF_BYCOMMAND);
-    return caption;
-}
-
-bool MainWindow::IsMenuItemChecked(UINT id) const {
-    return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-bool MainWindow::IsMenuItemEnabled(UINT id) const {
-    return (GetMenuState(menu_, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
-
-bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && timers_[timer]; }
+bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer <= kLastTimer && timers_[timer]; }
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
-    const TimerSetting& setting = SettingOf(timer);
-    SetTimer(window_, setting.id, static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
-    timers_[setting.id] = true;
+    SetTimer(window_, TimerId(timer), static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
+    timers_[TimerId(timer)] = true;
 }
 
 void MainWindow::StopTimer(presenter::ProgramTimer timer) {
-    const TimerSetting& setting = SettingOf(timer);
-    KillTimer(window_, setting.id);
-    timers_[setting.id] = false;
+    KillTimer(window_, TimerId(timer));
+    timers_[TimerId(timer)] = false;
 }
 
 // Built on the hidden window, which is then shown and drawn at once, children included, before
@@ -449,9 +405,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_TIMER:
-        for (const TimerSetting& setting : kTimers) {
-            if (wParam == setting.id) presenter_->TimerFired(setting.timer);
-        }
+        if (wParam >= 1 && wParam <= kLastTimer) presenter_->TimerFired(static_cast<presenter::ProgramTimer>(wParam - 1));
         return 0;
     case WM_MEASUREITEM:
         if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
@@ -480,9 +434,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        for (const TimerSetting& setting : kTimers) {
-            KillTimer(window_, setting.id);
-            timers_[setting.id] = false;
+        for (UINT_PTR id = 1; id <= kLastTimer; ++id) {
+            KillTimer(window_, id);
+            timers_[id] = false;
         }
         if (tray_) tray_->Remove();
         return 0;

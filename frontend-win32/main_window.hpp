@@ -20,7 +20,7 @@
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 #include "presenter/program_presenter.hpp"
-#include "presenter/program_view.hpp"
+#include "presenter/main_window_view.hpp"
 #include "platform/win32/desktop_notifications_win32.hpp"
 
 // The main window of the Windows program: it hosts the calendar window, the tray icon with its
@@ -46,21 +46,17 @@ inline constexpr UINT N13 = 15;  // 提醒方式 > 桌面通知, a radio item
 inline constexpr UINT N14 = 16;  // 托盘图标显示日期, checkable
 }  // namespace menu
 
-// The timers of the main window.
-inline constexpr UINT_PTR kTimer1 = 1;  // the periodic reminder check, every 300 ms
-inline constexpr UINT_PTR kTimer2 = 2;  // the start-up reminder check, once, 300 ms after start
-inline constexpr UINT_PTR kTimer3 = 3;  // hides the window 10 ms after start
+// The timers of the main window: a program timer's identifier is its place in ProgramTimer plus one.
+[[nodiscard]] constexpr UINT_PTR TimerId(presenter::ProgramTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
+inline constexpr UINT_PTR kTimer1 = TimerId(presenter::ProgramTimer::PeriodicCheck);  // every 300 ms
+inline constexpr UINT_PTR kTimer2 = TimerId(presenter::ProgramTimer::StartUpCheck);   // once, 300 ms after start
+inline constexpr UINT_PTR kTimer3 = TimerId(presenter::ProgramTimer::Hide);           // once, 10 ms after start
+inline constexpr UINT_PTR kLastTimer = TimerId(presenter::ProgramTimer::TrayWatch);
 
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
 
-class MainWindow : public presenter::ProgramView,
-                   public presenter::MenuView,
-                   public presenter::TrayView,
-                   public presenter::ChoicesView,
-                   public presenter::NotificationView,
-                   public presenter::HolidayUpdateView,
-                   public presenter::ExportView {
+class MainWindow : public presenter::MainWindowView {
 public:
     // The window makes its controls; the program presenter, built by the assembly over Views(),
     // comes in through Attach before Create.
@@ -82,15 +78,8 @@ public:
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
-    [[nodiscard]] std::wstring MenuItemCaption(UINT id) const;
-    [[nodiscard]] HBITMAP MenuItemPicture(UINT id) const;
-    [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
-    [[nodiscard]] bool IsMenuItemEnabled(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
-    // The reminders' balloons at the tray icon.
-    [[nodiscard]] platform::win32::BalloonNotifier& Notifier() { return *notifier_; }
-    [[nodiscard]] const AboutBox& Form2() const { return about_; }
     // The reminder editor, a window of its own.
     [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
     // The hidden button whose caption the checks set to today's keys.
@@ -161,7 +150,7 @@ private:
     std::unique_ptr<ReminderEditor> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     HWND button3_ = nullptr;
-    bool timers_[5] = {};
+    bool timers_[kLastTimer + 1] = {};
 };
 
 }  // namespace qelmora::win32ui

@@ -469,7 +469,7 @@ TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTh
     // What the program hands the taskbar, read here; the taskbar's own answer is left out, so that
     // a taskbar still busy with the icon cannot turn the balloon into the editor.
     std::vector<NOTIFYICONDATAW> requested;
-    window->Notifier().send = [&](NOTIFYICONDATAW& data) {
+    window->Balloons()->send = [&](NOTIFYICONDATAW& data) {
         requested.push_back(data);
         return true;
     };
@@ -518,7 +518,7 @@ TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened)
     ASSERT_NE(tray, nullptr);
     const HICON programIcon = tray->Icon();
     file.WriteReminders({L"03月08日=10,交房租"});
-    window->Notifier().send = [](NOTIFYICONDATAW&) { return true; };
+    window->Balloons()->send = [](NOTIFYICONDATAW&) { return true; };
     EXPECT_TRUE(CheckAt(10, 0, 0).empty());
     const std::wstring tipBefore = tray->Tip();
     SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONTIMEOUT);
