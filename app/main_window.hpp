@@ -4,16 +4,12 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/dates.hpp"
-#include "holidays/holiday_store.hpp"
-#include "platform/desktop_notifications.hpp"
 #include "presenter/program_presenter.hpp"
 #include "presenter/main_window_view.hpp"
 #include "qtsupport/user_message.hpp"
@@ -62,10 +58,6 @@ public:
     QPushButton* Button3;
     // The reminder editor, a window of its own, made when it is first needed.
     [[nodiscard]] TForm4& Form4();
-
-    [[nodiscard]] Residency CurrentResidency() const { return presenter_->CurrentResidency(); }
-    // The desktop session ends, or the system asks the program to end: close without asking.
-    void EndSession() { presenter_->EndSession(); }
 
     // Ends the program once the window has really closed: leaves every event loop; tests replace it.
     std::function<void()> EndProgramNow;

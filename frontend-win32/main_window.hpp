@@ -2,15 +2,12 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/dates.hpp"
-#include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"

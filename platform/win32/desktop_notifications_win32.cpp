@@ -16,8 +16,6 @@ constexpr char kClickAction[] = "default";
 
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-std::wstring FromUtf8(std::string_view utf8) { return DecodeCodePage(CP_UTF8, utf8).value_or(std::wstring()); }
-
 }  // namespace
 
 void CopyCutText(std::wstring_view text, wchar_t* field, std::size_t capacity) {
@@ -70,7 +68,7 @@ void BalloonNotifier::Show(const DesktopNotification& notification, ShownCallbac
 std::optional<NotificationId> BalloonNotifier::ShowBalloon(const DesktopNotification& notification) {
     if (owner_ == nullptr) return std::nullopt;
     NOTIFYICONDATAW data =
-        BalloonNotificationData(owner_, kProgramTrayIconId, FromUtf8(notification.title), FromUtf8(notification.body));
+        BalloonNotificationData(owner_, kProgramTrayIconId, Wide(notification.title), Wide(notification.body));
     if (!send || !send(data)) return std::nullopt;
     if (shown_ && onClosed) onClosed(lastId_);
     ++lastId_;

@@ -227,11 +227,11 @@ TEST_P(MainWindowTest, ATrayThatComesLaterTakesTheProgram) {
     EXPECT_TRUE(Eventually([&] { return !form.Timer(ProgramTimer::StartUpCheck)->isActive(); }));
     form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
     EXPECT_TRUE(form.isVisible()) << "no tray yet";
-    EXPECT_EQ(form.CurrentResidency(), Residency::Window);
+    EXPECT_EQ(form.Presenter().CurrentResidency(), Residency::Window);
 
     trayThere = true;
     form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
-    EXPECT_EQ(form.CurrentResidency(), Residency::Tray);
+    EXPECT_EQ(form.Presenter().CurrentResidency(), Residency::Tray);
     EXPECT_FALSE(form.Timer(ProgramTimer::TrayWatch)->isActive());
     EXPECT_TRUE(form.TrayIcon1->isVisible());
     EXPECT_FALSE(form.isVisible());
@@ -274,7 +274,7 @@ TEST_P(MainWindowTest, ExitItemEndsTheProgramAlsoWhileHidden) {
 
 TEST_P(MainWindowTest, SessionEndClosesWithoutAsking) {
     form.show();
-    form.EndSession();
+    form.Presenter().EndSession();
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(form.isVisible());
 }
