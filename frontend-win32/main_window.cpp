@@ -43,8 +43,6 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-void TellWithMessageBox(const WindowsMessage& message) { ShowMessageBox(nullptr, message); }
-
 struct MenuCommandId {
     presenter::MenuCommand command;
     UINT id;
@@ -111,7 +109,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 
 MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(std::make_unique<ReminderEditor>()) {
     EndProgramNow = [] { PostQuitMessage(0); };
-    ShowMessage = TellWithMessageBox;
+    ShowMessage = [](const WindowsMessage& message) { ShowMessageBox(nullptr, message); };
     ShowTrayWarning = [this](const WindowsMessage& message) {
         return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };

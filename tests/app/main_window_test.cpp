@@ -28,7 +28,7 @@
 
 #include "app/about_box.hpp"
 #include "app/export_layers_dialog.hpp"
-#include "app/qt_translations.hpp"
+#include "app/desktop_program.hpp"
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
 #include "calendarview/about_box_layout.hpp"
