@@ -43,32 +43,9 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-struct MenuCommandId {
-    presenter::MenuCommand command;
-    UINT id;
-};
-
-constexpr MenuCommandId kMenuIds[] = {
-    {presenter::MenuCommand::AutoStart, menu::N6},       {presenter::MenuCommand::ShowCalendar, menu::N1},
-    {presenter::MenuCommand::MonthReminders, menu::N2},  {presenter::MenuCommand::ExportReminders, menu::N10},
-    {presenter::MenuCommand::TraditionalFestivals, menu::N11}, {presenter::MenuCommand::About, menu::N9},
-    {presenter::MenuCommand::HolidayLayer, menu::HolidayLayer},
-    {presenter::MenuCommand::UpdateHolidays, menu::UpdateHolidays},
-    {presenter::MenuCommand::DeliveryWindow, menu::N12},  {presenter::MenuCommand::DeliveryNotification, menu::N13},
-    {presenter::MenuCommand::TrayShowDate, menu::N14},
-    {presenter::MenuCommand::Quit, menu::N3},
-};
-
-UINT IdOf(presenter::MenuCommand command) {
-    for (const MenuCommandId& entry : kMenuIds) {
-        if (entry.command == command) return entry.id;
-    }
-    return 0;
-}
-
 presenter::MenuCommand CommandOf(UINT id) {
-    for (const MenuCommandId& entry : kMenuIds) {
-        if (entry.id == id) return entry.command;
+    for (const auto& [command, each] : kMenuIds) {
+        if (each == id) return command;
     }
     return presenter::MenuCommand::None;
 }
@@ -220,13 +197,13 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
             }
             holder = found->second;
         }
-        AppendMenuW(holder, MF_STRING, IdOf(item.command), Wide(item.caption).c_str());
+        AppendMenuW(holder, MF_STRING, MenuId(item.command), Wide(item.caption).c_str());
         UpdateMenuItem(item);
     }
 }
 
 void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
-    const UINT id = IdOf(item.command);
+    const UINT id = MenuId(item.command);
     const std::wstring caption = Wide(item.caption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);

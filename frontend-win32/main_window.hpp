@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend-win32/about_box.hpp"
@@ -27,21 +28,22 @@ namespace qelmora::win32ui {
 
 inline constexpr wchar_t kMainWindowClassName[] = L"QelmoraMainWindow";
 
-// The tray menu's commands, as WM_COMMAND identifiers.
-namespace menu {
-inline constexpr UINT N1 = 1;  // 显示--万年历
-inline constexpr UINT N2 = 2;  // 显示当月提醒
-inline constexpr UINT N3 = 3;  // 关闭退出程序
-inline constexpr UINT N6 = 6;  // 取消自动启动 / 恢复自动启动
-inline constexpr UINT N9 = 9;  // 关 于
-inline constexpr UINT N10 = 10;  // 导出提醒到日历…
-inline constexpr UINT N11 = 11;  // 显示传统节日, checkable
-inline constexpr UINT HolidayLayer = 12;    // 显示节假日安排, checkable
-inline constexpr UINT UpdateHolidays = 13;  // 更新节假日安排…
-inline constexpr UINT N12 = 14;  // 提醒方式 > 弹出窗口, a radio item
-inline constexpr UINT N13 = 15;  // 提醒方式 > 桌面通知, a radio item
-inline constexpr UINT N14 = 16;  // 托盘图标显示日期, checkable
-}  // namespace menu
+// The tray menu's commands as WM_COMMAND identifiers. They stay as they are: the installer ends a
+// running copy, of this version or an earlier one, with 关闭退出程序's (3).
+inline constexpr std::pair<presenter::MenuCommand, UINT> kMenuIds[] = {
+    {presenter::MenuCommand::ShowCalendar, 1},          {presenter::MenuCommand::MonthReminders, 2},
+    {presenter::MenuCommand::Quit, 3},                  {presenter::MenuCommand::AutoStart, 6},
+    {presenter::MenuCommand::About, 9},                 {presenter::MenuCommand::ExportReminders, 10},
+    {presenter::MenuCommand::TraditionalFestivals, 11}, {presenter::MenuCommand::HolidayLayer, 12},
+    {presenter::MenuCommand::UpdateHolidays, 13},       {presenter::MenuCommand::DeliveryWindow, 14},
+    {presenter::MenuCommand::DeliveryNotification, 15}, {presenter::MenuCommand::TrayShowDate, 16},
+};
+[[nodiscard]] constexpr UINT MenuId(presenter::MenuCommand command) {
+    for (const auto& [each, id] : kMenuIds) {
+        if (each == command) return id;
+    }
+    return 0;
+}
 
 // The timers of the main window: a program timer's identifier is its place in ProgramTimer plus one.
 [[nodiscard]] constexpr UINT_PTR TimerId(presenter::ProgramTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
