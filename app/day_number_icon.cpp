@@ -1,24 +1,19 @@
 #include "app/day_number_icon.hpp"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
-#include "shell/day_number_icon_layout.hpp"
+#include "shell/day_number_icon_pixels.hpp"
 
 namespace qelmora {
 namespace {
-
-QColor ToColor(const IconRgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-QRect ToRect(const IconRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
 QFont NumberFont(int pixelSize) {
     QFont font;
@@ -30,59 +25,40 @@ QFont NumberFont(int pixelSize) {
     return font;
 }
 
-// The largest face whose ink of the text fits the box.
-QFont FittingFont(const QString& text, const QRect& box) {
-    for (int pixelSize = box.height() * 2; pixelSize > 4; --pixelSize) {
-        const QFont font = NumberFont(pixelSize);
-        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
-        if (ink.width() <= box.width() && ink.height() <= box.height()) return font;
-    }
-    return NumberFont(4);
-}
-
-void DrawLeaf(QPainter& painter, const DayNumberIconLayout& layout) {
-    painter.fillRect(ToRect(layout.page), ToColor(kIconRim));
-    const QRect inside = ToRect(layout.page).adjusted(layout.rimWidth, layout.rimWidth, -layout.rimWidth, -layout.rimWidth);
-    painter.fillRect(inside, ToColor(kIconPage));
-    painter.fillRect(ToRect(layout.band), ToColor(kIconBand));
-    painter.fillRect(ToRect(layout.leftRing), ToColor(kIconRings));
-    painter.fillRect(ToRect(layout.rightRing), ToColor(kIconRings));
-}
-
-// The bounding box of the pixels the text was drawn on.
-QRect InkBox(const QImage& image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) ink = ink.united(QRect(x, y, 1, 1));
-        }
-    }
-    return ink;
-}
-
-void DrawNumber(QPainter& painter, const DayNumberIconLayout& layout, const QString& text) {
-    const QRect box = ToRect(layout.number);
-    const QFont font = FittingFont(text, box);
-    // The digits are drawn apart first, so that the ink as hinted (which may lie a pixel off the
-    // font's own measure) is centred in the box, on whole pixels.
-    QImage digits(layout.size * 2, layout.size * 2, QImage::Format_ARGB32_Premultiplied);
-    digits.fill(Qt::transparent);
+// The digits drawn with Qt's fonts, as the core's icon takes them: each pixel's coverage.
+std::vector<std::uint8_t> NumberCoverage(const std::string& text, int pixelHeight, int canvasSize) {
+    QImage canvas(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
     {
-        QPainter digitsPainter(&digits);
-        digitsPainter.setRenderHint(QPainter::TextAntialiasing, true);
-        digitsPainter.setFont(font);
-        digitsPainter.setPen(ToColor(kIconNumber));
-        digitsPainter.drawText(QPoint(layout.size / 2, layout.size * 3 / 2), text);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(NumberFont(pixelHeight));
+        painter.setPen(Qt::white);
+        painter.drawText(canvas.rect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
     }
-    const QRect ink = InkBox(digits);
-    if (ink.isEmpty()) return;
-    const QPoint inkTopLeft(box.left() + (box.width() - ink.width()) / 2, box.top() + (box.height() - ink.height()) / 2);
-    painter.drawImage(inkTopLeft, digits, ink);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(canvasSize * canvasSize));
+    for (int y = 0; y < canvasSize; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvasSize; ++x) coverage[static_cast<std::size_t>(y * canvasSize + x)] = qAlpha(row[x]);
+    }
+    return coverage;
 }
 
-void DrawMissedMark(QImage& image) {
-    QPainter painter(&image);
-    painter.fillRect(ToRect(LayoutDayNumberIcon(image.width()).missedMark), ToColor(kIconMissedMark));
+QImage ToImage(const IconPixels& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.argb.data()), picture.size, picture.size, picture.size * 4,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+IconPixels ToPixels(const QImage& image) {
+    const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    IconPixels picture{premultiplied.width(), std::vector<std::uint32_t>(static_cast<std::size_t>(premultiplied.width()) *
+                                                                         premultiplied.width())};
+    for (int y = 0; y < picture.size; ++y) {
+        std::memcpy(&picture.argb[static_cast<std::size_t>(y * picture.size)], premultiplied.constScanLine(y),
+                    static_cast<std::size_t>(picture.size) * 4);
+    }
+    return picture;
 }
 
 // Each size at the ratios 1 and 2 and at the tray screen's.
@@ -103,15 +79,7 @@ QIcon InEverySize(qreal devicePixelRatio, Render render) {
 }  // namespace
 
 QImage RenderDayNumberIcon(int day, int devicePixels, bool missedMark) {
-    const DayNumberIconLayout layout = LayoutDayNumberIcon(devicePixels);
-    QImage image(layout.size, layout.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    DrawLeaf(painter, layout);
-    DrawNumber(painter, layout, QString::fromStdString(DayNumberText(day)));
-    painter.end();
-    if (missedMark) DrawMissedMark(image);
-    return image;
+    return ToImage(DrawDayNumberIcon(day, devicePixels, missedMark, NumberCoverage));
 }
 
 QIcon DayNumberIcon(int day, qreal devicePixelRatio, bool missedMark) {
@@ -121,12 +89,9 @@ QIcon DayNumberIcon(int day, qreal devicePixelRatio, bool missedMark) {
 
 QIcon WithMissedMark(const QIcon& icon, qreal devicePixelRatio) {
     return InEverySize(devicePixelRatio, [&icon](int devicePixels) {
-        QImage image = icon.pixmap(devicePixels, devicePixels)
-                           .toImage()
-                           .scaled(devicePixels, devicePixels)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        DrawMissedMark(image);
-        return image;
+        IconPixels picture = ToPixels(icon.pixmap(devicePixels, devicePixels).toImage().scaled(devicePixels, devicePixels));
+        DrawMissedMark(picture);
+        return ToImage(picture);
     });
 }
 

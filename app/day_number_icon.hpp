@@ -4,7 +4,8 @@
 #include <QImage>
 
 // The tray icon that shows today's day number in place of the program's icon, drawn from the
-// shared layout (shell/day_number_icon_layout.hpp) for each size the tray may ask for.
+// shared pixels (shell/day_number_icon_pixels.hpp), with Qt's fonts for the digits, for each size
+// the tray may ask for.
 namespace qelmora {
 
 // The sizes in logical pixels that the icon holds a pixmap for: the trays' usual sizes.

@@ -1,9 +1,13 @@
 #include "app/desktop_program.hpp"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSessionManager>
+#include <QTranslator>
 
-#include "app/qt_translations.hpp"
+#include <memory>
+
 #include "assembly/program_assembly.hpp"
 #include "qtsupport/design_look.hpp"
 
@@ -14,6 +18,19 @@ void SetUpApplication(QApplication& application) {
     QApplication::setQuitOnLastWindowClosed(false);
     look::InstallChineseFontSubstitutes();
     InstallQtTranslations(application);
+}
+
+bool InstallQtTranslations(QCoreApplication& application) {
+    const QLocale locale;
+    if (locale.language() != QLocale::Chinese) return false;
+    auto translator = std::make_unique<QTranslator>();
+    // qt_zh_CN.qm gathers qtbase and the other modules' catalogues.
+    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    translator->setParent(&application);
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 DesktopProgram::DesktopProgram(presenter::Residency residency)

@@ -9,6 +9,7 @@
 #include "presenter/program_presenter.hpp"
 
 class QApplication;
+class QCoreApplication;
 
 // The Qt toolkit's objects of the desktop program, handed to the assembly (assembly/): the
 // program's main and the start-up benchmark run the same shell.
@@ -17,6 +18,11 @@ namespace qelmora {
 // The application as the program runs it: its name, alive while every window is hidden (only the
 // menu, the session or a signal ends it), the design's fonts and Qt's Chinese texts.
 void SetUpApplication(QApplication& application);
+
+// Under a Chinese locale, Qt's own texts (the standard buttons of message boxes, the menus of
+// text boxes) speak Chinese too: Qt's translations from its translations folder are installed
+// on the application. Answers whether they were found. Other locales keep Qt's English.
+bool InstallQtTranslations(QCoreApplication& application);
 
 // The calendar, the main window over it with its tray icon (or without one, as the start-up
 // decided) and the about box, made when it is first asked for so that the start-up shows the

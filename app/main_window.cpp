@@ -136,16 +136,11 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
                          layout::kHiddenKeysButton.height);
     Button3->setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the calendar
 
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer3 = new QTimer(this);
-    TrayWatch = new QTimer(this);
-    for (const auto& [timer, which] : {std::pair{Timer1, presenter::ProgramTimer::PeriodicCheck},
-                                       std::pair{Timer2, presenter::ProgramTimer::StartUpCheck},
-                                       std::pair{Timer3, presenter::ProgramTimer::Hide},
-                                       std::pair{TrayWatch, presenter::ProgramTimer::TrayWatch}}) {
+    for (const presenter::ProgramTimer which : {presenter::ProgramTimer::PeriodicCheck, presenter::ProgramTimer::StartUpCheck,
+                                                presenter::ProgramTimer::Hide, presenter::ProgramTimer::TrayWatch}) {
+        auto* timer = timers_[which] = new QTimer(this);
         timer->setInterval(presenter::IntervalOf(which));
-        connect(timer, &QTimer::timeout, this, [this, which = which] { presenter_->TimerFired(which); });
+        connect(timer, &QTimer::timeout, this, [this, which] { presenter_->TimerFired(which); });
     }
 
     PopupMenu1 = new QMenu(this);
@@ -165,7 +160,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     editor_ = std::make_unique<TForm4>(nullptr, TForm4::Build::OnFirstUse);
 }
 
-presenter::ProgramViews TForm1::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+presenter::ProgramViews TForm1::Views() { return presenter::ViewsOf(*this, *editor_); }
 
 std::function<bool()> TForm1::TrayAvailableNow() {
     return [this] { return TrayAvailable && TrayAvailable(); };
@@ -181,19 +176,9 @@ TForm1::~TForm1() = default;
 
 TForm4& TForm1::Form4() { return editor_->Built(); }
 
-QTimer* TForm1::TimerOf(presenter::ProgramTimer timer) const {
-    switch (timer) {
-    case presenter::ProgramTimer::PeriodicCheck: return Timer1;
-    case presenter::ProgramTimer::StartUpCheck: return Timer2;
-    case presenter::ProgramTimer::Hide: return Timer3;
-    case presenter::ProgramTimer::TrayWatch: return TrayWatch;
-    }
-    return Timer1;
-}
+void TForm1::StartTimer(presenter::ProgramTimer timer) { Timer(timer)->start(); }
 
-void TForm1::StartTimer(presenter::ProgramTimer timer) { TimerOf(timer)->start(); }
-
-void TForm1::StopTimer(presenter::ProgramTimer timer) { TimerOf(timer)->stop(); }
+void TForm1::StopTimer(presenter::ProgramTimer timer) { Timer(timer)->stop(); }
 
 void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     PopupMenu1->clear();
@@ -222,19 +207,6 @@ void TForm1::BuildMenu(const std::vector<presenter::MenuItem>& items) {
         connect(action, &QAction::triggered, this, [this, command = item.command] { presenter_->MenuChosen(command); });
         UpdateMenuItem(item);
     }
-    N6 = actions_.at(presenter::MenuCommand::AutoStart);
-    N1 = actions_.at(presenter::MenuCommand::ShowCalendar);
-    N2 = actions_.at(presenter::MenuCommand::MonthReminders);
-    N10 = actions_.at(presenter::MenuCommand::ExportReminders);
-    N11 = actions_.at(presenter::MenuCommand::TraditionalFestivals);
-    HolidayLayerItem = actions_.at(presenter::MenuCommand::HolidayLayer);
-    UpdateHolidaysItem = actions_.at(presenter::MenuCommand::UpdateHolidays);
-    DeliveryWindowItem = actions_.at(presenter::MenuCommand::DeliveryWindow);
-    DeliveryNotificationItem = actions_.at(presenter::MenuCommand::DeliveryNotification);
-    DeliveryMenu = submenus.at(std::string(kReminderDeliveryMenuCaption))->menuAction();
-    TrayShowDateItem = actions_.at(presenter::MenuCommand::TrayShowDate);
-    N9 = actions_.at(presenter::MenuCommand::About);
-    N3 = actions_.at(presenter::MenuCommand::Quit);
 }
 
 void TForm1::UpdateMenuItem(const presenter::MenuItem& item) {

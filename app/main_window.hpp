@@ -4,19 +4,14 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/dates.hpp"
-#include "holidays/holiday_store.hpp"
-#include "platform/desktop_notifications.hpp"
 #include "presenter/program_presenter.hpp"
-#include "presenter/program_view.hpp"
-#include "presenter/tray_view.hpp"
+#include "presenter/main_window_view.hpp"
 #include "qtsupport/user_message.hpp"
 
 class QAction;
@@ -37,14 +32,7 @@ using presenter::Residency;
 // the program's presenter, which decides what each of them does. Its close box hides it; only the
 // menu or the end of the session ends the program. The window makes its controls; the program
 // presenter, built by the assembly over Views(), comes in through Attach.
-class TForm1 : public QWidget,
-               public presenter::ProgramView,
-               public presenter::MenuView,
-               public presenter::TrayView,
-               public presenter::ChoicesView,
-               public presenter::NotificationView,
-               public presenter::HolidayUpdateView,
-               public presenter::ExportView {
+class TForm1 : public QWidget, public presenter::MainWindowView {
 public:
     // aboutBox gives the about box, which its first call may create.
     TForm1(xDate& calendar, std::function<TForm2&()> aboutBox);
@@ -62,32 +50,13 @@ public:
 
     QSystemTrayIcon* TrayIcon1;
     QMenu* PopupMenu1;
-    QAction* N6;   // 取消自动启动 / 恢复自动启动
-    QAction* N1;   // 显示--万年历
-    QAction* N2;   // 显示当月提醒
-    QAction* N10;  // 导出提醒到日历…
-    QAction* N11;  // 显示传统节日, checkable
-    QAction* HolidayLayerItem;     // 显示节假日安排, checkable
-    QAction* UpdateHolidaysItem;   // 更新节假日安排…
-    QAction* DeliveryMenu;              // 提醒方式, the submenu of the two below
-    QAction* DeliveryWindowItem;        // 弹出窗口, a radio item
-    QAction* DeliveryNotificationItem;  // 桌面通知, a radio item
-    QAction* TrayShowDateItem;          // 托盘图标显示日期, checkable
-    QAction* N9;   //   关 于
-    QAction* N3;   // 关闭退出程序
-    QTimer* Timer1;  // the periodic reminder check
-    QTimer* Timer2;  // the start-up reminder check
-    QTimer* Timer3;  // hides the window after start
-    // While no tray holds the program, looks for one every second (a panel started after the
-    // program, as at login, brings it late).
-    QTimer* TrayWatch;
+    // The tray menu's item of a command, as the menu model built it.
+    [[nodiscard]] QAction* Action(presenter::MenuCommand command) const { return actions_.at(command); }
+    // The timer the presenter runs as this program timer.
+    [[nodiscard]] QTimer* Timer(presenter::ProgramTimer timer) const { return timers_.at(timer); }
     QPushButton* Button3;
     // The reminder editor, a window of its own, made when it is first needed.
     [[nodiscard]] TForm4& Form4();
-
-    [[nodiscard]] Residency CurrentResidency() const { return presenter_->CurrentResidency(); }
-    // The desktop session ends, or the system asks the program to end: close without asking.
-    void EndSession() { presenter_->EndSession(); }
 
     // Ends the program once the window has really closed: leaves every event loop; tests replace it.
     std::function<void()> EndProgramNow;
@@ -136,7 +105,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTimer* TimerOf(presenter::ProgramTimer timer) const;
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
     xDate& calendar_;
@@ -144,6 +112,7 @@ private:
     std::unique_ptr<TForm4> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     std::map<presenter::MenuCommand, QAction*> actions_;
+    std::map<presenter::ProgramTimer, QTimer*> timers_;
     // The tray icon's picture without the day number.
     QIcon programTrayIcon_;
     IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;

@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     // The first run in a fresh home registers start at login and would wait for the user to
     // confirm the message; the timed runs find the entry in place, as every later start does.
     mainWindow.ShowMessage = [](const UserMessage&) {};
-    new StartupProbe({&mainWindow, true, true, [&mainWindow] { mainWindow.N1->trigger(); }});
+    new StartupProbe({&mainWindow, true, true, [&mainWindow] { mainWindow.Action(presenter::MenuCommand::ShowCalendar)->trigger(); }});
     mainWindow.show();
     return QApplication::exec();
 }

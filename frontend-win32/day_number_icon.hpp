@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-// The tray icon with today's day number, drawn with GDI from the shared layout
-// (shell/day_number_icon_layout.hpp) at the size the notification area shows small icons in.
+// The tray icon with today's day number, drawn from the shared pixels (shell/day_number_icon_pixels.hpp)
+// with GDI's digits, at the size the notification area shows small icons in.
 namespace qelmora::win32ui {
 
 // The notification area's icon size at a DPI (96 at 100 %): 16 pixels at 96, 24 at 144.

@@ -18,7 +18,9 @@ qelmora::win32ui::CalendarWindow TheCalendar;
 
 class StartupMessageBoxes : public qelmora::presenter::StartupView {
 public:
-    void Tell(const qelmora::presenter::UserMessage& message) override { qelmora::win32ui::ShowStartupMessage(message); }
+    void Tell(const qelmora::presenter::UserMessage& message) override {
+        qelmora::win32ui::ShowMessageBox(nullptr, qelmora::win32ui::ToWindowsMessage(message), MB_SYSTEMMODAL);
+    }
 };
 
 }  // namespace

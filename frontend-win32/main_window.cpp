@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend-win32/balloon_notification.hpp"
-
 #include "platform/session_end.hpp"
 
 namespace qelmora::win32ui {
@@ -45,34 +43,9 @@ RECT CentredFrame(UINT dpi) {
     return {left, top, left + width, top + height};
 }
 
-void TellWithMessageBox(const WindowsMessage& message) { ShowMessageBox(nullptr, message); }
-
-struct MenuCommandId {
-    presenter::MenuCommand command;
-    UINT id;
-};
-
-constexpr MenuCommandId kMenuIds[] = {
-    {presenter::MenuCommand::AutoStart, menu::N6},       {presenter::MenuCommand::ShowCalendar, menu::N1},
-    {presenter::MenuCommand::MonthReminders, menu::N2},  {presenter::MenuCommand::ExportReminders, menu::N10},
-    {presenter::MenuCommand::TraditionalFestivals, menu::N11}, {presenter::MenuCommand::About, menu::N9},
-    {presenter::MenuCommand::HolidayLayer, menu::HolidayLayer},
-    {presenter::MenuCommand::UpdateHolidays, menu::UpdateHolidays},
-    {presenter::MenuCommand::DeliveryWindow, menu::N12},  {presenter::MenuCommand::DeliveryNotification, menu::N13},
-    {presenter::MenuCommand::TrayShowDate, menu::N14},
-    {presenter::MenuCommand::Quit, menu::N3},
-};
-
-UINT IdOf(presenter::MenuCommand command) {
-    for (const MenuCommandId& entry : kMenuIds) {
-        if (entry.command == command) return entry.id;
-    }
-    return 0;
-}
-
 presenter::MenuCommand CommandOf(UINT id) {
-    for (const MenuCommandId& entry : kMenuIds) {
-        if (entry.id == id) return entry.command;
+    for (const auto& [command, each] : kMenuIds) {
+        if (each == id) return command;
     }
     return presenter::MenuCommand::None;
 }
@@ -88,26 +61,6 @@ int IconIdOf(presenter::MenuPicture picture) {
     case presenter::MenuPicture::None: return 0;
     }
     return 0;
-}
-
-struct TimerSetting {
-    presenter::ProgramTimer timer;
-    UINT_PTR id;
-};
-
-constexpr UINT_PTR kTrayWatchTimer = 4;
-constexpr TimerSetting kTimers[] = {
-    {presenter::ProgramTimer::PeriodicCheck, kTimer1},
-    {presenter::ProgramTimer::StartUpCheck, kTimer2},
-    {presenter::ProgramTimer::Hide, kTimer3},
-    {presenter::ProgramTimer::TrayWatch, kTrayWatchTimer},
-};
-
-const TimerSetting& SettingOf(presenter::ProgramTimer timer) {
-    for (const TimerSetting& setting : kTimers) {
-        if (setting.timer == timer) return setting;
-    }
-    return kTimers[0];
 }
 
 std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
@@ -133,7 +86,7 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 
 MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(std::make_unique<ReminderEditor>()) {
     EndProgramNow = [] { PostQuitMessage(0); };
-    ShowMessage = TellWithMessageBox;
+    ShowMessage = [](const WindowsMessage& message) { ShowMessageBox(nullptr, message); };
     ShowTrayWarning = [this](const WindowsMessage& message) {
         return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
     };
@@ -141,10 +94,10 @@ MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(
     AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
     ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
-    notifier_ = std::make_shared<BalloonNotifier>();
+    notifier_ = std::make_shared<platform::win32::BalloonNotifier>();
 }
 
-presenter::ProgramViews MainWindow::Views() { return {*this, *this, *this, *this, *this, *this, *this, *editor_}; }
+presenter::ProgramViews MainWindow::Views() { return presenter::ViewsOf(*this, *editor_); }
 
 void MainWindow::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
     presenter_ = std::move(presenter);
@@ -244,13 +197,13 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
             }
             holder = found->second;
         }
-        AppendMenuW(holder, MF_STRING, IdOf(item.command), Wide(item.caption).c_str());
+        AppendMenuW(holder, MF_STRING, MenuId(item.command), Wide(item.caption).c_str());
         UpdateMenuItem(item);
     }
 }
 
 void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
-    const UINT id = IdOf(item.command);
+    const UINT id = MenuId(item.command);
     const std::wstring caption = Wide(item.caption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
@@ -283,40 +236,16 @@ bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
     return true;
 }
 
-HBITMAP MainWindow::MenuItemPicture(UINT id) const {
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_BITMAP;
-    GetMenuItemInfoW(menu_, id, FALSE, &item);
-    return item.hbmpItem;
-}
-
-std::wstring MainWindow::MenuItemCaption(UINT id) const {
-    wchar_t caption[64] = {};
-    GetMenuStringW(menu_, id, caption, 64, MF_BYCOMMAND);
-    return caption;
-}
-
-bool MainWindow::IsMenuItemChecked(UINT id) const {
-    return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-bool MainWindow::IsMenuItemEnabled(UINT id) const {
-    return (GetMenuState(menu_, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
-
-bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer < 5 && timers_[timer]; }
+bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer <= kLastTimer && timers_[timer]; }
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
-    const TimerSetting& setting = SettingOf(timer);
-    SetTimer(window_, setting.id, static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
-    timers_[setting.id] = true;
+    SetTimer(window_, TimerId(timer), static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
+    timers_[TimerId(timer)] = true;
 }
 
 void MainWindow::StopTimer(presenter::ProgramTimer timer) {
-    const TimerSetting& setting = SettingOf(timer);
-    KillTimer(window_, setting.id);
-    timers_[setting.id] = false;
+    KillTimer(window_, TimerId(timer));
+    timers_[TimerId(timer)] = false;
 }
 
 // Built on the hidden window, which is then shown and drawn at once, children included, before
@@ -432,9 +361,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Any button pressed on the icon opens the menu; nothing shows the window by itself.
         if (TrayIcon::IsButtonPress(lParam)) OpenPopupMenu(window_, menu_);
         // A click on a reminder's balloon opens its editor.
-        if (IsBalloonClick(lParam)) notifier_->Clicked();
+        if (platform::win32::IsBalloonClick(lParam)) notifier_->Clicked();
         // One that went unclicked was missed.
-        if (IsBalloonGone(lParam)) notifier_->Gone();
+        if (platform::win32::IsBalloonGone(lParam)) notifier_->Gone();
         return 0;
     case kBackgroundDoneMessage: {
         const std::unique_ptr<std::function<void()>> done(reinterpret_cast<std::function<void()>*>(lParam));
@@ -451,9 +380,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_TIMER:
-        for (const TimerSetting& setting : kTimers) {
-            if (wParam == setting.id) presenter_->TimerFired(setting.timer);
-        }
+        if (wParam >= 1 && wParam <= kLastTimer) presenter_->TimerFired(static_cast<presenter::ProgramTimer>(wParam - 1));
         return 0;
     case WM_MEASUREITEM:
         if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
@@ -482,9 +409,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        for (const TimerSetting& setting : kTimers) {
-            KillTimer(window_, setting.id);
-            timers_[setting.id] = false;
+        for (UINT_PTR id = 1; id <= kLastTimer; ++id) {
+            KillTimer(window_, id);
+            timers_[id] = false;
         }
         if (tray_) tray_->Remove();
         return 0;

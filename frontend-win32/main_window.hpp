@@ -2,17 +2,14 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/dates.hpp"
-#include "holidays/holiday_store.hpp"
 #include "frontend-win32/about_box.hpp"
-#include "frontend-win32/balloon_notifier.hpp"
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 #include "frontend-win32/menu_pictures.hpp"
@@ -21,7 +18,8 @@
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 #include "presenter/program_presenter.hpp"
-#include "presenter/program_view.hpp"
+#include "presenter/main_window_view.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 
 // The main window of the Windows program: it hosts the calendar window, the tray icon with its
 // menu and the timers of the program's presenter, which decides what each of them does. Its close
@@ -30,37 +28,34 @@ namespace qelmora::win32ui {
 
 inline constexpr wchar_t kMainWindowClassName[] = L"QelmoraMainWindow";
 
-// The tray menu's commands, as WM_COMMAND identifiers.
-namespace menu {
-inline constexpr UINT N1 = 1;  // 显示--万年历
-inline constexpr UINT N2 = 2;  // 显示当月提醒
-inline constexpr UINT N3 = 3;  // 关闭退出程序
-inline constexpr UINT N6 = 6;  // 取消自动启动 / 恢复自动启动
-inline constexpr UINT N9 = 9;  // 关 于
-inline constexpr UINT N10 = 10;  // 导出提醒到日历…
-inline constexpr UINT N11 = 11;  // 显示传统节日, checkable
-inline constexpr UINT HolidayLayer = 12;    // 显示节假日安排, checkable
-inline constexpr UINT UpdateHolidays = 13;  // 更新节假日安排…
-inline constexpr UINT N12 = 14;  // 提醒方式 > 弹出窗口, a radio item
-inline constexpr UINT N13 = 15;  // 提醒方式 > 桌面通知, a radio item
-inline constexpr UINT N14 = 16;  // 托盘图标显示日期, checkable
-}  // namespace menu
+// The tray menu's commands as WM_COMMAND identifiers. They stay as they are: the installer ends a
+// running copy, of this version or an earlier one, with 关闭退出程序's (3).
+inline constexpr std::pair<presenter::MenuCommand, UINT> kMenuIds[] = {
+    {presenter::MenuCommand::ShowCalendar, 1},          {presenter::MenuCommand::MonthReminders, 2},
+    {presenter::MenuCommand::Quit, 3},                  {presenter::MenuCommand::AutoStart, 6},
+    {presenter::MenuCommand::About, 9},                 {presenter::MenuCommand::ExportReminders, 10},
+    {presenter::MenuCommand::TraditionalFestivals, 11}, {presenter::MenuCommand::HolidayLayer, 12},
+    {presenter::MenuCommand::UpdateHolidays, 13},       {presenter::MenuCommand::DeliveryWindow, 14},
+    {presenter::MenuCommand::DeliveryNotification, 15}, {presenter::MenuCommand::TrayShowDate, 16},
+};
+[[nodiscard]] constexpr UINT MenuId(presenter::MenuCommand command) {
+    for (const auto& [each, id] : kMenuIds) {
+        if (each == command) return id;
+    }
+    return 0;
+}
 
-// The timers of the main window.
-inline constexpr UINT_PTR kTimer1 = 1;  // the periodic reminder check, every 300 ms
-inline constexpr UINT_PTR kTimer2 = 2;  // the start-up reminder check, once, 300 ms after start
-inline constexpr UINT_PTR kTimer3 = 3;  // hides the window 10 ms after start
+// The timers of the main window: a program timer's identifier is its place in ProgramTimer plus one.
+[[nodiscard]] constexpr UINT_PTR TimerId(presenter::ProgramTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
+inline constexpr UINT_PTR kTimer1 = TimerId(presenter::ProgramTimer::PeriodicCheck);  // every 300 ms
+inline constexpr UINT_PTR kTimer2 = TimerId(presenter::ProgramTimer::StartUpCheck);   // once, 300 ms after start
+inline constexpr UINT_PTR kTimer3 = TimerId(presenter::ProgramTimer::Hide);           // once, 10 ms after start
+inline constexpr UINT_PTR kLastTimer = TimerId(presenter::ProgramTimer::TrayWatch);
 
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;
 
-class MainWindow : public presenter::ProgramView,
-                   public presenter::MenuView,
-                   public presenter::TrayView,
-                   public presenter::ChoicesView,
-                   public presenter::NotificationView,
-                   public presenter::HolidayUpdateView,
-                   public presenter::ExportView {
+class MainWindow : public presenter::MainWindowView {
 public:
     // The window makes its controls; the program presenter, built by the assembly over Views(),
     // comes in through Attach before Create.
@@ -76,21 +71,14 @@ public:
     // The views the program presenter drives: this window's and the editor's.
     [[nodiscard]] presenter::ProgramViews Views();
     // The reminders' balloons at the tray icon, the notifier the assembly hands the program.
-    [[nodiscard]] std::shared_ptr<BalloonNotifier> Balloons() const { return notifier_; }
+    [[nodiscard]] std::shared_ptr<platform::win32::BalloonNotifier> Balloons() const { return notifier_; }
     // Takes the program presenter the assembly built over Views(); Create starts it.
     void Attach(std::unique_ptr<presenter::ProgramPresenter> presenter);
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
-    [[nodiscard]] std::wstring MenuItemCaption(UINT id) const;
-    [[nodiscard]] HBITMAP MenuItemPicture(UINT id) const;
-    [[nodiscard]] bool IsMenuItemChecked(UINT id) const;
-    [[nodiscard]] bool IsMenuItemEnabled(UINT id) const;
     [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
-    // The reminders' balloons at the tray icon.
-    [[nodiscard]] BalloonNotifier& Notifier() { return *notifier_; }
-    [[nodiscard]] const AboutBox& Form2() const { return about_; }
     // The reminder editor, a window of its own.
     [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
     // The hidden button whose caption the checks set to today's keys.
@@ -151,7 +139,7 @@ private:
     HICON trayIconPicture_ = nullptr;
     HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
-    std::shared_ptr<BalloonNotifier> notifier_;
+    std::shared_ptr<platform::win32::BalloonNotifier> notifier_;
     // What the tray shows; kept until the icon exists.
     std::wstring trayTip_ = L"Qelmora";
     presenter::TrayPicture trayPicture_;
@@ -161,7 +149,7 @@ private:
     std::unique_ptr<ReminderEditor> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     HWND button3_ = nullptr;
-    bool timers_[5] = {};
+    bool timers_[kLastTimer + 1] = {};
 };
 
 }  // namespace qelmora::win32ui

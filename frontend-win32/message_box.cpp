@@ -23,13 +23,8 @@ WindowsMessage ToWindowsMessage(const presenter::UserMessage& message) {
     return {IconOf(message.tone), Wide(message.caption), text};
 }
 
-void ShowMessageBox(HWND owner, const WindowsMessage& message) {
-    MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | MB_TOPMOST | message.icon);
-}
-
-void ShowStartupMessage(const presenter::UserMessage& message) {
-    const WindowsMessage shown = ToWindowsMessage(message);
-    MessageBoxW(nullptr, shown.text.c_str(), shown.caption.c_str(), MB_OK | MB_SYSTEMMODAL | shown.icon);
+void ShowMessageBox(HWND owner, const WindowsMessage& message, UINT placement) {
+    MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), MB_OK | placement | message.icon);
 }
 
 }  // namespace qelmora::win32ui

@@ -22,10 +22,8 @@ using TellUser = std::function<void(const WindowsMessage&)>;
 
 [[nodiscard]] WindowsMessage ToWindowsMessage(const presenter::UserMessage& message);
 
-// A message box over owner, on top of other windows, waited for.
-void ShowMessageBox(HWND owner, const WindowsMessage& message);
-
-// The start-up's message: a system-modal box without owner, above every window, waited for.
-void ShowStartupMessage(const presenter::UserMessage& message);
+// A message box over owner, waited for; on top of other windows, or with MB_SYSTEMMODAL (the
+// start-up's messages, which have no owner) above every window.
+void ShowMessageBox(HWND owner, const WindowsMessage& message, UINT placement = MB_TOPMOST);
 
 }  // namespace qelmora::win32ui

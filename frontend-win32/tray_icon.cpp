@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "frontend-win32/balloon_notification.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 
 namespace qelmora::win32ui {
 
@@ -12,15 +12,17 @@ TrayIcon::TrayIcon(HWND owner, HICON icon, std::wstring tip) : owner_(owner), ic
 
 TrayIcon::~TrayIcon() { Remove(); }
 
+using platform::win32::kProgramTrayIconId;
+
 NOTIFYICONDATAW TrayIcon::Data() const {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof(data);
     data.hWnd = owner_;
-    data.uID = 1;
+    data.uID = kProgramTrayIconId;
     data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
     data.uCallbackMessage = kTrayMessage;
     data.hIcon = icon_;
-    CopyCutText(tip_, data.szTip, std::size(data.szTip));
+    platform::win32::CopyCutText(tip_, data.szTip, std::size(data.szTip));
     return data;
 }
 
@@ -49,11 +51,7 @@ void TrayIcon::Modify() {
 
 bool TrayIcon::ShowWarningBalloon(const std::wstring& title, const std::wstring& text) {
     if (!shown_) return false;
-    NOTIFYICONDATAW data = Data();
-    data.uFlags = NIF_INFO;
-    data.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(data.szInfoTitle, title.c_str(), static_cast<int>(sizeof(data.szInfoTitle) / sizeof(data.szInfoTitle[0])));
-    lstrcpynW(data.szInfo, text.c_str(), static_cast<int>(sizeof(data.szInfo) / sizeof(data.szInfo[0])));
+    NOTIFYICONDATAW data = platform::win32::BalloonNotificationData(owner_, kProgramTrayIconId, title, text, NIIF_WARNING);
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/win32/wide_text.hpp"
 
-// The program holds its texts in UTF-8, as the core gives them; the Win32 calls take UTF-16.
+// The front-end's windows convert texts with the platform layer's UTF-8 and UTF-16 conversions.
 namespace qelmora::win32ui {
 
-[[nodiscard]] std::wstring Wide(std::string_view utf8);
-[[nodiscard]] std::string Narrow(std::wstring_view utf16);
-
-// Line feeds as a multi-line edit control shows them: carriage return and line feed.
-[[nodiscard]] std::wstring WithCrLf(std::wstring_view text);
+using platform::win32::Narrow;
+using platform::win32::Wide;
+using platform::win32::WithCrLf;
 
 }  // namespace qelmora::win32ui

@@ -16,7 +16,7 @@
 #include "presenter/editor_presenter.hpp"
 #include "presenter/export_presenter.hpp"
 #include "presenter/holiday_update.hpp"
-#include "presenter/menu_view.hpp"
+#include "presenter/main_window_view.hpp"
 #include "presenter/notification_delivery.hpp"
 #include "presenter/program_view.hpp"
 #include "presenter/reminder_scheduler.hpp"
@@ -67,6 +67,11 @@ struct ProgramViews {
     ExportView& exporting;
     EditorView& editor;
 };
+
+// The views of a main window that is all of them but the editor's.
+[[nodiscard]] inline ProgramViews ViewsOf(MainWindowView& window, EditorView& editor) {
+    return {window, window, window, window, window, window, window, editor};
+}
 
 class ProgramPresenter {
 public:

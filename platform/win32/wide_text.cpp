@@ -48,4 +48,18 @@ std::optional<std::string> EncodeCodePage(unsigned codePage, std::wstring_view t
     return bytes;
 }
 
+std::wstring Wide(std::string_view utf8) { return DecodeCodePage(CP_UTF8, utf8).value_or(std::wstring()); }
+
+std::string Narrow(std::wstring_view utf16) { return EncodeCodePage(CP_UTF8, utf16).value_or(std::string()); }
+
+std::wstring WithCrLf(std::wstring_view text) {
+    std::wstring result;
+    result.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) result += L'\r';
+        result += text[i];
+    }
+    return result;
+}
+
 }  // namespace qelmora::platform::win32

@@ -12,4 +12,13 @@ namespace qelmora::platform::win32 {
 
 [[nodiscard]] std::optional<std::string> EncodeCodePage(unsigned codePage, std::wstring_view text);
 
+// The program holds its texts in UTF-8, as the core gives them; the wide Win32 calls take UTF-16.
+// A text that is not valid (a lone surrogate typed into an edit) comes through empty rather than
+// altered.
+[[nodiscard]] std::wstring Wide(std::string_view utf8);
+[[nodiscard]] std::string Narrow(std::wstring_view utf16);
+
+// Line feeds as a multi-line edit control shows them: carriage return and line feed.
+[[nodiscard]] std::wstring WithCrLf(std::wstring_view text);
+
 }  // namespace qelmora::platform::win32

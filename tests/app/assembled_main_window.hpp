@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
+
 #include <functional>
 #include <utility>
 
@@ -22,5 +25,8 @@ public:
         Attach(assembly::BuildProgram(Views(), calendar.Presenter(), residency, facts, TrayAvailableNow()));
     }
 };
+
+// The entry of the submenu that holds a tray menu item.
+inline QAction* SubmenuOf(const QAction* item) { return static_cast<QMenu*>(item->parent())->menuAction(); }
 
 }  // namespace qelmora

@@ -25,6 +25,7 @@ namespace qelmora {
 namespace {
 
 using testing::Q;
+using presenter::MenuCommand;
 
 constexpr char kPath[] = "/opt/qelmora/bin/qelmora";
 // The tray menu's item, in the main window.
@@ -55,16 +56,16 @@ TEST_F(AutoStartMenuTest, TheFirstShowRegistersAndTheItemTogglesWithCaptionAndPi
     form.show();
     form.show();  // registered once only; without a tray, the message does not speak of one
     EXPECT_EQ(told, (std::vector<std::string>{"Qelmora，自动启动注册成功！\n"}));
-    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
-    EXPECT_EQ(Picture(form.N6->icon()), enabled);
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("取消自动启动"));
+    EXPECT_EQ(Picture(form.Action(MenuCommand::AutoStart)->icon()), enabled);
 
-    form.N6->trigger();
-    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
-    EXPECT_EQ(Picture(form.N6->icon()), disabled);
+    form.Action(MenuCommand::AutoStart)->trigger();
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("恢复自动启动"));
+    EXPECT_EQ(Picture(form.Action(MenuCommand::AutoStart)->icon()), disabled);
     EXPECT_FALSE(AutoStartInForce("Qelmora", kPath));
-    form.N6->trigger();
-    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
-    EXPECT_EQ(Picture(form.N6->icon()), enabled);
+    form.Action(MenuCommand::AutoStart)->trigger();
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("取消自动启动"));
+    EXPECT_EQ(Picture(form.Action(MenuCommand::AutoStart)->icon()), enabled);
     EXPECT_TRUE(AutoStartInForce("Qelmora", kPath));
     EXPECT_EQ(told.size(), 3U);
     EXPECT_EQ(told[1], "自动启动已经取消！\n");
@@ -74,7 +75,7 @@ TEST_F(AutoStartMenuTest, TheFirstShowRegistersAndTheItemTogglesWithCaptionAndPi
 TEST_F(AutoStartMenuTest, WhenRegistrationFailsTheItemOffersToRestore) {
     std::ofstream(home.ConfigHome()) << "not a folder";
     form.show();
-    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("恢复自动启动"));
 }
 
 TEST_F(AutoStartMenuTest, TheMessageIsARealInformationBox) {
@@ -88,7 +89,7 @@ TEST_F(AutoStartMenuTest, TheMessageIsARealInformationBox) {
         text = box.text();
         box.accept();
     });
-    form.N6->trigger();
+    form.Action(MenuCommand::AutoStart)->trigger();
     EXPECT_EQ(closer.Handled(), 1);
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(caption, Q("自动启动注册"));

@@ -36,6 +36,8 @@ namespace qelmora {
 namespace {
 
 using testing::Q;
+using presenter::MenuCommand;
+using presenter::ProgramTimer;
 
 template <typename Condition>
 bool Eventually(Condition condition) {
@@ -67,7 +69,7 @@ protected:
             form.EndProgramNow = [] {};
             form.ShowMessage = [&test](const UserMessage& message) { test.messages.push_back(message); };
             form.show();
-            form.Timer3->stop();
+            form.Timer(ProgramTimer::Hide)->stop();
         }
         [[nodiscard]] DayCellLabel* Day(int day) {
             const ShownMonth& shown = calendar.Presenter().Shown();
@@ -90,9 +92,9 @@ protected:
 TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) {
     {
         Start start(*this);
-        ASSERT_NE(start.form.HolidayLayerItem, nullptr);
-        EXPECT_TRUE(start.form.HolidayLayerItem->isCheckable());
-        EXPECT_TRUE(start.form.HolidayLayerItem->isChecked());
+        ASSERT_NE(start.form.Action(MenuCommand::HolidayLayer), nullptr);
+        EXPECT_TRUE(start.form.Action(MenuCommand::HolidayLayer)->isCheckable());
+        EXPECT_TRUE(start.form.Action(MenuCommand::HolidayLayer)->isChecked());
         struct Row {
             int day;
             HolidayBadge badge;
@@ -115,8 +117,8 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
         start.form.showNormal();
         testing::SaveScreenshotIfAsked(start.form, QStringLiteral("holidays-february-2026"));
 
-        start.form.HolidayLayerItem->trigger();
-        EXPECT_FALSE(start.form.HolidayLayerItem->isChecked());
+        start.form.Action(MenuCommand::HolidayLayer)->trigger();
+        EXPECT_FALSE(start.form.Action(MenuCommand::HolidayLayer)->isChecked());
         EXPECT_EQ(start.Day(17)->ShownHolidayBadge(), HolidayBadge::None);
         EXPECT_EQ(start.BadgeShare(17, layout::kHolidayOffBadge), 0.0);
         EXPECT_FALSE(start.Day(17)->toolTip().contains(Q("春节 · 休")));
@@ -124,9 +126,9 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
     const QSettings qt(QString::fromStdString(settings.string()), QSettings::IniFormat);
     EXPECT_FALSE(qt.value(QStringLiteral("Calendar/Holidays")).toBool());
     Start again(*this);
-    EXPECT_FALSE(again.form.HolidayLayerItem->isChecked());
+    EXPECT_FALSE(again.form.Action(MenuCommand::HolidayLayer)->isChecked());
     EXPECT_EQ(again.Day(17)->ShownHolidayBadge(), HolidayBadge::None);
-    EXPECT_TRUE(again.form.N11->isChecked()) << "the festival choice is its own";
+    EXPECT_TRUE(again.form.Action(MenuCommand::TraditionalFestivals)->isChecked()) << "the festival choice is its own";
 }
 
 // 2027 has no shipped schedule: the line below the calendar panel says so, outside every text of

@@ -28,7 +28,7 @@
 
 #include "app/about_box.hpp"
 #include "app/export_layers_dialog.hpp"
-#include "app/qt_translations.hpp"
+#include "app/desktop_program.hpp"
 #include "app/calendar_window.hpp"
 #include "app/day_cell_label.hpp"
 #include "calendarview/about_box_layout.hpp"
@@ -50,6 +50,8 @@ namespace qelmora {
 namespace {
 
 using testing::Q;
+using presenter::MenuCommand;
+using presenter::ProgramTimer;
 
 // Waits for a condition by running the event loop, for at most two seconds.
 template <typename Condition>
@@ -79,7 +81,7 @@ protected:
     // Shown and active, as a person opens it, and kept up after the start.
     void ShowActive() {
         form.show();
-        form.Timer3->stop();
+        form.Timer(ProgramTimer::Hide)->stop();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
@@ -104,9 +106,13 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         }
     }
     const QList<QAction*> actions = form.PopupMenu1->actions();
-    const std::vector<QAction*> named{form.N6, actions.value(1), form.N1, actions.value(3), form.N2, form.N10,
-                                      actions.value(6), form.N11, form.HolidayLayerItem, form.UpdateHolidaysItem,
-                                      form.DeliveryMenu, form.TrayShowDateItem, form.N9, actions.value(13), form.N3};
+    // Each entry the model's item, or the submenu that holds it, or a separator.
+    std::vector<QAction*> named;
+    for (const presenter::MenuItem& entry : expected) {
+        QAction* item = entry.IsSeparator() ? actions.value(static_cast<qsizetype>(named.size())) : form.Action(entry.command);
+        if (!entry.IsSeparator() && item != nullptr && item->parent() != form.PopupMenu1) item = SubmenuOf(item);
+        named.push_back(item);
+    }
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
     ASSERT_EQ(named.size(), expected.size());
     for (std::size_t index = 0; index < expected.size(); ++index) {
@@ -117,35 +123,37 @@ TEST_P(MainWindowTest, MenuHoldsTheItemsInOrder) {
         if (!expected[index].IsSeparator()) EXPECT_EQ(item->text(), Text(expected[index].caption)) << index;
         EXPECT_TRUE(item->isVisible()) << index;
     }
-    EXPECT_FALSE(form.N3->icon().isNull());
+    EXPECT_FALSE(form.Action(MenuCommand::Quit)->icon().isNull());
     EXPECT_FALSE(form.TrayIcon1->icon().isNull());
-    EXPECT_TRUE(form.N11->isCheckable());
-    EXPECT_TRUE(form.N11->isChecked());  // the layer is on by default
+    EXPECT_TRUE(form.Action(MenuCommand::TraditionalFestivals)->isCheckable());
+    EXPECT_TRUE(form.Action(MenuCommand::TraditionalFestivals)->isChecked());  // the layer is on by default
 }
 
 // 提醒方式 is a submenu of two radio items, one checked; 托盘图标显示日期 switches the tray icon to
 // today's number and back.
 TEST_P(MainWindowTest, DeliveryAndTrayDateItems) {
-    ASSERT_NE(form.DeliveryMenu->menu(), nullptr);
-    EXPECT_EQ(form.DeliveryMenu->menu()->actions(),
-              (QList<QAction*>{form.DeliveryWindowItem, form.DeliveryNotificationItem}));
-    EXPECT_EQ(form.DeliveryWindowItem->text(), Q("弹出窗口"));
-    EXPECT_EQ(form.DeliveryNotificationItem->text(), Q("桌面通知"));
-    ASSERT_NE(form.DeliveryWindowItem->actionGroup(), nullptr);
-    EXPECT_TRUE(form.DeliveryWindowItem->actionGroup()->isExclusive());
-    EXPECT_TRUE(form.DeliveryWindowItem->isChecked());
-    form.DeliveryNotificationItem->trigger();
-    EXPECT_TRUE(form.DeliveryNotificationItem->isChecked());
-    EXPECT_FALSE(form.DeliveryWindowItem->isChecked());
+    QAction* deliveryMenu = SubmenuOf(form.Action(MenuCommand::DeliveryWindow));
+    EXPECT_EQ(deliveryMenu->text(), Q("提醒方式"));
+    ASSERT_NE(deliveryMenu->menu(), nullptr);
+    EXPECT_EQ(deliveryMenu->menu()->actions(),
+              (QList<QAction*>{form.Action(MenuCommand::DeliveryWindow), form.Action(MenuCommand::DeliveryNotification)}));
+    EXPECT_EQ(form.Action(MenuCommand::DeliveryWindow)->text(), Q("弹出窗口"));
+    EXPECT_EQ(form.Action(MenuCommand::DeliveryNotification)->text(), Q("桌面通知"));
+    ASSERT_NE(form.Action(MenuCommand::DeliveryWindow)->actionGroup(), nullptr);
+    EXPECT_TRUE(form.Action(MenuCommand::DeliveryWindow)->actionGroup()->isExclusive());
+    EXPECT_TRUE(form.Action(MenuCommand::DeliveryWindow)->isChecked());
+    form.Action(MenuCommand::DeliveryNotification)->trigger();
+    EXPECT_TRUE(form.Action(MenuCommand::DeliveryNotification)->isChecked());
+    EXPECT_FALSE(form.Action(MenuCommand::DeliveryWindow)->isChecked());
     EXPECT_EQ(form.Presenter().CurrentDelivery(), ReminderDelivery::Notification);
 
-    EXPECT_TRUE(form.TrayShowDateItem->isCheckable());
-    EXPECT_FALSE(form.TrayShowDateItem->isChecked());
+    EXPECT_TRUE(form.Action(MenuCommand::TrayShowDate)->isCheckable());
+    EXPECT_FALSE(form.Action(MenuCommand::TrayShowDate)->isChecked());
     const qint64 programIcon = form.TrayIcon1->icon().cacheKey();
-    form.TrayShowDateItem->trigger();
-    EXPECT_TRUE(form.TrayShowDateItem->isChecked());
+    form.Action(MenuCommand::TrayShowDate)->trigger();
+    EXPECT_TRUE(form.Action(MenuCommand::TrayShowDate)->isChecked());
     EXPECT_NE(form.TrayIcon1->icon().cacheKey(), programIcon);
-    form.TrayShowDateItem->trigger();
+    form.Action(MenuCommand::TrayShowDate)->trigger();
     EXPECT_EQ(form.TrayIcon1->icon().cacheKey(), programIcon);
     EXPECT_NE(form.TrayIcon1->toolTip().indexOf(Q("2012年3月8日")), -1) << form.TrayIcon1->toolTip().toStdString();
 }
@@ -166,10 +174,10 @@ TEST_P(MainWindowTest, ADoubleClickOnTheTrayIconLeavesTheMenuOpen) {
 }
 
 TEST_P(MainWindowTest, AutoStartItemTogglesItsCaption) {
-    form.N6->trigger();
-    EXPECT_EQ(form.N6->text(), Q("恢复自动启动"));
-    form.N6->trigger();
-    EXPECT_EQ(form.N6->text(), Q("取消自动启动"));
+    form.Action(MenuCommand::AutoStart)->trigger();
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("恢复自动启动"));
+    form.Action(MenuCommand::AutoStart)->trigger();
+    EXPECT_EQ(form.Action(MenuCommand::AutoStart)->text(), Q("取消自动启动"));
 }
 
 TEST_P(MainWindowTest, FirstShowBuildsTheCalendarOnceAndStartsTheTimers) {
@@ -184,9 +192,9 @@ TEST_P(MainWindowTest, FirstShowBuildsTheCalendarOnceAndStartsTheTimers) {
     EXPECT_EQ(panel->parentWidget(), &form);
     EXPECT_EQ(panel->geometry().topLeft(), QPoint(10, 10));
     EXPECT_EQ(form.Presenter().StartupDone, 1);
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 300);
-    EXPECT_EQ(form.Timer3->isActive(), GetParam() == Residency::Tray);
+    EXPECT_TRUE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());
+    EXPECT_EQ(form.Timer(ProgramTimer::PeriodicCheck)->interval(), 300);
+    EXPECT_EQ(form.Timer(ProgramTimer::Hide)->isActive(), GetParam() == Residency::Tray);
 
     const qsizetype children = form.children().size();
     form.hide();
@@ -200,7 +208,7 @@ TEST_P(MainWindowTest, AfterStartTheWindowHidesOnlyWhenATrayHoldsTheProgram) {
     if (GetParam() == Residency::Tray) {
         EXPECT_TRUE(Eventually([&] { return !form.isVisible(); }));
     } else {
-        EXPECT_TRUE(Eventually([&] { return !form.Timer2->isActive(); }));  // the start-up check has run
+        EXPECT_TRUE(Eventually([&] { return !form.Timer(ProgramTimer::StartUpCheck)->isActive(); }));  // the start-up check has run
         EXPECT_TRUE(form.isVisible());
     }
 }
@@ -212,23 +220,23 @@ TEST_P(MainWindowTest, ATrayThatComesLaterTakesTheProgram) {
     form.TrayAvailable = [&trayThere] { return trayThere; };
     form.show();
     if (GetParam() == Residency::Tray) {
-        EXPECT_FALSE(form.TrayWatch->isActive()) << "a tray holds the program from the start";
+        EXPECT_FALSE(form.Timer(ProgramTimer::TrayWatch)->isActive()) << "a tray holds the program from the start";
         return;
     }
-    EXPECT_TRUE(form.TrayWatch->isActive());
-    EXPECT_TRUE(Eventually([&] { return !form.Timer2->isActive(); }));
+    EXPECT_TRUE(form.Timer(ProgramTimer::TrayWatch)->isActive());
+    EXPECT_TRUE(Eventually([&] { return !form.Timer(ProgramTimer::StartUpCheck)->isActive(); }));
     form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
     EXPECT_TRUE(form.isVisible()) << "no tray yet";
-    EXPECT_EQ(form.CurrentResidency(), Residency::Window);
+    EXPECT_EQ(form.Presenter().CurrentResidency(), Residency::Window);
 
     trayThere = true;
     form.Presenter().TimerFired(presenter::ProgramTimer::TrayWatch);
-    EXPECT_EQ(form.CurrentResidency(), Residency::Tray);
-    EXPECT_FALSE(form.TrayWatch->isActive());
+    EXPECT_EQ(form.Presenter().CurrentResidency(), Residency::Tray);
+    EXPECT_FALSE(form.Timer(ProgramTimer::TrayWatch)->isActive());
     EXPECT_TRUE(form.TrayIcon1->isVisible());
     EXPECT_FALSE(form.isVisible());
 
-    form.N1->trigger();
+    form.Action(MenuCommand::ShowCalendar)->trigger();
     EXPECT_TRUE(form.isVisible());
     form.close();
     EXPECT_FALSE(form.isVisible());
@@ -243,7 +251,7 @@ TEST_P(MainWindowTest, CloseBoxNeverEndsTheProgram) {
     if (GetParam() == Residency::Tray) {
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.Presenter().ExitRequested, 1);
-        form.N1->trigger();  // shown again from the menu: the close box hides again
+        form.Action(MenuCommand::ShowCalendar)->trigger();  // shown again from the menu: the close box hides again
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.Presenter().ExitRequested, 0);
         form.close();
@@ -260,13 +268,13 @@ TEST_P(MainWindowTest, CloseBoxNeverEndsTheProgram) {
 TEST_P(MainWindowTest, ExitItemEndsTheProgramAlsoWhileHidden) {
     form.show();
     form.hide();
-    form.N3->trigger();
+    form.Action(MenuCommand::Quit)->trigger();
     EXPECT_EQ(programEnds, 1);
 }
 
 TEST_P(MainWindowTest, SessionEndClosesWithoutAsking) {
     form.show();
-    form.EndSession();
+    form.Presenter().EndSession();
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(form.isVisible());
 }
@@ -276,7 +284,7 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
     const int cell = FirstDayCell(2012, 3) + 14;
     bool checkRunning = true;
     testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
-        checkRunning = form.Timer1->isActive();
+        checkRunning = form.Timer(ProgramTimer::PeriodicCheck)->isActive();
         EXPECT_EQ(form.Presenter().Editor().FromCalendar(), 1);
         EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label2->text(), Q("03月15日"));
@@ -290,7 +298,7 @@ TEST_P(MainWindowTest, DoubleClickOnADayOpensTheEditorOnItsKeysWithThePeriodicCh
     EXPECT_EQ(closer.Handled(), 1);
     EXPECT_FALSE(checkRunning);
     EXPECT_FALSE(calendar.Presenter().SelectedLunarKey().empty());
-    EXPECT_TRUE(form.Timer1->isActive());  // the close box resumed it
+    EXPECT_TRUE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());  // the close box resumed it
 }
 
 // The keys reach the calendar in the real main window (its hidden button takes no focus), and
@@ -303,7 +311,7 @@ TEST_P(MainWindowTest, EnterOnTheCalendarOpensTheEditorOnTheSelectedDayWithThePe
     const std::string lunarKey = ComputeDayDetail(ShownMonth::Of(2012, 3), 15).lunarKey;
     bool checkRunning = true;
     testing::ModalDialogCloser<TForm4> closer([&](TForm4& editor) {
-        checkRunning = form.Timer1->isActive();
+        checkRunning = form.Timer(ProgramTimer::PeriodicCheck)->isActive();
         EXPECT_EQ(form.Presenter().Editor().FromCalendar(), 1);
         EXPECT_EQ(editor.Label1->text(), Q("03月15日"));
         EXPECT_EQ(editor.Label3->text().toStdString(), lunarKey);
@@ -313,7 +321,7 @@ TEST_P(MainWindowTest, EnterOnTheCalendarOpensTheEditorOnTheSelectedDayWithThePe
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(closer.Handled(), 1);
     EXPECT_FALSE(checkRunning);
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());
 
     // The window keeps the calendar as its focus for when it is active again.
     EXPECT_EQ(form.focusWidget(), calendarPanel);
@@ -405,22 +413,22 @@ protected:
 TEST_F(TraditionalFestivalsItemTest, SwitchesTheGridAtOnceAndTheChoiceLasts) {
     {
         Start first(*this, settings);
-        EXPECT_TRUE(first.form.N11->isChecked());
+        EXPECT_TRUE(first.form.Action(MenuCommand::TraditionalFestivals)->isChecked());
         EXPECT_EQ(first.EveCaption(), Q("16\n除夕"));
-        first.form.N11->trigger();
-        EXPECT_FALSE(first.form.N11->isChecked());
+        first.form.Action(MenuCommand::TraditionalFestivals)->trigger();
+        EXPECT_FALSE(first.form.Action(MenuCommand::TraditionalFestivals)->isChecked());
         EXPECT_EQ(first.EveCaption(), Q("16\n廿九"));
     }
     ASSERT_TRUE(std::filesystem::exists(settings));
     {
         Start second(*this, settings);
-        EXPECT_FALSE(second.form.N11->isChecked());
+        EXPECT_FALSE(second.form.Action(MenuCommand::TraditionalFestivals)->isChecked());
         EXPECT_EQ(second.EveCaption(), Q("16\n廿九"));
-        second.form.N11->trigger();
+        second.form.Action(MenuCommand::TraditionalFestivals)->trigger();
         EXPECT_EQ(second.EveCaption(), Q("16\n除夕"));
     }
     Start third(*this, settings);
-    EXPECT_TRUE(third.form.N11->isChecked());
+    EXPECT_TRUE(third.form.Action(MenuCommand::TraditionalFestivals)->isChecked());
     EXPECT_EQ(third.EveCaption(), Q("16\n除夕"));
     EXPECT_TRUE(messages.size() <= 1U);  // at most the start-at-login message of the first start
 }
@@ -430,7 +438,7 @@ TEST_F(TraditionalFestivalsItemTest, AChoiceThatCannotBeSavedIsReportedAndStillS
     std::ofstream(home.ConfigHome() / "Qelmora") << "a file where the settings folder should be";
     Start start(*this, settings);
     messages.clear();
-    start.form.N11->trigger();
+    start.form.Action(MenuCommand::TraditionalFestivals)->trigger();
     EXPECT_EQ(start.EveCaption(), Q("16\n廿九"));
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
@@ -443,7 +451,7 @@ TEST_F(TraditionalFestivalsItemTest, AChoiceThatCannotBeSavedIsReportedAndStillS
 TEST_F(TraditionalFestivalsItemTest, EveryWindowKeepsItsColoursUnderADarkDesktop) {
     const testing::DarkDesktop dark;
     Start start(*this, settings);
-    start.form.Timer3->stop();
+    start.form.Timer(ProgramTimer::Hide)->stop();
     start.form.showNormal();
     EXPECT_EQ(start.form.palette().color(QPalette::Window), QColor(212, 208, 200));
     QLabel* eve = start.calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + 15)];
@@ -609,7 +617,7 @@ TEST(MissedNotification, LeavesATraceInTheTrayUntilTheListIsOpened) {
                                  notifier}};
     form.EndProgramNow = [] {};
     form.ShowMessage = [](const UserMessage&) {};
-    form.DeliveryNotificationItem->trigger();
+    form.Action(MenuCommand::DeliveryNotification)->trigger();
     form.Presenter().TimerFired(presenter::ProgramTimer::PeriodicCheck);
     ASSERT_EQ(notifier->shown.size(), 1U);
     const QString tipBefore = form.TrayIcon1->toolTip();
@@ -618,7 +626,7 @@ TEST(MissedNotification, LeavesATraceInTheTrayUntilTheListIsOpened) {
     EXPECT_TRUE(form.TrayIcon1->toolTip().endsWith(Q("未查看的提醒：交房租"))) << form.TrayIcon1->toolTip().toStdString();
     EXPECT_NE(form.TrayIcon1->icon().cacheKey(), iconBefore);
     testing::ModalDialogCloser<MonthRemindersDialog> listCloser([](MonthRemindersDialog& list) { list.close(); });
-    form.N2->trigger();
+    form.Action(MenuCommand::MonthReminders)->trigger();
     EXPECT_EQ(form.TrayIcon1->toolTip(), tipBefore);
 }
 
@@ -628,7 +636,7 @@ TEST_P(ReminderViewsTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow
     std::vector<QString> seen;
     testing::ModalDialogCloser<TForm4> editorCloser([&](TForm4& editor) {
         seen.push_back(editor.Label1->text());
-        EXPECT_FALSE(form.Timer1->isActive());
+        EXPECT_FALSE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());
         editor.close();
     });
     int lists = 0;
@@ -645,11 +653,11 @@ TEST_P(ReminderViewsTest, TheMonthsListShowsTheShownMonthAndOpensTheEditorOnARow
         }
         list.reject();
     });
-    form.N2->trigger();
+    form.Action(MenuCommand::MonthReminders)->trigger();
     EXPECT_EQ(seen, std::vector<QString>{Q("03月20日")});
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());
     calendar.Presenter().MonthStep(StepDirection::Up);
-    form.N2->trigger();
+    form.Action(MenuCommand::MonthReminders)->trigger();
     EXPECT_EQ(lists, 2);
 }
 
@@ -668,7 +676,7 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
         proposed = path;
         return target;
     };
-    form.N10->trigger();
+    form.Action(MenuCommand::ExportReminders)->trigger();
     EXPECT_TRUE(proposed.endsWith(Q("/Qelmora-reminders.ics"))) << proposed.toStdString();
     const std::string calendarText = reminders::testing::ReadBytes(home.Path() / "export.ics");
     // 8 March 2012 is the clock's today: 2012 to 2021, ten mid-autumn days.
@@ -681,13 +689,13 @@ TEST_P(ReminderViewsTest, TheExportWritesTheChosenFileAndSaysSo) {
 
     // Below a file, where no folder can be made: the failure is reported.
     form.ChooseExportFileNamed = [&](const QString&) { return QString::fromStdString((file / "x.ics").string()); };
-    form.N10->trigger();
+    form.Action(MenuCommand::ExportReminders)->trigger();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(shown[1].text.startsWith(Q("Unable to write to")));
     // Cancelled: nothing happens.
     form.ChooseExportFileNamed = [](const QString&) { return QString(); };
-    form.N10->trigger();
+    form.Action(MenuCommand::ExportReminders)->trigger();
     EXPECT_EQ(shown.size(), 2u);
     // The layers' choice comes first, proposing the grid's layers until a choice was made.
     ASSERT_EQ(proposedLayers.size(), 3u);

@@ -29,6 +29,8 @@ namespace qelmora {
 namespace {
 
 using testing::Q;
+using presenter::MenuCommand;
+using presenter::ProgramTimer;
 
 // The reminder checks' wiring in the Qt program: its timers run the presenter's checks, which
 // bring up the real editor; the rules themselves are tested once in tests/presenter. The main
@@ -61,7 +63,7 @@ TEST_F(ReminderChecksTest, TheStartUpTimerBringsUpTheRealEditorFilledAndItsClose
         seen = {editor.Label1->text().toStdString(), editor.Label3->text().toStdString(),
                 editor.RadioButton1->isChecked() ? "solar" : "other", editor.HourButtons[1]->isChecked() ? "10" : "other",
                 editor.Memo1->toPlainText().toStdString(), editor.SpeedButton3->isEnabled() ? "deletable" : "not",
-                form.Timer1->isActive() ? "check running" : "check paused"};
+                form.Timer(ProgramTimer::PeriodicCheck)->isActive() ? "check running" : "check paused"};
         QTest::mouseClick(editor.SpeedButton2, Qt::LeftButton);
     });
     form.show();
@@ -69,7 +71,7 @@ TEST_F(ReminderChecksTest, TheStartUpTimerBringsUpTheRealEditorFilledAndItsClose
     EXPECT_FALSE(closer.Forced());
     EXPECT_EQ(seen, (std::vector<std::string>{"03月08日", "二月十六", "solar", "10", "早会", "deletable",
                                               "check paused"}));
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(form.Timer(ProgramTimer::PeriodicCheck)->isActive());
     EXPECT_EQ(form.Button3->text(), Q("03月08日二月十六"));
 }
 
@@ -100,16 +102,16 @@ TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
         reminders::ReminderStore(wayHome.Path() / "UserInfo.ini").WriteReminder("03月08日", "10,阳历的");
         reminders::ReminderStore(wayHome.Path() / "UserInfo.ini").WriteReminder("二月十六", "10,阴历的");
         wayForm.show();
-        wayForm.Timer2->stop();
-        testing::ModalDialogCloser<TForm4> closer([&](TForm4&) { wayForm.N3->trigger(); });
+        wayForm.Timer(ProgramTimer::StartUpCheck)->stop();
+        testing::ModalDialogCloser<TForm4> closer([&](TForm4&) { wayForm.Action(MenuCommand::Quit)->trigger(); });
         way.open(wayForm, wayCalendar);
         EXPECT_EQ(closer.Handled(), 1) << way.name;
         EXPECT_FALSE(closer.Forced()) << way.name;
         EXPECT_EQ(ends, 1) << way.name;
         EXPECT_FALSE(wayForm.Form4().isVisible()) << way.name;
         EXPECT_FALSE(wayForm.isVisible()) << way.name;
-        EXPECT_FALSE(wayForm.Timer1->isActive()) << way.name;
-        EXPECT_FALSE(wayForm.Timer2->isActive()) << way.name;
+        EXPECT_FALSE(wayForm.Timer(ProgramTimer::PeriodicCheck)->isActive()) << way.name;
+        EXPECT_FALSE(wayForm.Timer(ProgramTimer::StartUpCheck)->isActive()) << way.name;
     }
 }
 

@@ -25,6 +25,8 @@
 namespace qelmora::win32ui {
 namespace {
 
+using presenter::MenuCommand;
+
 using testing::ModalAnswerer;
 using testing::PumpUntil;
 using testing::SeenModal;
@@ -137,7 +139,7 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     HMENU delivery = GetSubMenu(menu, 10);
     ASSERT_NE(delivery, nullptr);
     ASSERT_EQ(GetMenuItemCount(delivery), 2);
-    for (const auto& [index, id, caption] : {std::tuple{0, menu::N12, L"弹出窗口"}, std::tuple{1, menu::N13, L"桌面通知"}}) {
+    for (const auto& [index, id, caption] : {std::tuple{0, MenuId(MenuCommand::DeliveryWindow), L"弹出窗口"}, std::tuple{1, MenuId(MenuCommand::DeliveryNotification), L"桌面通知"}}) {
         wchar_t text[64] = {};
         GetMenuStringW(delivery, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
         EXPECT_EQ(std::wstring(text), caption);
@@ -148,12 +150,12 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
         EXPECT_EQ(item.wID, id);
         EXPECT_NE(item.fType & MFT_RADIOCHECK, 0U) << "a radio item";
     }
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N12));
-    Command(menu::N13);
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N13));
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::N12));
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::N14));
-    for (UINT id : {menu::N6, menu::N1, menu::N9, menu::N3}) {
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::DeliveryWindow)));
+    Command(MenuId(MenuCommand::DeliveryNotification));
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::DeliveryNotification)));
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::DeliveryWindow)));
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::TrayShowDate)));
+    for (UINT id : {MenuId(MenuCommand::AutoStart), MenuId(MenuCommand::ShowCalendar), MenuId(MenuCommand::About), MenuId(MenuCommand::Quit)}) {
         const HBITMAP picture = window->MenuItemPicture(id);
         ASSERT_NE(picture, nullptr) << "item " << id;
         BITMAP bitmap{};
@@ -163,7 +165,7 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     }
     // The items without a picture keep a picture's room, drawn empty by the window, so that the
     // widest caption, 导出提醒到日历…, is measured with that room and keeps its ellipsis.
-    for (UINT id : {menu::N2, menu::N10, menu::N11, menu::HolidayLayer, menu::UpdateHolidays}) {
+    for (UINT id : {MenuId(MenuCommand::MonthReminders), MenuId(MenuCommand::ExportReminders), MenuId(MenuCommand::TraditionalFestivals), MenuId(MenuCommand::HolidayLayer), MenuId(MenuCommand::UpdateHolidays)}) {
         EXPECT_EQ(window->MenuItemPicture(id), HBMMENU_CALLBACK) << "item " << id;
         MEASUREITEMSTRUCT room{};
         room.CtlType = ODT_MENU;
@@ -181,21 +183,21 @@ TEST_F(MainWindowTest, TraditionalFestivalsItemSwitchesTheGridAtOnceAndTheChoice
         return LabelCaption(calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + 15)]);
     };
     Start(L"Software\\Qelmora");
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11)) << "on by default";
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals))) << "on by default";
     EXPECT_EQ(eveCaption(), L"16\n除夕");
-    Command(menu::N11);
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::N11));
+    Command(MenuId(MenuCommand::TraditionalFestivals));
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals)));
     EXPECT_EQ(eveCaption(), L"16\n廿九");
     window.reset();
     Start(L"Software\\Qelmora");
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::N11)) << "the choice outlives the program";
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals))) << "the choice outlives the program";
     EXPECT_FALSE(calendar.Presenter().TraditionalFestivals());
-    Command(menu::N11);
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
+    Command(MenuId(MenuCommand::TraditionalFestivals));
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals)));
     EXPECT_EQ(eveCaption(), L"16\n除夕");
     window.reset();
     Start(L"Software\\Qelmora");
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11));
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals)));
 }
 
 // The official holiday layer on the shipped schedules: February 2026 shows 休 on 17 February and
@@ -214,7 +216,7 @@ TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
         return badge ? badge->text : std::wstring();
     };
     Start(L"Software\\Qelmora", folders);
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::HolidayLayer)) << "on by default";
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer))) << "on by default";
     EXPECT_EQ(badgeText(17), L"休");
     EXPECT_EQ(badgeText(14), L"班");
     EXPECT_EQ(badgeText(24), L"");
@@ -233,16 +235,16 @@ TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
         EXPECT_GT(filled, Scaled(place.width, dpi) * Scaled(place.height, dpi) * 4 / 10);
     }
     SaveScreenshotIfAsked(Main(), L"windows-holidays-february-2026");
-    Command(menu::HolidayLayer);
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::HolidayLayer));
+    Command(MenuId(MenuCommand::HolidayLayer));
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer)));
     EXPECT_EQ(badgeText(17), L"");
     EXPECT_EQ(LabelHint(dayCell(17)).find(L"春节 · 休"), std::wstring::npos);
     window.reset();
     Start(L"Software\\Qelmora", folders);
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::HolidayLayer)) << "the choice outlives the program";
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N11)) << "the festival choice is its own";
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer))) << "the choice outlives the program";
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals))) << "the festival choice is its own";
     EXPECT_EQ(badgeText(17), L"");
-    Command(menu::HolidayLayer);
+    Command(MenuId(MenuCommand::HolidayLayer));
     EXPECT_EQ(badgeText(17), L"休");
 }
 
@@ -274,21 +276,21 @@ TEST_F(MainWindowTest, AutoStartItemCancelsAndRestoresTheEntry) {
     std::vector<SeenModal> seen;
     {
         ModalAnswerer answerer;
-        Command(menu::N6);
+        Command(MenuId(MenuCommand::AutoStart));
         seen = answerer.Seen();
     }
-    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"恢复自动启动");
+    EXPECT_EQ(window->MenuItemCaption(MenuId(MenuCommand::AutoStart)), L"恢复自动启动");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"") << "a cancelled entry stays, empty";
-    const HBITMAP cancelledPicture = window->MenuItemPicture(menu::N6);
+    const HBITMAP cancelledPicture = window->MenuItemPicture(MenuId(MenuCommand::AutoStart));
     {
         ModalAnswerer answerer;
-        Command(menu::N6);
+        Command(MenuId(MenuCommand::AutoStart));
         const auto more = answerer.Seen();
         seen.insert(seen.end(), more.begin(), more.end());
     }
-    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
+    EXPECT_EQ(window->MenuItemCaption(MenuId(MenuCommand::AutoStart)), L"取消自动启动");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"C:\\Program Files\\Qelmora Test\\qelmora.exe\"");
-    EXPECT_NE(window->MenuItemPicture(menu::N6), cancelledPicture) << "the picture tells the state too";
+    EXPECT_NE(window->MenuItemPicture(MenuId(MenuCommand::AutoStart)), cancelledPicture) << "the picture tells the state too";
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, L"自动启动已经取消！\n");
     EXPECT_EQ(seen[1].text, L"自动启动注册成功！\n");
@@ -353,7 +355,7 @@ TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnc
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0].text.find(L"HKEY_LOCAL_MACHINE"), std::wstring::npos);
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), std::nullopt) << "no second start at login";
-    EXPECT_EQ(window->MenuItemCaption(menu::N6), L"取消自动启动");
+    EXPECT_EQ(window->MenuItemCaption(MenuId(MenuCommand::AutoStart)), L"取消自动启动");
     window.reset();
     EXPECT_TRUE(Start(L"Software\\Qelmora").empty()) << "told once only";
     EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), path) << "the machine-wide value is never changed";
@@ -362,13 +364,13 @@ TEST_F(MainWindowTest, AnOldMachineWideEntryForThisProgramIsNotDoubledAndToldOnc
 TEST_F(MainWindowTest, CloseBoxHidesAndOnlyASecondCloseWhileHiddenEnds) {
     Start();
     ASSERT_TRUE(WaitHidden());
-    Command(menu::N1);
+    Command(MenuId(MenuCommand::ShowCalendar));
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(window->Presenter().ExitRequested, 0);
     SendMessageW(Main(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(endings, 0);
-    Command(menu::N1);
+    Command(MenuId(MenuCommand::ShowCalendar));
     SendMessageW(Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(endings, 0) << "showing the window again makes the close box hide it again";
     EXPECT_NE(Main(), nullptr);
@@ -379,8 +381,8 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotRebuildTheCalendar) {
     Start();
     HWND panel = calendar.CalendarControls[control::CalendarPanel];
     ASSERT_TRUE(WaitHidden());
-    Command(menu::N1);
-    Command(menu::N1);
+    Command(MenuId(MenuCommand::ShowCalendar));
+    Command(MenuId(MenuCommand::ShowCalendar));
     EXPECT_EQ(calendar.CalendarControls[control::CalendarPanel], panel);
     EXPECT_FALSE(window->IsTimerRunning(kTimer3)) << "the window is not hidden again by itself";
 }
@@ -388,7 +390,7 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainDoesNotRebuildTheCalendar) {
 TEST_F(MainWindowTest, ExitItemEndsTheProgramAlsoWhileHidden) {
     Start();
     ASSERT_TRUE(WaitHidden());
-    Command(menu::N3);
+    Command(MenuId(MenuCommand::Quit));
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(Main(), nullptr);
     EXPECT_FALSE(window->TrayIcon1()->IsShown()) << "the tray icon goes with the window";
@@ -414,7 +416,7 @@ TEST_F(MainWindowTest, EndOfSessionNoticeClosesAtOnceAndACancelledOneChangesNoth
 TEST_F(MainWindowTest, EscapeOnTheCalendarDoesWhatTheCloseBoxDoes) {
     Start();
     ASSERT_TRUE(WaitHidden());
-    Command(menu::N1);
+    Command(MenuId(MenuCommand::ShowCalendar));
     SendMessageW(calendar.CalendarControls[control::CalendarPanel], WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(endings, 0);
@@ -426,7 +428,7 @@ TEST_F(MainWindowTest, ShowingTheWindowFromTheMenuGivesTheKeysToTheCalendar) {
     Start();
     ASSERT_TRUE(WaitHidden());
     for (const int showing : {1, 2}) {
-        Command(menu::N1);
+        Command(MenuId(MenuCommand::ShowCalendar));
         ASSERT_TRUE(IsWindowVisible(Main())) << showing;
         EXPECT_EQ(GetFocus(), calendar.CalendarControls[control::CalendarPanel]) << showing;
         const int month = calendar.Presenter().Shown().month;
@@ -497,7 +499,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
     Read first;
     {
         ModalAnswerer answerer(readAndClose(first, L"note"));
-        Command(menu::N9);
+        Command(MenuId(MenuCommand::About));
     }
     EXPECT_EQ(first.caption, L"关于  Qelmora");
     EXPECT_EQ(first.button, L"返   回");
@@ -516,7 +518,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
     Read second;
     {
         ModalAnswerer answerer(readAndClose(second, nullptr));
-        Command(menu::N9);
+        Command(MenuId(MenuCommand::About));
     }
     SetSysColors(1, &element, &schemes);
     EXPECT_EQ(second.background, changed);

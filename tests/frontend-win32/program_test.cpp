@@ -27,6 +27,8 @@
 namespace qelmora::win32ui {
 namespace {
 
+using presenter::MenuCommand;
+
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr auto kPatience = std::chrono::seconds(20);
 
@@ -216,12 +218,12 @@ TEST_F(ProgramTest, TrayMenuCommandsShowHideAndEndTheProgramAndARestartSucceeds)
         if (run == 0) PressOk(program.WaitForMessageBox());
         HWND main = program.WaitForHiddenMainWindow();
         ASSERT_NE(main, nullptr) << "run " << run;
-        PostMessageW(main, WM_COMMAND, menu::N1, 0);
+        PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::ShowCalendar), 0);
         EXPECT_TRUE(PollUntil([&] { return IsWindowVisible(main) != FALSE; })) << "显示--万年历 shows the window";
         PostMessageW(main, WM_CLOSE, 0, 0);
         EXPECT_TRUE(PollUntil([&] { return IsWindowVisible(main) == FALSE; })) << "the close box hides it";
         EXPECT_TRUE(program.IsRunning());
-        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::Quit), 0);
         EXPECT_EQ(program.WaitForExit(), 0u) << "关闭退出程序 ends it";
     }
 }
@@ -280,7 +282,7 @@ TEST_F(ProgramTest, TheHolidayUpdateInstallsTheYearsFromTheSourceSetting) {
     PressOk(program.WaitForMessageBox());
     HWND main = program.WaitForHiddenMainWindow();
     ASSERT_NE(main, nullptr);
-    PostMessageW(main, WM_COMMAND, menu::UpdateHolidays, 0);
+    PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::UpdateHolidays), 0);
     HWND report = program.WaitForMessageBox();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(TextOf(report), L"节假日安排");
@@ -292,7 +294,7 @@ TEST_F(ProgramTest, TheHolidayUpdateInstallsTheYearsFromTheSourceSetting) {
         EXPECT_NE(content.find(std::to_string(each) + "-01-01 off 元旦"), std::string::npos) << each;
     }
     PressOk(report);
-    PostMessageW(main, WM_COMMAND, menu::N3, 0);
+    PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::Quit), 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
     for (const int each : {year, year + 1}) std::filesystem::remove(folder / (std::to_string(each) + ".txt"), ignored);
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Qelmora");
@@ -342,7 +344,7 @@ TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStart
             << "the start-up check shows today's reminder";
         HWND main = WindowOfProcess(first.Id(), kMainWindowClassName, false);
         ASSERT_NE(main, nullptr);
-        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::Quit), 0);
         EXPECT_EQ(first.WaitForExit(), 0u) << "ended cleanly";
     }
     {
@@ -351,7 +353,7 @@ TEST_F(ProgramTest, QuittingWhileTheStartUpReminderIsOpenEndsCleanlyAndANewStart
         HWND main = second.WaitForHiddenMainWindow();
         ASSERT_NE(main, nullptr) << "the new start is the running copy, not told that one runs";
         EXPECT_TRUE(PollUntil([&] { return DialogOfProcess(second.Id(), Wide(presenter::kEditorCaption)) != nullptr; }));
-        PostMessageW(main, WM_COMMAND, menu::N3, 0);
+        PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::Quit), 0);
         EXPECT_EQ(second.WaitForExit(), 0u);
     }
     std::error_code ignored;
@@ -391,17 +393,17 @@ TEST_F(ProgramTest, EveryWayToEndEndsWhateverModalWindowIsOpen) {
          [&](const Program& program, HWND) {
              return PollUntil([&] { return DialogOfProcess(program.Id(), Wide(presenter::kEditorCaption)) != nullptr; });
          }},
-        {"the month's list", false, false, openFromMenu(menu::N2)},
-        {"the about box", false, false, openFromMenu(menu::N9)},
+        {"the month's list", false, false, openFromMenu(MenuId(MenuCommand::MonthReminders))},
+        {"the about box", false, false, openFromMenu(MenuId(MenuCommand::About))},
         {"a message box", false, false,
          [&](const Program& program, HWND main) {
              KeepHolidaySource("ftp://127.0.0.1/{year}.json");  // refused at once, in a message
-             return openFromMenu(menu::UpdateHolidays)(program, main);
+             return openFromMenu(MenuId(MenuCommand::UpdateHolidays))(program, main);
          }},
-        {"the export's choice", false, false, openFromMenu(menu::N10)},
+        {"the export's choice", false, false, openFromMenu(MenuId(MenuCommand::ExportReminders))},
         {"the export's file dialog", false, false,
          [&](const Program& program, HWND main) {
-             if (!openFromMenu(menu::N10)(program, main)) return false;
+             if (!openFromMenu(MenuId(MenuCommand::ExportReminders))(program, main)) return false;
              const HWND choice = anyDialog(program);
              PostMessageW(choice, WM_COMMAND, IDOK, 0);
              return PollUntil([&] {
@@ -422,7 +424,7 @@ TEST_F(ProgramTest, EveryWayToEndEndsWhateverModalWindowIsOpen) {
              EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program lets the session end";
              SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 2000, &answer);
          }},
-        {"关闭退出程序", [](HWND main) { PostMessageW(main, WM_COMMAND, menu::N3, 0); }},
+        {"关闭退出程序", [](HWND main) { PostMessageW(main, WM_COMMAND, MenuId(MenuCommand::Quit), 0); }},
     };
     for (const Moment& moment : moments) {
         for (const Way& way : ways) {

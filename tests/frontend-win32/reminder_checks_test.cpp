@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calendarview/tray_tip.hpp"
-#include "frontend-win32/balloon_notification.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "platform/settings_store.hpp"
 #include "shell/user_choices.hpp"
@@ -34,6 +34,10 @@ namespace qelmora::win32ui {
 namespace {
 
 using layout::EditorItem;
+using presenter::MenuCommand;
+
+using platform::win32::kProgramTrayIconId;
+
 using testing::ModalAnswerer;
 using testing::PumpUntil;
 using testing::ReminderFileFixture;
@@ -193,7 +197,7 @@ TEST_F(ReminderChecksTest, QuittingWhileAnEditorIsModalEndsCleanly) {
         const ModalAnswerer::Answer quit = [&](HWND dialog) {
             if (dialog != window->Form4().Handle()) return;
             ++editorsSeen;
-            PostMessageW(window->Handle(), WM_COMMAND, menu::N3, 0);
+            PostMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::Quit), 0);
         };
         if (way.atStartUp) {
             StartAnswering(quit);
@@ -222,7 +226,7 @@ TEST_F(ReminderChecksTest, TheOpenEditorStaysAboveTheShownMainWindowAndEscapeClo
         if (dialog != window->Form4().Handle()) return;
         // Sent, not posted: it returns once the window's thread has run the show and the raising.
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(window->Handle(), WM_COMMAND, menu::N1, 0, SMTO_NORMAL, 10000, &result);
+        SendMessageTimeoutW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::ShowCalendar), 0, SMTO_NORMAL, 10000, &result);
         mainShown = IsWindowVisible(window->Handle()) != FALSE;
         // Under Wine the stacking settles a moment after the show (the main window can lie on top
         // for a moment before the editor is above it again): read until the editor is above.
@@ -257,7 +261,7 @@ TEST_F(ReminderChecksTest, AReminderClosedUnderTheAboutBoxLeavesTheMainWindowDis
             mainEnabledAfterEditor = IsWindowEnabled(window->Handle()) != FALSE;
             PostMessageW(about, WM_COMMAND, IDOK, 0);
         });
-        SendMessageW(window->Handle(), WM_COMMAND, menu::N9, 0);
+        SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::About), 0);
     }
     EXPECT_TRUE(editorCame);
     EXPECT_TRUE(checkEnded);
@@ -365,7 +369,7 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
         list.Close();
     };
     shown.clear();
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::MonthReminders), 0);
     EXPECT_EQ(caption, L"2012年3月的提醒");
     EXPECT_EQ(rows, (std::vector<std::vector<std::wstring>>{{L"2012-03-08", L"阴历", L"农历的"},
                                                              {L"2012-03-09", L"阳历", L"开会"}}));
@@ -387,7 +391,7 @@ TEST_F(ReminderChecksTest, TheMonthsListSaysWhenTheMonthHoldsNone) {
         empty = testing::WindowText(list.EmptyText());
         list.Close();
     };
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::MonthReminders), 0);
     EXPECT_EQ(empty, L"本月没有提醒");
 }
 
@@ -401,7 +405,7 @@ TEST_F(ReminderChecksTest, ExportWritesTheCalendarFileAndSaysWhatItWrote) {
         proposed = name;
         return target.wstring();
     };
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::ExportReminders), 0);
     wchar_t home[MAX_PATH] = {};
     ASSERT_NE(GetEnvironmentVariableW(L"USERPROFILE", home, MAX_PATH), 0u);
     EXPECT_EQ(proposed, (std::filesystem::path(home) / L"Qelmora-reminders.ics").wstring())
@@ -420,13 +424,13 @@ TEST_F(ReminderChecksTest, ExportCancelledWritesNothingAndAFailureIsTold) {
     Start();
     window->AskExportLayers = [](const CalendarLayers&) { return std::optional<CalendarLayers>(CalendarLayers{}); };
     window->AskExportFile = [](const std::wstring&) { return std::wstring(); };
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::ExportReminders), 0);
     EXPECT_TRUE(messages.empty());
     // A folder of that name: no file can take its place.
     const std::filesystem::path unreachable = file.Path().parent_path() / "a folder.ics";
     std::filesystem::create_directories(unreachable);
     window->AskExportFile = [&](const std::wstring&) { return unreachable.wstring(); };
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::ExportReminders), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, static_cast<UINT>(MB_ICONERROR));
     EXPECT_TRUE(std::filesystem::is_directory(unreachable)) << "what was there is left as it was";
@@ -451,7 +455,7 @@ TEST_F(ReminderChecksTest, TheExportsChoiceDialogDecidesWhatGoesBesideTheReminde
             CheckDlgButton(dialog, IDC_EXPORT_TERMS, BST_CHECKED);
             PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         });
-        SendMessageW(window->Handle(), WM_COMMAND, menu::N10, 0);
+        SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::ExportReminders), 0);
     }
     EXPECT_EQ(proposed, (std::vector<int>{1, 1, 1, 0, 0}));
     std::ifstream written(target, std::ios::binary);
@@ -470,13 +474,13 @@ TEST_F(ReminderChecksTest, NotificationDeliveryShowsTheBalloonAndItsClickOpensTh
     ASSERT_TRUE(KeptChoices(platform::SettingsAt(settingsKey)).SetDelivery(ReminderDelivery::Notification));
     file.WriteReminders({});
     Start();
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N13));
-    EXPECT_FALSE(window->IsMenuItemChecked(menu::N12));
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::DeliveryNotification)));
+    EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::DeliveryWindow)));
     file.WriteReminders({L"03月08日=10,开会\\n带上报告"});
     // What the program hands the taskbar, read here; the taskbar's own answer is left out, so that
     // a taskbar still busy with the icon cannot turn the balloon into the editor.
     std::vector<NOTIFYICONDATAW> requested;
-    window->Notifier().send = [&](NOTIFYICONDATAW& data) {
+    window->Balloons()->send = [&](NOTIFYICONDATAW& data) {
         requested.push_back(data);
         return true;
     };
@@ -525,7 +529,7 @@ TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened)
     ASSERT_NE(tray, nullptr);
     const HICON programIcon = tray->Icon();
     file.WriteReminders({L"03月08日=10,交房租"});
-    window->Notifier().send = [](NOTIFYICONDATAW&) { return true; };
+    window->Balloons()->send = [](NOTIFYICONDATAW&) { return true; };
     EXPECT_TRUE(CheckAt(10, 0, 0).empty());
     const std::wstring tipBefore = tray->Tip();
     SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONTIMEOUT);
@@ -535,7 +539,7 @@ TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened)
     EXPECT_NE(tray->Tip(), tipBefore);
     EXPECT_NE(tray->Icon(), programIcon) << "the marked icon";
     window->ShowMonthList = [](MonthRemindersList&) {};
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N2, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::MonthReminders), 0);
     EXPECT_EQ(tray->Tip(), tipBefore);
     EXPECT_EQ(tray->Icon(), programIcon);
     window.reset();
@@ -556,11 +560,11 @@ TEST_F(ReminderChecksTest, TheTrayShowsTodaysNumberAndTip) {
     EXPECT_TRUE(CheckAt(8, 0, 31).empty());
     EXPECT_EQ(tray->Tip(), Wide(TrayTipText({{2012, 3, 8}, true, "", 2})));
     const HICON programIcon = tray->Icon();
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
-    EXPECT_TRUE(window->IsMenuItemChecked(menu::N14));
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::TrayShowDate), 0);
+    EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TrayShowDate)));
     EXPECT_NE(tray->Icon(), programIcon);
     EXPECT_TRUE(KeptChoices(platform::SettingsAt(settingsKey)).IsOn(kTrayShowDateChoice));
-    SendMessageW(window->Handle(), WM_COMMAND, menu::N14, 0);
+    SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::TrayShowDate), 0);
     EXPECT_EQ(tray->Icon(), programIcon);
     window.reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, settingsKey.c_str());

@@ -1,5 +1,5 @@
 // The tray's reminder balloon and the day-number icon, in-process under Wine.
-#include "frontend-win32/balloon_notification.hpp"
+#include "platform/win32/desktop_notifications_win32.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 
 #include <commctrl.h>
@@ -17,60 +17,7 @@
 namespace qelmora::win32ui {
 namespace {
 
-TEST(BalloonNotification, FillsTheTrayIconsInfoFields) {
-    const HWND owner = reinterpret_cast<HWND>(0x1234);
-    const NOTIFYICONDATAW data =
-        BalloonNotificationData(owner, kProgramTrayIconId, L"2026年3月15日 阳历提醒", L"10:00 的提醒\n交房租");
-    EXPECT_EQ(data.cbSize, sizeof(NOTIFYICONDATAW));
-    EXPECT_EQ(data.hWnd, owner);
-    EXPECT_EQ(data.uID, kProgramTrayIconId);
-    // Only the balloon changes: the icon, its tip and its callback message stay as added.
-    EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_INFO));
-    EXPECT_EQ(data.dwInfoFlags, static_cast<DWORD>(NIIF_INFO));
-    EXPECT_EQ(std::wstring(data.szInfoTitle), L"2026年3月15日 阳历提醒");
-    EXPECT_EQ(std::wstring(data.szInfo), L"10:00 的提醒\n交房租");
-}
-
-TEST(BalloonNotification, CutsLongTextsWithAnEllipsisAndKeepsCharactersWhole) {
-    struct Row {
-        std::wstring text;
-        std::size_t capacity;
-        std::wstring expected;
-    };
-    const std::wstring face = L"\U0001F600";  // two UTF-16 units
-    const std::vector<Row> rows{
-        {L"short", 8, L"short"},
-        {L"exactly", 8, L"exactly"},
-        {L"too long!", 8, L"too lo\u2026"},
-        {L"abcde" + face + L"xyz", 8, L"abcde\u2026"},  // the pair would be split at its half
-        {L"abcd" + face + L"xyz", 8, L"abcd" + face + L"\u2026"},
-        {L"", 4, L""},
-        {L"abc", 1, L""},
-    };
-    for (const Row& row : rows) {
-        std::vector<wchar_t> field(row.capacity + 2, L'#');
-        CopyCutText(row.text, field.data(), row.capacity);
-        EXPECT_EQ(std::wstring(field.data()), row.expected) << row.capacity;
-        EXPECT_EQ(field[row.capacity], L'#') << "wrote past the field";
-    }
-    const std::wstring longNote(400, L'记');
-    const NOTIFYICONDATAW data = BalloonNotificationData(nullptr, kProgramTrayIconId, longNote, longNote);
-    EXPECT_EQ(std::wstring(data.szInfoTitle), std::wstring(62, L'记') + L"\u2026");
-    EXPECT_EQ(std::wstring(data.szInfo), std::wstring(254, L'记') + L"\u2026");
-}
-
-TEST(BalloonNotification, TellsTheBalloonClickFromOtherTrayMessages) {
-    EXPECT_TRUE(IsBalloonClick(MAKELPARAM(NIN_BALLOONUSERCLICK, 0)));
-    EXPECT_TRUE(IsBalloonClick(MAKELPARAM(NIN_BALLOONUSERCLICK, kProgramTrayIconId)));
-    for (const UINT other : {UINT{WM_LBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{NIN_BALLOONTIMEOUT}, UINT{NIN_BALLOONSHOW},
-                             UINT{NIN_BALLOONHIDE}}) {
-        EXPECT_FALSE(IsBalloonClick(MAKELPARAM(other, 0))) << other;
-    }
-    EXPECT_TRUE(IsBalloonGone(MAKELPARAM(NIN_BALLOONTIMEOUT, kProgramTrayIconId)));
-    for (const UINT other : {UINT{NIN_BALLOONUSERCLICK}, UINT{NIN_BALLOONSHOW}, UINT{NIN_BALLOONHIDE}}) {
-        EXPECT_FALSE(IsBalloonGone(MAKELPARAM(other, 0))) << other;
-    }
-}
+using namespace platform::win32;
 
 HWND MakeTrayOwner() {
     static const bool registered = [] {

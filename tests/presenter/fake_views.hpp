@@ -10,7 +10,7 @@
 #include "presenter/calendar_view.hpp"
 #include "presenter/editor_view.hpp"
 #include "presenter/program_presenter.hpp"
-#include "presenter/program_view.hpp"
+#include "presenter/main_window_view.hpp"
 
 // Views that record what the presenters ask of them, for tests without any window. A modal run
 // calls whileOpen, the test's stand-in for the user, and fails the test if the dialog was not
@@ -67,13 +67,7 @@ public:
 
 // The main window with everything it shows for the program: its life cycle, the menu, the tray, the
 // choices, the notifications' notice, the holiday update and the export.
-class FakeProgramView : public ProgramView,
-                        public MenuView,
-                        public TrayView,
-                        public ChoicesView,
-                        public NotificationView,
-                        public HolidayUpdateView,
-                        public ExportView {
+class FakeProgramView : public MainWindowView {
 public:
     std::map<ProgramTimer, bool> timers;
     int calendarBuilds = 0;
@@ -185,11 +179,6 @@ public:
         job.done();
     }
 };
-
-// The program presenter's views: the fake main window for all but the editor.
-inline ProgramViews ViewsOf(FakeProgramView& window, FakeEditorView& editor) {
-    return {window, window, window, window, window, window, window, editor};
-}
 
 // The calendar window as the program sees it: it records the month views it was handed, each a
 // redraw of the grid with its reminder marks.

@@ -49,7 +49,7 @@ public:  // the rows of the table below reach in
         services.exporting.homeFolder = folder.Path();
         calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
         view.buildCalendar = [this] { calendar->Start(); };
-        program = std::make_unique<ProgramPresenter>(testing::ViewsOf(view, editorView), Residency::Tray, services, *calendar);
+        program = std::make_unique<ProgramPresenter>(ViewsOf(view, editorView), Residency::Tray, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };

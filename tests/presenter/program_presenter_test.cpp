@@ -140,7 +140,7 @@ protected:
         program.reset();
         calendar = std::make_unique<CalendarPresenter>(calendarView, CalendarPresenter::Hooks{[this] { return now; }, {}, {}, {}});
         view.buildCalendar = [this] { calendar->Start(); };
-        program = std::make_unique<ProgramPresenter>(testing::ViewsOf(view, editorView), residency, services, *calendar);
+        program = std::make_unique<ProgramPresenter>(ViewsOf(view, editorView), residency, services, *calendar);
         view.closeMainWindow = [this] {
             if (program->CloseRequested() == ProgramPresenter::CloseAnswer::Allow) view.EndProgram();
         };
