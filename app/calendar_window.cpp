@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <utility>
@@ -16,7 +17,6 @@
 
 #include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
-#include "app/up_down_arrows.hpp"
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
@@ -26,11 +26,9 @@
 namespace qelmora {
 namespace {
 
-QColor ToQColor(const layout::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
-
 std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
     if (!colour) return std::nullopt;
-    return ToQColor(*colour);
+    return look::Colour(*colour);
 }
 
 QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
@@ -111,32 +109,49 @@ QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     edit->setGeometry(ToQRect(control.place));
     edit->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ToQColor(*control.background));
-    palette.setColor(QPalette::Text, ToQColor(*control.text));
+    palette.setColor(QPalette::Base, look::Colour(*control.background));
+    palette.setColor(QPalette::Text, look::Colour(*control.text));
     edit->setPalette(palette);
     edit->setTextMargins(0, 0, 0, 0);
     edit->show();
     return edit;
 }
 
-// Hands the calendar the keys pressed while the calendar panel has the focus. A key a query edit
-// does not use travels on to the panel too, and stays unanswered: the edit has the focus.
-class CalendarKeys : public QObject {
+// Two arrow buttons, one over the other in the control's place, that report only the direction
+// of each step. Holding a button down repeats its step.
+QWidget* MakeUpDown(QWidget* parent, const layout::Control& control) {
+    auto* arrows = new QWidget(parent);
+    arrows->setGeometry(ToQRect(control.place));
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* button = new QToolButton(arrows);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        column->addWidget(button);
+    }
+    arrows->show();
+    return arrows;
+}
+
+// Hands one kind of event of a widget to a function first; the function answers whether it took
+// the event.
+class EventHook : public QObject {
 public:
-    CalendarKeys(QWidget* panel, std::function<bool(const QKeyEvent&)> keyPress)
-        : QObject(panel), panel_(panel), keyPress_(std::move(keyPress)) {
-        panel->installEventFilter(this);
+    EventHook(QWidget* widget, QEvent::Type type, std::function<bool(QEvent&)> hook)
+        : QObject(widget), type_(type), hook_(std::move(hook)) {
+        widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != panel_ || event->type() != QEvent::KeyPress || !panel_->hasFocus()) return false;
-        return keyPress_(static_cast<const QKeyEvent&>(*event));
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && hook_(*event); }
 
 private:
-    QWidget* panel_;
-    std::function<bool(const QKeyEvent&)> keyPress_;
+    QEvent::Type type_;
+    std::function<bool(QEvent&)> hook_;
 };
 
 }  // namespace
@@ -169,16 +184,8 @@ xDate::xDate(Clock clock)
     : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
 
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
-    BuildPanels(host, top, left);
-    BuildUpDowns();
-    BuildYearAndMonthPanels();
-    BuildClockTimer(host);
-    BuildButtons();
-    BuildDayCells();
-    BuildDetailLabels();
-    BuildQueryBox();
-    BuildHolidayNotice(host, top, left);
-    BuildAlmanac(host);
+    for (const layout::CalendarPart& part : layout::CalendarParts()) MakePart(host, QPoint(left, top), part);
+    ConnectControls(host);
     presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -189,127 +196,77 @@ void xDate::FocusCalendar() {
     }
 }
 
-void xDate::BuildPanels(QWidget* host, int top, int left) {
-    layout::Control panel = layout::kCalendarPanel;
-    panel.place.left = left;
-    panel.place.top = top;
-    CalendarControls[control::CalendarPanel] = MakeLabel(host, panel);
-    CalendarControls[control::CalendarPanel]->setFocusPolicy(Qt::StrongFocus);
-    new CalendarKeys(CalendarControls[control::CalendarPanel],
-                     [this](const QKeyEvent& event) { return CalendarKeyPress(event); });
-    CalendarControls[control::YearNamePanel] = MakeLabel(CalendarControls[control::CalendarPanel], layout::kYearNamePanel);
-}
-
-void xDate::BuildUpDowns() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    const std::array<std::pair<int, layout::Control>, 2> places{
-        {{YearUpDown, layout::kYearUpDown}, {MonthUpDown, layout::kMonthUpDown}}};
-    for (const auto& [slot, control] : places) {
-        auto* arrows = new UpDownArrows(panel);
-        arrows->setGeometry(ToQRect(control.place));
-        arrows->show();
-        CalendarUpDowns[static_cast<std::size_t>(slot)] = arrows;
+void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part) {
+    layout::Control design = part.control;
+    QWidget* parent = host;
+    if (part.parent == layout::Parent::Host) {
+        design.place.left += panelCorner.x();
+        design.place.top += panelCorner.y();
+    } else {
+        parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
     }
-    CalendarUpDowns[YearUpDown]->OnStep = [this](StepDirection direction) { presenter_.YearStep(direction); };
-    CalendarUpDowns[MonthUpDown]->OnStep = [this](StepDirection direction) { presenter_.MonthStep(direction); };
-}
-
-void xDate::BuildYearAndMonthPanels() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    CalendarControls[control::YearPanel] = MakeLabel(panel, layout::kYearPanel);
-    CalendarControls[control::MonthPanel] = MakeLabel(panel, layout::kMonthPanel);
-}
-
-void xDate::BuildClockTimer(QWidget* host) {
-    auto* timer = new QTimer(host);
-    QObject::connect(timer, &QTimer::timeout, host, [this] { presenter_.ClockTick(); });
-    CalendarTimers[ClockTimer] = timer;
-}
-
-void xDate::BuildButtons() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    for (int column = 0; column < 7; ++column) {
-        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] =
-            MakeDesignButton(panel, layout::WeekdayHeading(column));
+    const auto slot = static_cast<std::size_t>(part.slot);
+    switch (part.table) {
+    case layout::Table::Cells:
+        CalendarCells[slot] = part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot) : new QLabel(parent);
+        SetUpLabel(CalendarCells[slot], design);
+        break;
+    case layout::Table::Controls: CalendarControls[slot] = MakeLabel(parent, design); break;
+    case layout::Table::Buttons: CalendarButtons[slot] = MakeDesignButton(parent, design); break;
+    case layout::Table::UpDowns: CalendarUpDowns[slot] = MakeUpDown(parent, design); break;
+    case layout::Table::Edits: CalendarEdits[slot] = MakeEdit(parent, design); break;
     }
-    QToolButton* today = MakeDesignButton(panel, layout::kTodayButton);
-    QObject::connect(today, &QToolButton::clicked, today, [this] { presenter_.GoToToday(); });
-    CalendarButtons[button::TodayButton] = today;
 }
 
-void xDate::BuildDayCells() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
+// The user's clicks, steps and keys to the presenter. The calendar panel takes the keys pressed
+// while it has the focus; a key a query edit does not use travels on to the panel too, and stays
+// unanswered: the edit has the focus.
+void xDate::ConnectControls(QWidget* host) {
+    QLabel* panel = CalendarControls[control::CalendarPanel];
+    panel->setFocusPolicy(Qt::StrongFocus);
+    new EventHook(panel, QEvent::KeyPress,
+                  [this, panel](QEvent& event) { return panel->hasFocus() && CalendarKeyPress(static_cast<QKeyEvent&>(event)); });
+    for (const int slot : {YearUpDown, MonthUpDown}) {
+        const QList<QToolButton*> arrows = CalendarUpDowns[static_cast<std::size_t>(slot)]->findChildren<QToolButton*>();
+        for (const StepDirection direction : {StepDirection::Up, StepDirection::Down}) {
+            QObject::connect(arrows[direction == StepDirection::Up ? 0 : 1], &QToolButton::clicked, panel, [this, slot, direction] {
+                slot == YearUpDown ? presenter_.YearStep(direction) : presenter_.MonthStep(direction);
+            });
+        }
+    }
+    auto* clock = new QTimer(host);
+    QObject::connect(clock, &QTimer::timeout, host, [this] { presenter_.ClockTick(); });
+    CalendarTimers[ClockTimer] = clock;
+    QObject::connect(CalendarButtons[button::TodayButton], &QToolButton::clicked, panel, [this] { presenter_.GoToToday(); });
+    QObject::connect(CalendarButtons[button::ApplyButton], &QToolButton::clicked, panel, [this] { ApplyQuery(); });
+    // Enter in either box applies the query as the button does.
+    for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { ApplyQuery(); });
+    }
     for (int index = 0; index < kDayCellCount; ++index) {
-        auto* cell = new DayCellLabel(panel, index);
-        SetUpLabel(cell, layout::DayCell(index));
+        auto* cell = static_cast<DayCellLabel*>(CalendarCells[static_cast<std::size_t>(index)]);
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
         cell->OnRightClick = [this](int tag) {
             Almanac();
             presenter_.DayCellRightClick(tag);
         };
-        CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
+    CalendarControls[control::HolidayNotice]->hide();
+    ConnectAlmanacLine(host);
 }
 
-void xDate::BuildDetailLabels() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    for (const layout::Slotted& label : layout::kDetailLabels) {
-        CalendarCells[static_cast<std::size_t>(label.slot)] = MakeLabel(panel, label.control);
-    }
-}
-
-void xDate::BuildQueryBox() {
-    QLabel* queryPanel = MakeLabel(CalendarControls[control::CalendarPanel], layout::kQueryPanel);
-    CalendarControls[control::QueryPanel] = queryPanel;
-    CalendarEdits[YearEdit] = MakeEdit(queryPanel, layout::kYearEdit);
-    CalendarEdits[MonthEdit] = MakeEdit(queryPanel, layout::kMonthEdit);
-    QToolButton* apply = MakeDesignButton(queryPanel, layout::kApplyButton);
-    QObject::connect(apply, &QToolButton::clicked, apply, [this] { ApplyQuery(); });
-    // Enter in either box applies the query as the button does.
-    for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
-        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { ApplyQuery(); });
-    }
-    CalendarButtons[button::ApplyButton] = apply;
-}
-
-void xDate::BuildHolidayNotice(QWidget* host, int top, int left) {
-    layout::Control notice = layout::kHolidayNotice;
-    notice.place.left += left;
-    notice.place.top += top;
-    HolidayNoticeLabel = MakeLabel(host, notice);
-    HolidayNoticeLabel->hide();
-}
-
-// Reports a left-button press on a label, which has no click of its own.
-class LabelClicks : public QObject {
-public:
-    LabelClicks(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress ||
-            static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
-            return false;
-        }
-        onClick_();
-        return true;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-void xDate::BuildAlmanac(QWidget* host) {
+// The almanac line opens the almanac with a left-button press: a label has no click of its own.
+void xDate::ConnectAlmanacLine(QWidget* host) {
     almanacOwner_ = host;
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
-    new LabelClicks(almanacLine, [this] {
+    new EventHook(almanacLine, QEvent::MouseButtonPress, [this](QEvent& event) {
+        if (static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton) return false;
         Almanac();
         presenter_.AlmanacLineClick();
+        return true;
     });
 }
 
@@ -343,9 +300,7 @@ void xDate::RenderMonthView(const MonthView& view) {
         SetCaption(label, cellView.caption);
         const QString tooltip = QString::fromStdString(DayCellTooltip(cellView));
         if (label->toolTip() != tooltip) label->setToolTip(tooltip);
-        label->SetTodayMark(cellView.today);
-        label->SetReminderMark(cellView.reminderMark);
-        label->SetHolidayBadge(cellView.holidayBadge);
+        label->SetMarks(MarksOf(cellView));
     }
     FitLeapYearCell();
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
@@ -368,7 +323,7 @@ void xDate::FitLeapYearCell() {
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
     }
     if (cell->font() != font) cell->setFont(font);
-    const QColor text = ToQColor(layout::kLeapYearText);
+    const QColor text = look::Colour(layout::kLeapYearText);
     if (cell->palette().color(QPalette::WindowText) != text) {
         QPalette palette = cell->palette();
         palette.setColor(QPalette::WindowText, text);
@@ -402,13 +357,13 @@ void xDate::StartClockTimer(int intervalMilliseconds) {
 }
 
 void xDate::ShowHolidayNotice(const std::string& text) {
-    SetCaption(HolidayNoticeLabel, text);
-    HolidayNoticeLabel->setVisible(!text.empty());
+    SetCaption(CalendarControls[control::HolidayNotice], text);
+    CalendarControls[control::HolidayNotice]->setVisible(!text.empty());
 }
 
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {
     SetBackground(CalendarCells[static_cast<std::size_t>(cell)],
-                  ToQColor(highlighted ? layout::kSelectedDay : layout::kSilver));
+                  look::Colour(highlighted ? layout::kSelectedDay : layout::kSilver));
 }
 
 }  // namespace qelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -24,7 +25,6 @@ namespace qelmora {
 
 class AlmanacDialog;
 class DayCellLabel;
-class UpDownArrows;
 
 inline constexpr int ClockTimer = 1;
 
@@ -72,27 +72,18 @@ public:
     // its forty labels are nothing the calendar's first paint draws.
     AlmanacDialog& Almanac();
 
-    // The line below the calendar panel that says the shown year's schedule is not loaded.
-    QLabel* HolidayNoticeLabel = nullptr;
-
     std::array<QLabel*, 100> CalendarCells{};
     std::array<QLabel*, 43> CalendarControls{};
     std::array<QToolButton*, 100> CalendarButtons{};
-    std::array<UpDownArrows*, 7> CalendarUpDowns{};
+    // Each up-down holds its up and its down arrow button, in this order.
+    std::array<QWidget*, 7> CalendarUpDowns{};
     std::array<QLineEdit*, 100> CalendarEdits{};
     std::array<QTimer*, 10> CalendarTimers{};
 
 private:
-    void BuildPanels(QWidget* host, int top, int left);
-    void BuildUpDowns();
-    void BuildYearAndMonthPanels();
-    void BuildClockTimer(QWidget* host);
-    void BuildButtons();
-    void BuildDayCells();
-    void BuildDetailLabels();
-    void BuildQueryBox();
-    void BuildHolidayNotice(QWidget* host, int top, int left);
-    void BuildAlmanac(QWidget* host);
+    void MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part);
+    void ConnectControls(QWidget* host);
+    void ConnectAlmanacLine(QWidget* host);
     void SetDayCellHighlight(int cell, bool highlighted);
     void FitLeapYearCell();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendarview/day_detail_model.hpp"
 
@@ -34,6 +35,7 @@ inline constexpr int YearNamePanel = 1;
 inline constexpr int YearPanel = 2;
 inline constexpr int MonthPanel = 3;
 inline constexpr int QueryPanel = 4;
+inline constexpr int HolidayNotice = 5;
 }  // namespace control
 
 namespace button {
@@ -199,6 +201,23 @@ inline constexpr Rgb kHolidayBadgeText = kWhite;
 // to the calendar panel's top left corner, as the panel's children's are.
 inline constexpr Control kHolidayNotice{Kind::Label, {0, 382, 550, 18}, Face::SongTi, 9, kBlue, kNone,
                                         Align::LeftMiddle, ""};
+
+// Which of the window's control tables a control is addressed in (its slot is its index there).
+enum class Table { Cells, Controls, Buttons, UpDowns, Edits };
+// What a control lies on. A control on the host is placed relative to the calendar panel's top
+// left corner, as the panel's children are relative to the panel.
+enum class Parent { Host, CalendarPanel, QueryPanel };
+
+struct CalendarPart {
+    Table table = Table::Cells;
+    int slot = 0;
+    Parent parent = Parent::CalendarPanel;
+    Control control;
+};
+
+// Every control of the calendar window in the order both front-ends make it: a parent before its
+// children, and where controls overlap the later one lies over the earlier.
+[[nodiscard]] const std::vector<CalendarPart>& CalendarParts();
 
 // The main window that hosts the calendar: its client area, the calendar panel's place in it,
 // and the hidden button into whose caption the periodic check writes today's keys, placed below

@@ -71,8 +71,6 @@ public:
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
 
-    // The line below the calendar panel that says the shown year's schedule is not loaded.
-    HWND HolidayNotice = nullptr;
     // The almanac window (黄历), owned by the host's window, opened by a click on the detail
     // panel's almanac line and a right-click on a day.
     std::unique_ptr<AlmanacWindow> Almanac;
@@ -85,24 +83,11 @@ public:
     HWND Tooltip = nullptr;
 
 private:
-    struct Placed {
-        HWND window;
-        layout::Box design;  // in 96-DPI pixels, in the parent's client area
-        Face face;
-        int points;  // 0: no font of its own
-    };
-
-    HWND Place(HWND window, const layout::Box& design, Face face, int points);
-    HWND MakeLabel(HWND parent, int id, const layout::Control& control);
-    void BuildPanels(HWND host, int top, int left);
-    void BuildUpDowns();
-    void BuildYearAndMonthPanels();
-    void BuildButtons();
-    void BuildDayCells();
-    void BuildDetailLabels();
-    void BuildQueryBox();
+    HWND& Slot(layout::Table table, int slot);
+    void MakePart(HWND host, const layout::CalendarPart& part);
+    void Place(const layout::CalendarPart& part);
+    void ConnectControls();
     void BuildTooltips();
-    void BuildHolidayNotice(HWND host, int top, int left);
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);
@@ -120,7 +105,7 @@ private:
 
     UINT dpi_ = 96;
     FontCache fonts_;
-    std::vector<Placed> placed_;
+    POINT panelCorner_{};  // the calendar panel's place on the host, in 96-DPI pixels
     HBRUSH editBrush_ = nullptr;
     std::wstring hintBuffer_;
 };

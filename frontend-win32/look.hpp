@@ -16,21 +16,8 @@ namespace qelmora::win32ui {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-// The design's colours, as the layout table names them.
-inline constexpr COLORREF clGreen = Colour(layout::kGreen);
-inline constexpr COLORREF clWhite = Colour(layout::kWhite);
-inline constexpr COLORREF clBlack = Colour(layout::kBlack);
-inline constexpr COLORREF clRed = Colour(layout::kRed);
-inline constexpr COLORREF clBlue = Colour(layout::kBlue);
-inline constexpr COLORREF clYellow = Colour(layout::kYellow);
-inline constexpr COLORREF clSilver = Colour(layout::kSilver);
+// The border colour of an active window, the main window's background.
 inline constexpr COLORREF clActiveBorder = Colour(layout::kActiveBorder);
-inline constexpr COLORREF clInactiveCaptionText = Colour(layout::kSelectedDay);
-inline constexpr COLORREF clReminderMark = Colour(layout::kReminderMark);
-inline constexpr COLORREF kTodayFrame = Colour(layout::kTodayFrame);
-inline constexpr int kTodayFrameWidth = layout::kTodayFrameWidth;
-inline constexpr COLORREF kWeekdayHeadingText = Colour(layout::kWeekdayHeadingText);
-inline constexpr COLORREF kApplyButtonText = Colour(layout::kApplyButtonText);
 
 // The system's index of a colour of its scheme (GetSysColor, GetSysColorBrush).
 [[nodiscard]] constexpr int SystemColourIndex(layout::SystemColour colour) {
