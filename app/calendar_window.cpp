@@ -89,12 +89,6 @@ void SetUpLabel(QLabel* label, const layout::Control& control) {
     label->show();
 }
 
-QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
-    auto* label = new QLabel(parent);
-    SetUpLabel(label, control);
-    return label;
-}
-
 // A flat button in the design's face and text colour, shown at once.
 QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
     QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
@@ -211,7 +205,10 @@ void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPa
         CalendarCells[slot] = part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot) : new QLabel(parent);
         SetUpLabel(CalendarCells[slot], design);
         break;
-    case layout::Table::Controls: CalendarControls[slot] = MakeLabel(parent, design); break;
+    case layout::Table::Controls:
+        CalendarControls[slot] = new QLabel(parent);
+        SetUpLabel(CalendarControls[slot], design);
+        break;
     case layout::Table::Buttons: CalendarButtons[slot] = MakeDesignButton(parent, design); break;
     case layout::Table::UpDowns: CalendarUpDowns[slot] = MakeUpDown(parent, design); break;
     case layout::Table::Edits: CalendarEdits[slot] = MakeEdit(parent, design); break;
@@ -225,7 +222,10 @@ void xDate::ConnectControls(QWidget* host) {
     QLabel* panel = CalendarControls[control::CalendarPanel];
     panel->setFocusPolicy(Qt::StrongFocus);
     new EventHook(panel, QEvent::KeyPress,
-                  [this, panel](QEvent& event) { return panel->hasFocus() && CalendarKeyPress(static_cast<QKeyEvent&>(event)); });
+                  [this, panel](QEvent& event) {
+                      const std::optional<CalendarKey> key = CalendarKeyOf(static_cast<const QKeyEvent&>(event));
+                      return panel->hasFocus() && key && presenter_.KeyPress(*key);
+                  });
     for (const int slot : {YearUpDown, MonthUpDown}) {
         const QList<QToolButton*> arrows = CalendarUpDowns[static_cast<std::size_t>(slot)]->findChildren<QToolButton*>();
         for (const StepDirection direction : {StepDirection::Up, StepDirection::Down}) {
@@ -282,11 +282,6 @@ void xDate::ApplyQuery() {
     presenter_.ApplyQuery(CalendarEdits[YearEdit]->text().toStdString(), CalendarEdits[MonthEdit]->text().toStdString());
 }
 
-bool xDate::CalendarKeyPress(const QKeyEvent& event) {
-    const std::optional<CalendarKey> key = CalendarKeyOf(event);
-    return key && presenter_.KeyPress(*key);
-}
-
 void xDate::ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) {
     SetCaption(CalendarControls[control::YearPanel], yearCaption);
     SetCaption(CalendarControls[control::MonthPanel], monthCaption);
@@ -315,7 +310,7 @@ void xDate::FitLeapYearCell() {
     // The fit depends on the text alone, of which there are few: a month step seldom changes it.
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
-    QFont font = look::FaceFont(layout::kLeapYearFace, layout::kLeapYearPoints);
+    QFont font = cell->font();
     const QSize room = cell->contentsRect().size();
     for (int points = layout::kLeapYearPoints; points > layout::kLeapYearSmallestPoints; --points) {
         font.setPointSize(points);
@@ -323,12 +318,6 @@ void xDate::FitLeapYearCell() {
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
     }
     if (cell->font() != font) cell->setFont(font);
-    const QColor text = look::Colour(layout::kLeapYearText);
-    if (cell->palette().color(QPalette::WindowText) != text) {
-        QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, text);
-        cell->setPalette(palette);
-    }
 }
 
 void xDate::RenderDayDetail(const DayDetail& detail) {

@@ -63,10 +63,6 @@ public:
 
     // The query with the texts of the two query edits.
     void ApplyQuery();
-    // A key pressed while the calendar panel has the focus (keys typed into a query edit stay the
-    // edit's). Answers whether the key was the calendar's.
-    bool CalendarKeyPress(const QKeyEvent& event);
-
     // The almanac window (黄历), opened from the detail panel's almanac line and a day cell's
     // right-click; a child window of the host's window. It is made the first time it is needed:
     // its forty labels are nothing the calendar's first paint draws.

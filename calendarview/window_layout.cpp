@@ -49,8 +49,9 @@ Control WeekdayHeading(int column) {
 }
 
 Control DayCell(int index) {
-    return {Kind::Label, {10 + kCellPitchAcross * (index % 7), 80 + kCellPitchDown * (index / 7), 48, 39},
-            Face::SongTi, 10, kNone, kActiveBorder, Align::Centre, ""};
+    const Box place{10 + kCellPitchAcross * (index % 7), 80 + kCellPitchDown * (index / 7), 48, 39};
+    if (index == kLeapYearCell) return {Kind::Label, place, kLeapYearFace, kLeapYearPoints, kLeapYearText, kActiveBorder};
+    return {Kind::Label, place, Face::SongTi, 10, kNone, kActiveBorder};
 }
 
 const std::vector<CalendarPart>& CalendarParts() {

@@ -160,7 +160,6 @@ inline constexpr Control kApplyButton{Kind::FlatButton, {20, 60, 130, 25}, Face:
 inline constexpr int kCellPitchAcross = 50;
 inline constexpr int kCellPitchDown = 41;
 [[nodiscard]] Control WeekdayHeading(int column);
-[[nodiscard]] Control DayCell(int index);
 // The leap-year cell's text: as large as kLeapYearPoints while its two lines, at the face's own
 // line spacing, fit the cell whole; never smaller than kLeapYearSmallestPoints. The installed face
 // decides the size between.
@@ -168,6 +167,8 @@ inline constexpr Face kLeapYearFace = Face::HeiTi;
 inline constexpr int kLeapYearPoints = 15;
 inline constexpr int kLeapYearSmallestPoints = 8;
 inline constexpr Rgb kLeapYearText = kBlue;
+// A day cell of the grid; the leap-year cell (kLeapYearCell) in its own face, size and colour.
+[[nodiscard]] Control DayCell(int index);
 
 // The labels of the detail panel, the announcements and the clock, slots of the cell table, in
 // the order they are created: where labels overlap, the later one is drawn over the earlier. The

@@ -13,6 +13,13 @@
 namespace qelmora::win32ui {
 namespace {
 
+// A control's identifier: its slot plus its table's base (in the order of layout::Table).
+constexpr int IdOf(layout::Table table, int slot) {
+    constexpr std::array<int, 5> kIdBases{1000, 1200, 1300, 1400, 1500};
+    return kIdBases[static_cast<std::size_t>(table)] + slot;
+}
+constexpr int kFirstCellId = IdOf(layout::Table::Cells, 0);
+
 constexpr int kUpDownMiddle = 50;  // the up-down's position never moves off it: only its direction counts
 
 bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
@@ -78,7 +85,6 @@ void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     (void)controlsReady;
     dpi_ = WindowDpi(host);
     panelCorner_ = {left, top};
-    editBrush_ = CreateSolidBrush(Colour(*layout::kYearEdit.background));
     for (const layout::CalendarPart& part : layout::CalendarParts()) MakePart(host, part);
     ConnectControls();
     BuildTooltips();
@@ -111,8 +117,7 @@ void CalendarWindow::MakePart(HWND host, const layout::CalendarPart& part) {
     if (part.parent != layout::Parent::Host) {
         parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
     }
-    constexpr std::array<int, 5> kIdBases{kCellIdBase, kControlIdBase, kButtonIdBase, kUpDownIdBase, kEditIdBase};
-    const int id = kIdBases[static_cast<std::size_t>(part.table)] + part.slot;
+    const int id = IdOf(part.table, part.slot);
     const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
     HWND& made = Slot(part.table, part.slot);
     if (part.control.kind == layout::Kind::UpDown) {
@@ -197,9 +202,7 @@ void CalendarWindow::FitLeapYearCell() {
         if (needed.bottom - needed.top <= room.bottom && needed.right - needed.left <= room.right) break;
     }
     ReleaseDC(cell, dc);
-    if (LabelFont(cell) != font || LabelTextColour(cell) != Colour(layout::kLeapYearText)) {
-        SetLabelText(cell, Colour(layout::kLeapYearText), font);
-    }
+    SetLabelText(cell, LabelTextColour(cell), font);
 }
 
 // Each day cell shows its tooltip (festivals, the seasonal hint, the reminders of its day); the
@@ -250,7 +253,8 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, Colour(*layout::kYearEdit.text));
         SetBkColor(dc, Colour(*layout::kYearEdit.background));
-        return reinterpret_cast<LRESULT>(editBrush_);
+        SetDCBrushColor(dc, Colour(*layout::kYearEdit.background));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
     }
     case WM_TIMER:
         if (wParam == kClockTimerId) presenter_.ClockTick();
@@ -260,11 +264,9 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         return 0;
     case WM_CONTEXTMENU:
         // A right-click on a day cell, which the cell passes on to the panel.
-        for (int index = 0; index < kDayCellCount; ++index) {
-            if (reinterpret_cast<HWND>(wParam) == CalendarCells[static_cast<std::size_t>(index)]) {
-                presenter_.DayCellRightClick(index);
-                return 0;
-            }
+        if (const int cell = GetDlgCtrlID(reinterpret_cast<HWND>(wParam)) - kFirstCellId; cell >= 0 && cell < kDayCellCount) {
+            presenter_.DayCellRightClick(cell);
+            return 0;
         }
         return std::nullopt;
     case WM_GETDLGCODE:
@@ -274,11 +276,12 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
             MoveFocus(panel, ShiftHeld());
             return 0;
         }
-        if (CalendarKeyPress(static_cast<UINT>(wParam))) return 0;
+        if (const std::optional<CalendarKey> key = CalendarKeyOf(static_cast<UINT>(wParam)); key && presenter_.KeyPress(*key)) {
+            return 0;
+        }
         return std::nullopt;
     case WM_DESTROY:
         KillTimer(panel, kClockTimerId);
-        if (editBrush_ != nullptr) DeleteObject(std::exchange(editBrush_, nullptr));
         return std::nullopt;
     default:
         return std::nullopt;
@@ -286,17 +289,17 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
 }
 
 void CalendarWindow::ControlCommand(int id, WORD code) {
-    if (id >= kCellIdBase && id < kCellIdBase + kDayCellCount) {
+    if (id >= kFirstCellId && id < kFirstCellId + kDayCellCount) {
         // A click on the grid gives the keys back to the calendar.
         SetFocus(CalendarControls[control::CalendarPanel]);
-        if (code == STN_CLICKED) presenter_.DayCellClick(id - kCellIdBase);
-        if (code == STN_DBLCLK) presenter_.DayCellDoubleClick(id - kCellIdBase);
+        if (code == STN_CLICKED) presenter_.DayCellClick(id - kFirstCellId);
+        if (code == STN_DBLCLK) presenter_.DayCellDoubleClick(id - kFirstCellId);
         return;
     }
     if (code != STN_CLICKED) return;
-    if (id == kCellIdBase + cell::OfficerLabel) presenter_.AlmanacLineClick();
-    if (id == kButtonIdBase + button::TodayButton) presenter_.GoToToday();
-    if (id == kButtonIdBase + button::ApplyButton) ApplyQuery();
+    if (id == IdOf(layout::Table::Cells, cell::OfficerLabel)) presenter_.AlmanacLineClick();
+    if (id == IdOf(layout::Table::Buttons, button::TodayButton)) presenter_.GoToToday();
+    if (id == IdOf(layout::Table::Buttons, button::ApplyButton)) ApplyQuery();
 }
 
 void CalendarWindow::MoveFocus(HWND from, bool backwards) {
@@ -309,11 +312,6 @@ void CalendarWindow::MoveFocus(HWND from, bool backwards) {
 
 void CalendarWindow::ApplyQuery() {
     presenter_.ApplyQuery(Narrow(LabelCaption(CalendarEdits[YearEdit])), Narrow(LabelCaption(CalendarEdits[MonthEdit])));
-}
-
-bool CalendarWindow::CalendarKeyPress(UINT virtualKey) {
-    const std::optional<CalendarKey> key = CalendarKeyOf(virtualKey);
-    return key && presenter_.KeyPress(*key);
 }
 
 void CalendarWindow::ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) {

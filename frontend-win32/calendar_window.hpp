@@ -21,13 +21,6 @@
 // user's clicks, steps and keys to it.
 namespace qelmora::win32ui {
 
-// Control identifiers: a table's slot plus the table's base.
-inline constexpr int kCellIdBase = 1000;
-inline constexpr int kControlIdBase = 1200;
-inline constexpr int kButtonIdBase = 1300;
-inline constexpr int kUpDownIdBase = 1400;
-inline constexpr int kEditIdBase = 1500;
-
 inline constexpr UINT_PTR kClockTimerId = 1;
 
 // The key of the calendar's keyboard map a virtual key is, or none (with Ctrl, Alt, Shift or the
@@ -65,8 +58,6 @@ public:
 
     // The query with the texts of the two query edits.
     void ApplyQuery();
-    // A key pressed while the calendar panel has the focus. Answers whether it was the calendar's.
-    bool CalendarKeyPress(UINT virtualKey);
     // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
@@ -106,7 +97,6 @@ private:
     UINT dpi_ = 96;
     FontCache fonts_;
     POINT panelCorner_{};  // the calendar panel's place on the host, in 96-DPI pixels
-    HBRUSH editBrush_ = nullptr;
     std::wstring hintBuffer_;
 };
 

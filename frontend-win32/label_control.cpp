@@ -10,6 +10,8 @@
 namespace qelmora::win32ui {
 namespace {
 
+constexpr wchar_t kLabelClassName[] = L"QelmoraLabel";
+
 struct LabelState {
     LabelLook look;
     std::wstring hint;
@@ -242,13 +244,9 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void RegisterLabelClass() {
+HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption) {
     static const bool registered = RegisterWindowClass({kLabelClassName, LabelProcedure, CS_DBLCLKS});
     (void)registered;
-}
-
-HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption) {
-    RegisterLabelClass();
     const std::wstring text(caption);
     HWND label = CreateWindowExW(0, kLabelClassName, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
                                  place.right - place.left, place.bottom - place.top, parent,

@@ -17,8 +17,6 @@
 // on to the label's own parent, unless the label's message handler answers them first.
 namespace qelmora::win32ui {
 
-inline constexpr wchar_t kLabelClassName[] = L"QelmoraLabel";
-
 struct LabelLook {
     COLORREF text = RGB(0, 0, 0);
     std::optional<COLORREF> background;  // none: the label is transparent
@@ -29,8 +27,6 @@ struct LabelLook {
 
 // A handler that sees every message of a label first; an answer ends the message there.
 using LabelMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-
-void RegisterLabelClass();
 
 // Made at its place in the parent, on top of the labels made before it, and shown.
 HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption);

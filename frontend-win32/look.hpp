@@ -42,7 +42,7 @@ using layout::Face;
 // The DPI of the monitor a window is on (96 where the system cannot say).
 [[nodiscard]] UINT WindowDpi(HWND window);
 
-// Fonts by face, size in points, weight and DPI, made once and kept until the cache goes.
+// Fonts by face, size in points and DPI, made once and kept until the cache goes.
 class FontCache {
 public:
     FontCache() = default;
@@ -50,10 +50,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    [[nodiscard]] HFONT Get(Face face, int points, UINT dpi, bool bold = false);
+    [[nodiscard]] HFONT Get(Face face, int points, UINT dpi);
 
 private:
-    std::map<std::tuple<Face, int, UINT, bool>, HFONT> fonts_;
+    std::map<std::tuple<Face, int, UINT>, HFONT> fonts_;
 };
 
 }  // namespace qelmora::win32ui
