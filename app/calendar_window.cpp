@@ -26,11 +26,6 @@
 namespace qelmora {
 namespace {
 
-std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
-    if (!colour) return std::nullopt;
-    return look::Colour(*colour);
-}
-
 QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
 QString Caption(const layout::Control& control) {
@@ -51,15 +46,16 @@ const QPalette& BackgroundPalette(const QColor& background) {
     return made.emplace_back(key, std::move(palette)).second;
 }
 
-void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
-    QPalette palette = background ? BackgroundPalette(*background) : widget->palette();
-    if (text) {
-        palette.setColor(QPalette::WindowText, *text);
-        palette.setColor(QPalette::ButtonText, *text);
-        palette.setColor(QPalette::Text, *text);
+// The control's background (none: transparent) and text colour (none: the toolkit's).
+void SetColours(QWidget* widget, const layout::Control& control) {
+    QPalette palette = control.background ? BackgroundPalette(look::Colour(*control.background)) : widget->palette();
+    if (control.text) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, look::Colour(*control.text));
+        }
     }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(background.has_value());
+    widget->setAutoFillBackground(control.background.has_value());
 }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
@@ -76,7 +72,6 @@ void SetCaption(QLabel* label, const std::string& caption) {
 
 // A panel or a label of the layout table: text that keeps its size, a panel with a raised edge.
 void SetUpLabel(QLabel* label, const layout::Control& control) {
-    label->setGeometry(ToQRect(control.place));
     label->setText(Caption(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -84,38 +79,23 @@ void SetUpLabel(QLabel* label, const layout::Control& control) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setLineWidth(1);
     }
-    if (control.points > 0) label->setFont(look::FaceFont(control.face, control.points));
-    SetColours(label, ToQColor(control.background), ToQColor(control.text));
-    label->show();
-}
-
-// A flat button in the design's face and text colour, shown at once.
-QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
-    QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
-    button->setFont(look::FaceFont(control.face, control.points));
-    SetColours(button, std::nullopt, ToQColor(control.text));
-    button->show();
-    return button;
+    SetColours(label, control);
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     auto* edit = new QLineEdit(parent);
-    edit->setGeometry(ToQRect(control.place));
-    edit->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, look::Colour(*control.background));
     palette.setColor(QPalette::Text, look::Colour(*control.text));
     edit->setPalette(palette);
     edit->setTextMargins(0, 0, 0, 0);
-    edit->show();
     return edit;
 }
 
-// Two arrow buttons, one over the other in the control's place, that report only the direction
-// of each step. Holding a button down repeats its step.
-QWidget* MakeUpDown(QWidget* parent, const layout::Control& control) {
+// Two arrow buttons, one over the other, that report only the direction of each step. Holding a
+// button down repeats its step.
+QWidget* MakeUpDown(QWidget* parent) {
     auto* arrows = new QWidget(parent);
-    arrows->setGeometry(ToQRect(control.place));
     auto* column = new QVBoxLayout(arrows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -127,8 +107,30 @@ QWidget* MakeUpDown(QWidget* parent, const layout::Control& control) {
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         column->addWidget(button);
     }
-    arrows->show();
     return arrows;
+}
+
+// A control of the table of the kind it names, or a day cell (a label of its own kind).
+QWidget* MakeControl(QWidget* parent, const layout::CalendarPart& part) {
+    const layout::Control& control = part.control;
+    switch (control.kind) {
+    case layout::Kind::Panel:
+    case layout::Kind::Label: {
+        QLabel* label = part.table == layout::Table::Cells && part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot)
+                                                                                          : new QLabel(parent);
+        SetUpLabel(label, control);
+        return label;
+    }
+    case layout::Kind::FlatButton: {
+        // In the design's face and text colour.
+        QToolButton* button = MakeFlatButton(parent, {}, Caption(control));
+        SetColours(button, control);
+        return button;
+    }
+    case layout::Kind::UpDown: return MakeUpDown(parent);
+    case layout::Kind::Edit: break;
+    }
+    return MakeEdit(parent, control);
 }
 
 // Hands one kind of event of a widget to a function first; the function answers whether it took
@@ -191,27 +193,24 @@ void xDate::FocusCalendar() {
 }
 
 void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part) {
-    layout::Control design = part.control;
     QWidget* parent = host;
+    QRect place = ToQRect(part.control.place);
     if (part.parent == layout::Parent::Host) {
-        design.place.left += panelCorner.x();
-        design.place.top += panelCorner.y();
+        place.translate(panelCorner);
     } else {
         parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
     }
+    QWidget* made = MakeControl(parent, part);
+    made->setGeometry(place);
+    if (part.control.points > 0) made->setFont(look::FaceFont(part.control.face, part.control.points));
+    made->show();
     const auto slot = static_cast<std::size_t>(part.slot);
     switch (part.table) {
-    case layout::Table::Cells:
-        CalendarCells[slot] = part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot) : new QLabel(parent);
-        SetUpLabel(CalendarCells[slot], design);
-        break;
-    case layout::Table::Controls:
-        CalendarControls[slot] = new QLabel(parent);
-        SetUpLabel(CalendarControls[slot], design);
-        break;
-    case layout::Table::Buttons: CalendarButtons[slot] = MakeDesignButton(parent, design); break;
-    case layout::Table::UpDowns: CalendarUpDowns[slot] = MakeUpDown(parent, design); break;
-    case layout::Table::Edits: CalendarEdits[slot] = MakeEdit(parent, design); break;
+    case layout::Table::Cells: CalendarCells[slot] = static_cast<QLabel*>(made); break;
+    case layout::Table::Controls: CalendarControls[slot] = static_cast<QLabel*>(made); break;
+    case layout::Table::Buttons: CalendarButtons[slot] = static_cast<QToolButton*>(made); break;
+    case layout::Table::UpDowns: CalendarUpDowns[slot] = made; break;
+    case layout::Table::Edits: CalendarEdits[slot] = static_cast<QLineEdit*>(made); break;
     }
 }
 
@@ -253,12 +252,11 @@ void xDate::ConnectControls(QWidget* host) {
         };
     }
     CalendarControls[control::HolidayNotice]->hide();
-    ConnectAlmanacLine(host);
+    ConnectAlmanacLine();
 }
 
 // The almanac line opens the almanac with a left-button press: a label has no click of its own.
-void xDate::ConnectAlmanacLine(QWidget* host) {
-    almanacOwner_ = host;
+void xDate::ConnectAlmanacLine() {
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
@@ -272,7 +270,7 @@ void xDate::ConnectAlmanacLine(QWidget* host) {
 
 AlmanacDialog& xDate::Almanac() {
     if (almanac_ == nullptr) {
-        almanac_ = new AlmanacDialog(almanacOwner_->window());
+        almanac_ = new AlmanacDialog(CalendarControls[control::CalendarPanel]->window());
         presenter_.SetAlmanac(&almanac_->Presenter());
     }
     return *almanac_;

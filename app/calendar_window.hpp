@@ -7,12 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calendarview/window_layout.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
-#include "reminders/reminder_store.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -79,7 +77,7 @@ public:
 private:
     void MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part);
     void ConnectControls(QWidget* host);
-    void ConnectAlmanacLine(QWidget* host);
+    void ConnectAlmanacLine();
     void SetDayCellHighlight(int cell, bool highlighted);
     void FitLeapYearCell();
 
@@ -94,8 +92,7 @@ private:
     void ShowHolidayNotice(const std::string& text) override;
 
     QString fittedLeapYearText_;
-    // The almanac window's parent, and the window once made.
-    QWidget* almanacOwner_ = nullptr;
+    // The almanac window once made, a child of the host's window.
     AlmanacDialog* almanac_ = nullptr;
 };
 

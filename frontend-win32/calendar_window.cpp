@@ -118,14 +118,12 @@ void CalendarWindow::MakePart(HWND host, const layout::CalendarPart& part) {
         parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
     }
     const int id = IdOf(part.table, part.slot);
-    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
     HWND& made = Slot(part.table, part.slot);
-    if (part.control.kind == layout::Kind::UpDown) {
-        made = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, menu,
-                               GetModuleHandleW(nullptr), nullptr);
-    } else if (part.control.kind == layout::Kind::Edit) {
-        made = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-                               menu, GetModuleHandleW(nullptr), nullptr);
+    const bool upDown = part.control.kind == layout::Kind::UpDown;
+    if (upDown || part.control.kind == layout::Kind::Edit) {
+        made = CreateWindowExW(0, upDown ? UPDOWN_CLASSW : WC_EDITW, L"",
+                               WS_CHILD | WS_VISIBLE | (upDown ? WS_CLIPSIBLINGS : WS_TABSTOP | ES_AUTOHSCROLL), 0, 0, 0, 0,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     } else {
         made = CreateLabel(parent, id, {}, LookOf(part.control), Wide(part.control.caption));
     }
@@ -157,9 +155,7 @@ void CalendarWindow::Place(const layout::CalendarPart& part) {
 void CalendarWindow::ConnectControls() {
     HWND panel = CalendarControls[control::CalendarPanel];
     SetWindowLongPtrW(panel, GWL_STYLE, GetWindowLongPtrW(panel, GWL_STYLE) | WS_CLIPCHILDREN | WS_TABSTOP);
-    SetLabelMessageHandler(panel, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        return PanelMessage(window, message, wParam, lParam);
-    });
+    SetWindowSubclass(panel, PanelProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
     HWND queryPanel = CalendarControls[control::QueryPanel];
     SetWindowLongPtrW(queryPanel, GWL_STYLE, GetWindowLongPtrW(queryPanel, GWL_STYLE) | WS_CLIPCHILDREN);
     for (HWND edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
@@ -225,6 +221,12 @@ void CalendarWindow::BuildTooltips() {
     // The almanac line says that a click on it opens the almanac.
     SetLabelHint(CalendarCells[cell::OfficerLabel], Wide(layout::kAlmanacLineTip));
     addTool(CalendarCells[cell::OfficerLabel]);
+}
+
+LRESULT CALLBACK CalendarWindow::PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR owner) {
+    const std::optional<LRESULT> answer = reinterpret_cast<CalendarWindow*>(owner)->PanelMessage(panel, message, wParam, lParam);
+    return answer ? *answer : DefSubclassProc(panel, message, wParam, lParam);
 }
 
 std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,14 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calendarview/window_layout.hpp"
 #include "frontend-win32/almanac_window.hpp"
 #include "frontend-win32/look.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
-#include "reminders/reminder_store.hpp"
 
 // The calendar window of the Windows program: the controls of the layout table, built on a host
 // window and scaled by its DPI. They show what the calendar presenter hands them and forward the
@@ -79,6 +77,7 @@ private:
     void Place(const layout::CalendarPart& part);
     void ConnectControls();
     void BuildTooltips();
+    static LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner);
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);

@@ -18,7 +18,6 @@ struct LabelState {
     DayMarks marks;
     HWND underlay = nullptr;
     std::vector<HWND> overlays;  // labels drawn over this one, repainted with it
-    LabelMessageHandler handler;
 };
 
 LabelState* StateOf(HWND label) { return reinterpret_cast<LabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA)); }
@@ -187,9 +186,6 @@ void Notify(HWND label, WORD code) {
 
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     LabelState* state = StateOf(label);
-    if (state != nullptr && state->handler) {
-        if (const std::optional<LRESULT> answer = state->handler(label, message, wParam, lParam)) return *answer;
-    }
     switch (message) {
     case WM_NCCREATE:
         SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LabelState));
@@ -309,7 +305,5 @@ void SetLabelUnderlay(HWND label, HWND underlay) {
     StateOf(label)->underlay = underlay;
     StateOf(underlay)->overlays.push_back(label);
 }
-
-void SetLabelMessageHandler(HWND label, LabelMessageHandler handler) { StateOf(label)->handler = std::move(handler); }
 
 }  // namespace qelmora::win32ui

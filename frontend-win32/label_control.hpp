@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@
 // GetWindowTextW); lines are separated by line feeds and centred vertically as a block. A press
 // of the left button sends the parent WM_COMMAND with STN_CLICKED, a double-click STN_DBLCLK.
 // Messages that controls send to their parent (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOREDIT) travel
-// on to the label's own parent, unless the label's message handler answers them first.
+// on to the label's own parent, unless a subclass of the label answers them first.
 namespace qelmora::win32ui {
 
 struct LabelLook {
@@ -24,9 +23,6 @@ struct LabelLook {
     bool leftAligned = false;            // else centred
     HFONT font = nullptr;
 };
-
-// A handler that sees every message of a label first; an answer ends the message there.
-using LabelMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 
 // Made at its place in the parent, on top of the labels made before it, and shown.
 HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption);
@@ -47,6 +43,5 @@ void SetLabelMarks(HWND label, const DayMarks& marks);
 [[nodiscard]] const DayMarks& LabelMarks(HWND label);
 // A transparent label drawn over another: the one below is drawn first in its place.
 void SetLabelUnderlay(HWND label, HWND underlay);
-void SetLabelMessageHandler(HWND label, LabelMessageHandler handler);
 
 }  // namespace qelmora::win32ui
