@@ -299,6 +299,8 @@ void xDate::RenderMonthView(const MonthView& view) {
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
     SetCaption(CalendarCells[cell::DogDaysAnnouncementLabel], view.dogDaysAnnouncement);
     SetCaption(CalendarCells[cell::NineNinesAnnouncementLabel], view.nineNinesAnnouncement);
+    SetCaption(CalendarControls[control::HolidayNotice], view.holidayNotice);
+    CalendarControls[control::HolidayNotice]->setVisible(!view.holidayNotice.empty());
 }
 
 // The leap-year text in its face and colour, as large as the table allows while its two lines
@@ -341,11 +343,6 @@ void xDate::ShowMessage(const presenter::UserMessage& message) {
 void xDate::StartClockTimer(int intervalMilliseconds) {
     CalendarTimers[ClockTimer]->setInterval(intervalMilliseconds);
     CalendarTimers[ClockTimer]->start();
-}
-
-void xDate::ShowHolidayNotice(const std::string& text) {
-    SetCaption(CalendarControls[control::HolidayNotice], text);
-    CalendarControls[control::HolidayNotice]->setVisible(!text.empty());
 }
 
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {

@@ -89,7 +89,6 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
-    void ShowHolidayNotice(const std::string& text) override;
 
     QString fittedLeapYearText_;
     // The almanac window once made, a child of the host's window.

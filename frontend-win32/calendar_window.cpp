@@ -282,9 +282,6 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
             return 0;
         }
         return std::nullopt;
-    case WM_DESTROY:
-        KillTimer(panel, kClockTimerId);
-        return std::nullopt;
     default:
         return std::nullopt;
     }
@@ -334,11 +331,8 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
     SetLabelCaption(CalendarControls[control::YearNamePanel], Wide(view.yearName));
     SetLabelCaption(CalendarCells[cell::DogDaysAnnouncementLabel], Wide(view.dogDaysAnnouncement));
     SetLabelCaption(CalendarCells[cell::NineNinesAnnouncementLabel], Wide(view.nineNinesAnnouncement));
-}
-
-void CalendarWindow::ShowHolidayNotice(const std::string& text) {
-    SetLabelCaption(CalendarControls[control::HolidayNotice], Wide(text));
-    ShowWindow(CalendarControls[control::HolidayNotice], text.empty() ? SW_HIDE : SW_SHOWNA);
+    SetLabelCaption(CalendarControls[control::HolidayNotice], Wide(view.holidayNotice));
+    ShowWindow(CalendarControls[control::HolidayNotice], view.holidayNotice.empty() ? SW_HIDE : SW_SHOWNA);
 }
 
 void CalendarWindow::RenderDayDetail(const DayDetail& detail) {

@@ -91,7 +91,6 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
-    void ShowHolidayNotice(const std::string& text) override;
 
     UINT dpi_ = 96;
     FontCache fonts_;
