@@ -176,9 +176,6 @@ LocalDateTime xDate::SystemClock() {
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-xDate::xDate(Clock clock)
-    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
-
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
     for (const layout::CalendarPart& part : layout::CalendarParts()) MakePart(host, QPoint(left, top), part);
     ConnectControls(host);

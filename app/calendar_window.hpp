@@ -4,13 +4,11 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "calendarview/window_layout.hpp"
-#include "presenter/calendar_presenter.hpp"
-#include "presenter/calendar_view.hpp"
+#include "presenter/calendar_window_base.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -33,24 +31,12 @@ inline constexpr int ClockTimer = 1;
 // The calendar window's Qt controls: built once on a host window from the layout table, they
 // show what the calendar presenter hands them and forward the user's clicks, steps and keys to
 // it. The program has one, TheCalendar.
-class xDate : private CalendarView {
-public:
-    using Clock = std::function<LocalDateTime()>;
-
-private:
-    CalendarPresenter presenter_;
-
+class xDate : public CalendarWindowBase {
 public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
-    // clock: today's source until the program gives the calendar its hooks.
-    explicit xDate(Clock clock = SystemClock);
-    xDate(const xDate&) = delete;
-    xDate& operator=(const xDate&) = delete;
-
-    // The calendar's behaviour: the program gives it its hooks and drives it directly.
-    [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
+    explicit xDate(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
 
     // Builds every control once on host, the calendar panel at (left, top), and shows the start-up
     // month with the start-up day selected. The calendar panel takes the keyboard focus, on Tab

@@ -74,9 +74,6 @@ LocalDateTime CalendarWindow::SystemClock() {
     return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
-CalendarWindow::CalendarWindow(Clock clock)
-    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
-
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     static const bool controlsReady = [] {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +10,7 @@
 #include "calendarview/window_layout.hpp"
 #include "frontend-win32/almanac_window.hpp"
 #include "frontend-win32/look.hpp"
-#include "presenter/calendar_presenter.hpp"
-#include "presenter/calendar_view.hpp"
+#include "presenter/calendar_window_base.hpp"
 
 // The calendar window of the Windows program: the controls of the layout table, built on a host
 // window and scaled by its DPI. They show what the calendar presenter hands them and forward the
@@ -25,24 +23,12 @@ inline constexpr UINT_PTR kClockTimerId = 1;
 // Windows key held, none either).
 [[nodiscard]] std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey);
 
-class CalendarWindow : private CalendarView {
-public:
-    using Clock = std::function<LocalDateTime()>;
-
-private:
-    CalendarPresenter presenter_;
-
+class CalendarWindow : public CalendarWindowBase {
 public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
-    // clock: today's source until the program gives the calendar its hooks.
-    explicit CalendarWindow(Clock clock = SystemClock);
-    CalendarWindow(const CalendarWindow&) = delete;
-    CalendarWindow& operator=(const CalendarWindow&) = delete;
-
-    // The calendar's behaviour: the program gives it its hooks and drives it directly.
-    [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
+    explicit CalendarWindow(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
 
     // Builds every control once on host, the calendar panel at (left, top) in 96-DPI pixels
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The
