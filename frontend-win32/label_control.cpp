@@ -180,6 +180,14 @@ void Repaint(HWND label) {
     }
 }
 
+// Sets a part of the label's state, and repaints the label when the part changed.
+template <typename Value>
+void Change(HWND label, Value& part, const Value& value) {
+    if (part == value) return;
+    part = value;
+    Repaint(label);
+}
+
 void Notify(HWND label, WORD code) {
     SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), code), reinterpret_cast<LPARAM>(label));
 }
@@ -268,20 +276,14 @@ std::wstring LabelCaption(HWND window) {
 }
 
 void SetLabelBackground(HWND label, COLORREF background) {
-    LabelState* state = StateOf(label);
-    if (state->look.background == background) return;
-    state->look.background = background;
-    Repaint(label);
+    Change(label, StateOf(label)->look.background, std::optional<COLORREF>(background));
 }
 
 std::optional<COLORREF> LabelBackground(HWND label) { return StateOf(label)->look.background; }
 
 void SetLabelText(HWND label, COLORREF text, HFONT font) {
-    LabelState* state = StateOf(label);
-    if (state->look.text == text && state->look.font == font) return;
-    state->look.text = text;
-    state->look.font = font;
-    Repaint(label);
+    Change(label, StateOf(label)->look.text, text);
+    Change(label, StateOf(label)->look.font, font);
 }
 
 COLORREF LabelTextColour(HWND label) { return StateOf(label)->look.text; }
@@ -292,12 +294,7 @@ void SetLabelHint(HWND label, std::wstring hint) { StateOf(label)->hint = std::m
 
 const std::wstring& LabelHint(HWND label) { return StateOf(label)->hint; }
 
-void SetLabelMarks(HWND label, const DayMarks& marks) {
-    LabelState* state = StateOf(label);
-    if (state->marks == marks) return;
-    state->marks = marks;
-    Repaint(label);
-}
+void SetLabelMarks(HWND label, const DayMarks& marks) { Change(label, StateOf(label)->marks, marks); }
 
 const DayMarks& LabelMarks(HWND label) { return StateOf(label)->marks; }
 
