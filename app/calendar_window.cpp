@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <utility>
@@ -16,7 +17,6 @@
 
 #include "app/almanac_dialog.hpp"
 #include "app/day_cell_label.hpp"
-#include "app/up_down_arrows.hpp"
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
@@ -25,13 +25,6 @@
 
 namespace qelmora {
 namespace {
-
-QColor ToQColor(const layout::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
-
-std::optional<QColor> ToQColor(const std::optional<layout::Rgb>& colour) {
-    if (!colour) return std::nullopt;
-    return ToQColor(*colour);
-}
 
 QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
 
@@ -53,15 +46,16 @@ const QPalette& BackgroundPalette(const QColor& background) {
     return made.emplace_back(key, std::move(palette)).second;
 }
 
-void SetColours(QWidget* widget, std::optional<QColor> background, std::optional<QColor> text) {
-    QPalette palette = background ? BackgroundPalette(*background) : widget->palette();
-    if (text) {
-        palette.setColor(QPalette::WindowText, *text);
-        palette.setColor(QPalette::ButtonText, *text);
-        palette.setColor(QPalette::Text, *text);
+// The control's background (none: transparent) and text colour (none: the toolkit's).
+void SetColours(QWidget* widget, const layout::Control& control) {
+    QPalette palette = control.background ? BackgroundPalette(look::Colour(*control.background)) : widget->palette();
+    if (control.text) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, look::Colour(*control.text));
+        }
     }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(background.has_value());
+    widget->setAutoFillBackground(control.background.has_value());
 }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
@@ -78,7 +72,6 @@ void SetCaption(QLabel* label, const std::string& caption) {
 
 // A panel or a label of the layout table: text that keeps its size, a panel with a raised edge.
 void SetUpLabel(QLabel* label, const layout::Control& control) {
-    label->setGeometry(ToQRect(control.place));
     label->setText(Caption(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -86,57 +79,75 @@ void SetUpLabel(QLabel* label, const layout::Control& control) {
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setLineWidth(1);
     }
-    if (control.points > 0) label->setFont(look::FaceFont(control.face, control.points));
-    SetColours(label, ToQColor(control.background), ToQColor(control.text));
-    label->show();
-}
-
-QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
-    auto* label = new QLabel(parent);
-    SetUpLabel(label, control);
-    return label;
-}
-
-// A flat button in the design's face and text colour, shown at once.
-QToolButton* MakeDesignButton(QWidget* parent, const layout::Control& control) {
-    QToolButton* button = MakeFlatButton(parent, ToQRect(control.place), Caption(control));
-    button->setFont(look::FaceFont(control.face, control.points));
-    SetColours(button, std::nullopt, ToQColor(control.text));
-    button->show();
-    return button;
+    SetColours(label, control);
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
     auto* edit = new QLineEdit(parent);
-    edit->setGeometry(ToQRect(control.place));
-    edit->setFont(look::FaceFont(control.face, control.points));
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ToQColor(*control.background));
-    palette.setColor(QPalette::Text, ToQColor(*control.text));
+    palette.setColor(QPalette::Base, look::Colour(*control.background));
+    palette.setColor(QPalette::Text, look::Colour(*control.text));
     edit->setPalette(palette);
     edit->setTextMargins(0, 0, 0, 0);
-    edit->show();
     return edit;
 }
 
-// Hands the calendar the keys pressed while the calendar panel has the focus. A key a query edit
-// does not use travels on to the panel too, and stays unanswered: the edit has the focus.
-class CalendarKeys : public QObject {
+// Two arrow buttons, one over the other, that report only the direction of each step. Holding a
+// button down repeats its step.
+QWidget* MakeUpDown(QWidget* parent) {
+    auto* arrows = new QWidget(parent);
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* button = new QToolButton(arrows);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        column->addWidget(button);
+    }
+    return arrows;
+}
+
+// A control of the table of the kind it names, or a day cell (a label of its own kind).
+QWidget* MakeControl(QWidget* parent, const layout::CalendarPart& part) {
+    const layout::Control& control = part.control;
+    switch (control.kind) {
+    case layout::Kind::Panel:
+    case layout::Kind::Label: {
+        QLabel* label = part.table == layout::Table::Cells && part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot)
+                                                                                          : new QLabel(parent);
+        SetUpLabel(label, control);
+        return label;
+    }
+    case layout::Kind::FlatButton: {
+        // In the design's face and text colour.
+        QToolButton* button = MakeFlatButton(parent, {}, Caption(control));
+        SetColours(button, control);
+        return button;
+    }
+    case layout::Kind::UpDown: return MakeUpDown(parent);
+    case layout::Kind::Edit: break;
+    }
+    return MakeEdit(parent, control);
+}
+
+// Hands one kind of event of a widget to a function first; the function answers whether it took
+// the event.
+class EventHook : public QObject {
 public:
-    CalendarKeys(QWidget* panel, std::function<bool(const QKeyEvent&)> keyPress)
-        : QObject(panel), panel_(panel), keyPress_(std::move(keyPress)) {
-        panel->installEventFilter(this);
+    EventHook(QWidget* widget, QEvent::Type type, std::function<bool(QEvent&)> hook)
+        : QObject(widget), type_(type), hook_(std::move(hook)) {
+        widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != panel_ || event->type() != QEvent::KeyPress || !panel_->hasFocus()) return false;
-        return keyPress_(static_cast<const QKeyEvent&>(*event));
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && hook_(*event); }
 
 private:
-    QWidget* panel_;
-    std::function<bool(const QKeyEvent&)> keyPress_;
+    QEvent::Type type_;
+    std::function<bool(QEvent&)> hook_;
 };
 
 }  // namespace
@@ -165,20 +176,9 @@ LocalDateTime xDate::SystemClock() {
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-xDate::xDate(Clock clock)
-    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
-
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {
-    BuildPanels(host, top, left);
-    BuildUpDowns();
-    BuildYearAndMonthPanels();
-    BuildClockTimer(host);
-    BuildButtons();
-    BuildDayCells();
-    BuildDetailLabels();
-    BuildQueryBox();
-    BuildHolidayNotice(host, top, left);
-    BuildAlmanac(host);
+    for (const layout::CalendarPart& part : layout::CalendarParts()) MakePart(host, QPoint(left, top), part);
+    ConnectControls(host);
     presenter_.Start();
     CalendarControls[control::CalendarPanel]->setFocus(Qt::OtherFocusReason);
 }
@@ -189,133 +189,85 @@ void xDate::FocusCalendar() {
     }
 }
 
-void xDate::BuildPanels(QWidget* host, int top, int left) {
-    layout::Control panel = layout::kCalendarPanel;
-    panel.place.left = left;
-    panel.place.top = top;
-    CalendarControls[control::CalendarPanel] = MakeLabel(host, panel);
-    CalendarControls[control::CalendarPanel]->setFocusPolicy(Qt::StrongFocus);
-    new CalendarKeys(CalendarControls[control::CalendarPanel],
-                     [this](const QKeyEvent& event) { return CalendarKeyPress(event); });
-    CalendarControls[control::YearNamePanel] = MakeLabel(CalendarControls[control::CalendarPanel], layout::kYearNamePanel);
-}
-
-void xDate::BuildUpDowns() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    const std::array<std::pair<int, layout::Control>, 2> places{
-        {{YearUpDown, layout::kYearUpDown}, {MonthUpDown, layout::kMonthUpDown}}};
-    for (const auto& [slot, control] : places) {
-        auto* arrows = new UpDownArrows(panel);
-        arrows->setGeometry(ToQRect(control.place));
-        arrows->show();
-        CalendarUpDowns[static_cast<std::size_t>(slot)] = arrows;
+void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part) {
+    QWidget* parent = host;
+    QRect place = ToQRect(part.control.place);
+    if (part.parent == layout::Parent::Host) {
+        place.translate(panelCorner);
+    } else {
+        parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
     }
-    CalendarUpDowns[YearUpDown]->OnStep = [this](StepDirection direction) { presenter_.YearStep(direction); };
-    CalendarUpDowns[MonthUpDown]->OnStep = [this](StepDirection direction) { presenter_.MonthStep(direction); };
-}
-
-void xDate::BuildYearAndMonthPanels() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    CalendarControls[control::YearPanel] = MakeLabel(panel, layout::kYearPanel);
-    CalendarControls[control::MonthPanel] = MakeLabel(panel, layout::kMonthPanel);
-}
-
-void xDate::BuildClockTimer(QWidget* host) {
-    auto* timer = new QTimer(host);
-    QObject::connect(timer, &QTimer::timeout, host, [this] { presenter_.ClockTick(); });
-    CalendarTimers[ClockTimer] = timer;
-}
-
-void xDate::BuildButtons() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    for (int column = 0; column < 7; ++column) {
-        CalendarButtons[static_cast<std::size_t>(button::FirstWeekdayHeading + column)] =
-            MakeDesignButton(panel, layout::WeekdayHeading(column));
+    QWidget* made = MakeControl(parent, part);
+    made->setGeometry(place);
+    if (part.control.points > 0) made->setFont(look::FaceFont(part.control.face, part.control.points));
+    made->show();
+    const auto slot = static_cast<std::size_t>(part.slot);
+    switch (part.table) {
+    case layout::Table::Cells: CalendarCells[slot] = static_cast<QLabel*>(made); break;
+    case layout::Table::Controls: CalendarControls[slot] = static_cast<QLabel*>(made); break;
+    case layout::Table::Buttons: CalendarButtons[slot] = static_cast<QToolButton*>(made); break;
+    case layout::Table::UpDowns: CalendarUpDowns[slot] = made; break;
+    case layout::Table::Edits: CalendarEdits[slot] = static_cast<QLineEdit*>(made); break;
     }
-    QToolButton* today = MakeDesignButton(panel, layout::kTodayButton);
-    QObject::connect(today, &QToolButton::clicked, today, [this] { presenter_.GoToToday(); });
-    CalendarButtons[button::TodayButton] = today;
 }
 
-void xDate::BuildDayCells() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
+// The user's clicks, steps and keys to the presenter. The calendar panel takes the keys pressed
+// while it has the focus; a key a query edit does not use travels on to the panel too, and stays
+// unanswered: the edit has the focus.
+void xDate::ConnectControls(QWidget* host) {
+    QLabel* panel = CalendarControls[control::CalendarPanel];
+    panel->setFocusPolicy(Qt::StrongFocus);
+    new EventHook(panel, QEvent::KeyPress,
+                  [this, panel](QEvent& event) {
+                      const std::optional<CalendarKey> key = CalendarKeyOf(static_cast<const QKeyEvent&>(event));
+                      return panel->hasFocus() && key && presenter_.KeyPress(*key);
+                  });
+    for (const int slot : {YearUpDown, MonthUpDown}) {
+        const QList<QToolButton*> arrows = CalendarUpDowns[static_cast<std::size_t>(slot)]->findChildren<QToolButton*>();
+        for (const StepDirection direction : {StepDirection::Up, StepDirection::Down}) {
+            QObject::connect(arrows[direction == StepDirection::Up ? 0 : 1], &QToolButton::clicked, panel, [this, slot, direction] {
+                slot == YearUpDown ? presenter_.YearStep(direction) : presenter_.MonthStep(direction);
+            });
+        }
+    }
+    auto* clock = new QTimer(host);
+    QObject::connect(clock, &QTimer::timeout, host, [this] { presenter_.ClockTick(); });
+    CalendarTimers[ClockTimer] = clock;
+    QObject::connect(CalendarButtons[button::TodayButton], &QToolButton::clicked, panel, [this] { presenter_.GoToToday(); });
+    QObject::connect(CalendarButtons[button::ApplyButton], &QToolButton::clicked, panel, [this] { ApplyQuery(); });
+    // Enter in either box applies the query as the button does.
+    for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { ApplyQuery(); });
+    }
     for (int index = 0; index < kDayCellCount; ++index) {
-        auto* cell = new DayCellLabel(panel, index);
-        SetUpLabel(cell, layout::DayCell(index));
+        auto* cell = static_cast<DayCellLabel*>(CalendarCells[static_cast<std::size_t>(index)]);
         cell->OnClick = [this](int tag) { presenter_.DayCellClick(tag); };
         cell->OnDblClick = [this](int tag) { presenter_.DayCellDoubleClick(tag); };
         cell->OnRightClick = [this](int tag) {
             Almanac();
             presenter_.DayCellRightClick(tag);
         };
-        CalendarCells[static_cast<std::size_t>(index)] = cell;
     }
+    CalendarControls[control::HolidayNotice]->hide();
+    ConnectAlmanacLine();
 }
 
-void xDate::BuildDetailLabels() {
-    QWidget* panel = CalendarControls[control::CalendarPanel];
-    for (const layout::Slotted& label : layout::kDetailLabels) {
-        CalendarCells[static_cast<std::size_t>(label.slot)] = MakeLabel(panel, label.control);
-    }
-}
-
-void xDate::BuildQueryBox() {
-    QLabel* queryPanel = MakeLabel(CalendarControls[control::CalendarPanel], layout::kQueryPanel);
-    CalendarControls[control::QueryPanel] = queryPanel;
-    CalendarEdits[YearEdit] = MakeEdit(queryPanel, layout::kYearEdit);
-    CalendarEdits[MonthEdit] = MakeEdit(queryPanel, layout::kMonthEdit);
-    QToolButton* apply = MakeDesignButton(queryPanel, layout::kApplyButton);
-    QObject::connect(apply, &QToolButton::clicked, apply, [this] { ApplyQuery(); });
-    // Enter in either box applies the query as the button does.
-    for (QLineEdit* edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
-        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { ApplyQuery(); });
-    }
-    CalendarButtons[button::ApplyButton] = apply;
-}
-
-void xDate::BuildHolidayNotice(QWidget* host, int top, int left) {
-    layout::Control notice = layout::kHolidayNotice;
-    notice.place.left += left;
-    notice.place.top += top;
-    HolidayNoticeLabel = MakeLabel(host, notice);
-    HolidayNoticeLabel->hide();
-}
-
-// Reports a left-button press on a label, which has no click of its own.
-class LabelClicks : public QObject {
-public:
-    LabelClicks(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick)) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress ||
-            static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
-            return false;
-        }
-        onClick_();
-        return true;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-void xDate::BuildAlmanac(QWidget* host) {
-    almanacOwner_ = host;
+// The almanac line opens the almanac with a left-button press: a label has no click of its own.
+void xDate::ConnectAlmanacLine() {
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
-    new LabelClicks(almanacLine, [this] {
+    new EventHook(almanacLine, QEvent::MouseButtonPress, [this](QEvent& event) {
+        if (static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton) return false;
         Almanac();
         presenter_.AlmanacLineClick();
+        return true;
     });
 }
 
 AlmanacDialog& xDate::Almanac() {
     if (almanac_ == nullptr) {
-        almanac_ = new AlmanacDialog(almanacOwner_->window());
+        almanac_ = new AlmanacDialog(CalendarControls[control::CalendarPanel]->window());
         presenter_.SetAlmanac(&almanac_->Presenter());
     }
     return *almanac_;
@@ -323,11 +275,6 @@ AlmanacDialog& xDate::Almanac() {
 
 void xDate::ApplyQuery() {
     presenter_.ApplyQuery(CalendarEdits[YearEdit]->text().toStdString(), CalendarEdits[MonthEdit]->text().toStdString());
-}
-
-bool xDate::CalendarKeyPress(const QKeyEvent& event) {
-    const std::optional<CalendarKey> key = CalendarKeyOf(event);
-    return key && presenter_.KeyPress(*key);
 }
 
 void xDate::ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) {
@@ -343,14 +290,14 @@ void xDate::RenderMonthView(const MonthView& view) {
         SetCaption(label, cellView.caption);
         const QString tooltip = QString::fromStdString(DayCellTooltip(cellView));
         if (label->toolTip() != tooltip) label->setToolTip(tooltip);
-        label->SetTodayMark(cellView.today);
-        label->SetReminderMark(cellView.reminderMark);
-        label->SetHolidayBadge(cellView.holidayBadge);
+        label->SetMarks(MarksOf(cellView));
     }
     FitLeapYearCell();
     SetCaption(CalendarControls[control::YearNamePanel], view.yearName);
     SetCaption(CalendarCells[cell::DogDaysAnnouncementLabel], view.dogDaysAnnouncement);
     SetCaption(CalendarCells[cell::NineNinesAnnouncementLabel], view.nineNinesAnnouncement);
+    SetCaption(CalendarControls[control::HolidayNotice], view.holidayNotice);
+    CalendarControls[control::HolidayNotice]->setVisible(!view.holidayNotice.empty());
 }
 
 // The leap-year text in its face and colour, as large as the table allows while its two lines
@@ -360,7 +307,7 @@ void xDate::FitLeapYearCell() {
     // The fit depends on the text alone, of which there are few: a month step seldom changes it.
     if (cell->text() == fittedLeapYearText_) return;
     fittedLeapYearText_ = cell->text();
-    QFont font = look::FaceFont(layout::kLeapYearFace, layout::kLeapYearPoints);
+    QFont font = cell->font();
     const QSize room = cell->contentsRect().size();
     for (int points = layout::kLeapYearPoints; points > layout::kLeapYearSmallestPoints; --points) {
         font.setPointSize(points);
@@ -368,12 +315,6 @@ void xDate::FitLeapYearCell() {
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
     }
     if (cell->font() != font) cell->setFont(font);
-    const QColor text = ToQColor(layout::kLeapYearText);
-    if (cell->palette().color(QPalette::WindowText) != text) {
-        QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, text);
-        cell->setPalette(palette);
-    }
 }
 
 void xDate::RenderDayDetail(const DayDetail& detail) {
@@ -401,14 +342,9 @@ void xDate::StartClockTimer(int intervalMilliseconds) {
     CalendarTimers[ClockTimer]->start();
 }
 
-void xDate::ShowHolidayNotice(const std::string& text) {
-    SetCaption(HolidayNoticeLabel, text);
-    HolidayNoticeLabel->setVisible(!text.empty());
-}
-
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {
     SetBackground(CalendarCells[static_cast<std::size_t>(cell)],
-                  ToQColor(highlighted ? layout::kSelectedDay : layout::kSilver));
+                  look::Colour(highlighted ? layout::kSelectedDay : layout::kSilver));
 }
 
 }  // namespace qelmora

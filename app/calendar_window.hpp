@@ -1,17 +1,14 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calendarview/window_layout.hpp"
-#include "presenter/calendar_presenter.hpp"
-#include "presenter/calendar_view.hpp"
-#include "reminders/reminder_store.hpp"
+#include "presenter/calendar_window_base.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -24,7 +21,6 @@ namespace qelmora {
 
 class AlmanacDialog;
 class DayCellLabel;
-class UpDownArrows;
 
 inline constexpr int ClockTimer = 1;
 
@@ -35,24 +31,12 @@ inline constexpr int ClockTimer = 1;
 // The calendar window's Qt controls: built once on a host window from the layout table, they
 // show what the calendar presenter hands them and forward the user's clicks, steps and keys to
 // it. The program has one, TheCalendar.
-class xDate : private CalendarView {
-public:
-    using Clock = std::function<LocalDateTime()>;
-
-private:
-    CalendarPresenter presenter_;
-
+class xDate : public CalendarWindowBase {
 public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
-    // clock: today's source until the program gives the calendar its hooks.
-    explicit xDate(Clock clock = SystemClock);
-    xDate(const xDate&) = delete;
-    xDate& operator=(const xDate&) = delete;
-
-    // The calendar's behaviour: the program gives it its hooks and drives it directly.
-    [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
+    explicit xDate(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
 
     // Builds every control once on host, the calendar panel at (left, top), and shows the start-up
     // month with the start-up day selected. The calendar panel takes the keyboard focus, on Tab
@@ -63,36 +47,23 @@ public:
 
     // The query with the texts of the two query edits.
     void ApplyQuery();
-    // A key pressed while the calendar panel has the focus (keys typed into a query edit stay the
-    // edit's). Answers whether the key was the calendar's.
-    bool CalendarKeyPress(const QKeyEvent& event);
-
     // The almanac window (黄历), opened from the detail panel's almanac line and a day cell's
     // right-click; a child window of the host's window. It is made the first time it is needed:
     // its forty labels are nothing the calendar's first paint draws.
     AlmanacDialog& Almanac();
 
-    // The line below the calendar panel that says the shown year's schedule is not loaded.
-    QLabel* HolidayNoticeLabel = nullptr;
-
     std::array<QLabel*, 100> CalendarCells{};
     std::array<QLabel*, 43> CalendarControls{};
     std::array<QToolButton*, 100> CalendarButtons{};
-    std::array<UpDownArrows*, 7> CalendarUpDowns{};
+    // Each up-down holds its up and its down arrow button, in this order.
+    std::array<QWidget*, 7> CalendarUpDowns{};
     std::array<QLineEdit*, 100> CalendarEdits{};
     std::array<QTimer*, 10> CalendarTimers{};
 
 private:
-    void BuildPanels(QWidget* host, int top, int left);
-    void BuildUpDowns();
-    void BuildYearAndMonthPanels();
-    void BuildClockTimer(QWidget* host);
-    void BuildButtons();
-    void BuildDayCells();
-    void BuildDetailLabels();
-    void BuildQueryBox();
-    void BuildHolidayNotice(QWidget* host, int top, int left);
-    void BuildAlmanac(QWidget* host);
+    void MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part);
+    void ConnectControls(QWidget* host);
+    void ConnectAlmanacLine();
     void SetDayCellHighlight(int cell, bool highlighted);
     void FitLeapYearCell();
 
@@ -104,11 +75,9 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
-    void ShowHolidayNotice(const std::string& text) override;
 
     QString fittedLeapYearText_;
-    // The almanac window's parent, and the window once made.
-    QWidget* almanacOwner_ = nullptr;
+    // The almanac window once made, a child of the host's window.
     AlmanacDialog* almanac_ = nullptr;
 };
 

@@ -11,35 +11,23 @@ namespace qelmora {
 
 DayCellLabel::DayCellLabel(QWidget* parent, int tag) : QLabel(parent), Tag(tag) {}
 
-void DayCellLabel::SetReminderMark(bool marked) {
-    if (reminderMark_ == marked) return;
-    reminderMark_ = marked;
-    update();
-}
-
-void DayCellLabel::SetTodayMark(bool today) {
-    if (today_ == today) return;
-    today_ = today;
-    update();
-}
-
-void DayCellLabel::SetHolidayBadge(HolidayBadge badge) {
-    if (holidayBadge_ == badge) return;
-    holidayBadge_ = badge;
+void DayCellLabel::SetMarks(const DayMarks& marks) {
+    if (marks_ == marks) return;
+    marks_ = marks;
     update();
 }
 
 void DayCellLabel::paintEvent(QPaintEvent* event) {
-    if (holidayBadge_ == HolidayBadge::None) {
+    if (marks_.badge == HolidayBadge::None) {
         QLabel::paintEvent(event);
     } else {
         PaintCaptionBesideBadge();
     }
-    if (!today_ && !reminderMark_ && holidayBadge_ == HolidayBadge::None) return;
+    if (marks_ == DayMarks{}) return;
     QPainter painter(this);
-    if (today_) PaintTodayFrame(painter);
-    if (reminderMark_) PaintReminderCorner(painter);
-    if (holidayBadge_ != HolidayBadge::None) PaintHolidayBadge(painter);
+    if (marks_.today) PaintTodayFrame(painter);
+    if (marks_.reminder) PaintReminderCorner(painter);
+    if (marks_.badge != HolidayBadge::None) PaintHolidayBadge(painter);
 }
 
 // The caption's lines where a two-line block centred in the cell puts them, the first centred in
@@ -65,14 +53,14 @@ void DayCellLabel::PaintCaptionBesideBadge() {
 void DayCellLabel::PaintHolidayBadge(QPainter& painter) const {
     const layout::Box& place = layout::kHolidayBadge;
     const QRect badge(place.left, place.top, place.width, place.height);
-    const layout::Rgb fill = holidayBadge_ == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge;
+    const layout::Rgb fill = marks_.badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge;
     painter.fillRect(badge, QColor(fill.red, fill.green, fill.blue));
     QFont face = look::DesignFont(look::kHeiTi, 8);
     face.setPixelSize(layout::kHolidayBadgeTextPixels);
     painter.setFont(face);
     const layout::Rgb& text = layout::kHolidayBadgeText;
     painter.setPen(QColor(text.red, text.green, text.blue));
-    const std::string_view caption = HolidayBadgeText(holidayBadge_);
+    const std::string_view caption = HolidayBadgeText(marks_.badge);
     painter.drawText(badge, Qt::AlignCenter, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 

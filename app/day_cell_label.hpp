@@ -12,8 +12,7 @@ namespace qelmora {
 
 // A day cell of the month grid: a label that knows its index (Tag) and reports left-button
 // clicks and double-clicks, and right-clicks. The click comes with the press, so the first press of a
-// double-click selects the day before the double-click arrives. Today's cell carries a frame,
-// which the selection's background colour never hides.
+// double-click selects the day before the double-click arrives.
 class DayCellLabel : public QLabel {
 public:
     DayCellLabel(QWidget* parent, int tag);
@@ -24,15 +23,11 @@ public:
     // A right-click (the context-menu gesture) on the cell; the window's own menu stays away.
     std::function<void(int tag)> OnRightClick;
 
-    // A day that holds a reminder shows a small triangle in its top right corner, clear of the
-    // centred texts.
-    void SetReminderMark(bool marked);
-    [[nodiscard]] bool HasReminderMark() const { return reminderMark_; }
-    void SetTodayMark(bool today);
-    [[nodiscard]] bool HasTodayMark() const { return today_; }
-    // A day off or an adjusted working day shows its 休 or 班 badge in the top left corner.
-    void SetHolidayBadge(HolidayBadge badge);
-    [[nodiscard]] HolidayBadge ShownHolidayBadge() const { return holidayBadge_; }
+    // Today's frame, which the selection's background colour never hides; a small triangle in the
+    // top right corner of a day that holds a reminder, clear of the centred texts; the 休 or 班
+    // badge of a day off or an adjusted working day in the top left corner.
+    void SetMarks(const DayMarks& marks);
+    [[nodiscard]] const DayMarks& Marks() const { return marks_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,9 +41,7 @@ private:
     void PaintHolidayBadge(QPainter& painter) const;
     void PaintCaptionBesideBadge();
 
-    bool reminderMark_ = false;
-    bool today_ = false;
-    HolidayBadge holidayBadge_ = HolidayBadge::None;
+    DayMarks marks_;
 };
 
 }  // namespace qelmora

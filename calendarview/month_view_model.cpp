@@ -55,6 +55,8 @@ std::string_view HolidayBadgeText(HolidayBadge badge) {
     return {};
 }
 
+DayMarks MarksOf(const DayCellView& cell) { return {cell.today, cell.reminderMark, cell.holidayBadge}; }
+
 const holidays::HolidayDay* HolidayOfDay(const HolidayLayer& layer, const CalendarDay& day) {
     if (!layer.on || layer.schedule == nullptr) return nullptr;
     return layer.schedule->DayOn(day);

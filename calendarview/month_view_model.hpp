@@ -56,6 +56,18 @@ struct DayCellView {
     friend bool operator==(const DayCellView&, const DayCellView&) = default;
 };
 
+// What a day cell shows besides its caption and background: today's frame, the reminder corner
+// and the holiday badge. Both front-ends draw them from the layout table's places and colours.
+struct DayMarks {
+    bool today = false;
+    bool reminder = false;
+    HolidayBadge badge = HolidayBadge::None;
+
+    friend bool operator==(const DayMarks&, const DayMarks&) = default;
+};
+
+[[nodiscard]] DayMarks MarksOf(const DayCellView& cell);
+
 struct MonthView {
     std::array<DayCellView, kDayCellCount> cells;
     int selectedDay = 1;  // the requested day, lowered to the month's length

@@ -1,5 +1,7 @@
 #include "calendarview/window_layout.hpp"
 
+#include "calendarview/month_view_model.hpp"
+
 namespace qelmora::layout {
 namespace {
 
@@ -47,8 +49,37 @@ Control WeekdayHeading(int column) {
 }
 
 Control DayCell(int index) {
-    return {Kind::Label, {10 + kCellPitchAcross * (index % 7), 80 + kCellPitchDown * (index / 7), 48, 39},
-            Face::SongTi, 10, kNone, kActiveBorder, Align::Centre, ""};
+    const Box place{10 + kCellPitchAcross * (index % 7), 80 + kCellPitchDown * (index / 7), 48, 39};
+    if (index == kLeapYearCell) return {Kind::Label, place, kLeapYearFace, kLeapYearPoints, kLeapYearText, kActiveBorder};
+    return {Kind::Label, place, Face::SongTi, 10, kNone, kActiveBorder};
+}
+
+const std::vector<CalendarPart>& CalendarParts() {
+    static const std::vector<CalendarPart> parts = [] {
+        std::vector<CalendarPart> made{
+            {Table::Controls, control::CalendarPanel, Parent::Host, kCalendarPanel},
+            {Table::Controls, control::YearNamePanel, Parent::CalendarPanel, kYearNamePanel},
+            {Table::UpDowns, YearUpDown, Parent::CalendarPanel, kYearUpDown},
+            {Table::UpDowns, MonthUpDown, Parent::CalendarPanel, kMonthUpDown},
+            {Table::Controls, control::YearPanel, Parent::CalendarPanel, kYearPanel},
+            {Table::Controls, control::MonthPanel, Parent::CalendarPanel, kMonthPanel},
+        };
+        for (int column = 0; column < 7; ++column) {
+            made.push_back({Table::Buttons, button::FirstWeekdayHeading + column, Parent::CalendarPanel, WeekdayHeading(column)});
+        }
+        made.push_back({Table::Buttons, button::TodayButton, Parent::CalendarPanel, kTodayButton});
+        for (int index = 0; index < kDayCellCount; ++index) {
+            made.push_back({Table::Cells, index, Parent::CalendarPanel, DayCell(index)});
+        }
+        for (const Slotted& label : kDetailLabels) made.push_back({Table::Cells, label.slot, Parent::CalendarPanel, label.control});
+        made.push_back({Table::Controls, control::QueryPanel, Parent::CalendarPanel, kQueryPanel});
+        made.push_back({Table::Edits, YearEdit, Parent::QueryPanel, kYearEdit});
+        made.push_back({Table::Edits, MonthEdit, Parent::QueryPanel, kMonthEdit});
+        made.push_back({Table::Buttons, button::ApplyButton, Parent::QueryPanel, kApplyButton});
+        made.push_back({Table::Controls, control::HolidayNotice, Parent::Host, kHolidayNotice});
+        return made;
+    }();
+    return parts;
 }
 
 }  // namespace qelmora::layout

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendarview/day_detail_model.hpp"
 
@@ -34,6 +35,7 @@ inline constexpr int YearNamePanel = 1;
 inline constexpr int YearPanel = 2;
 inline constexpr int MonthPanel = 3;
 inline constexpr int QueryPanel = 4;
+inline constexpr int HolidayNotice = 5;
 }  // namespace control
 
 namespace button {
@@ -167,7 +169,6 @@ inline constexpr Control kApplyButton{Kind::FlatButton, {20, 60, 130, 25}, Face:
 inline constexpr int kCellPitchAcross = 50;
 inline constexpr int kCellPitchDown = 41;
 [[nodiscard]] Control WeekdayHeading(int column);
-[[nodiscard]] Control DayCell(int index);
 // The leap-year cell's text: as large as kLeapYearPoints while its two lines, at the face's own
 // line spacing, fit the cell whole; never smaller than kLeapYearSmallestPoints. The installed face
 // decides the size between.
@@ -175,6 +176,8 @@ inline constexpr Face kLeapYearFace = Face::HeiTi;
 inline constexpr int kLeapYearPoints = 15;
 inline constexpr int kLeapYearSmallestPoints = 8;
 inline constexpr Rgb kLeapYearText = kBlue;
+// A day cell of the grid; the leap-year cell (kLeapYearCell) in its own face, size and colour.
+[[nodiscard]] Control DayCell(int index);
 
 // The labels of the detail panel, the announcements and the clock, slots of the cell table, in
 // the order they are created: where labels overlap, the later one is drawn over the earlier. The
@@ -208,6 +211,23 @@ inline constexpr Rgb kHolidayBadgeText = kWhite;
 // to the calendar panel's top left corner, as the panel's children's are.
 inline constexpr Control kHolidayNotice{Kind::Label, {0, 382, 550, 18}, Face::SongTi, 9, kBlue, kNone,
                                         Align::LeftMiddle, ""};
+
+// Which of the window's control tables a control is addressed in (its slot is its index there).
+enum class Table { Cells, Controls, Buttons, UpDowns, Edits };
+// What a control lies on. A control on the host is placed relative to the calendar panel's top
+// left corner, as the panel's children are relative to the panel.
+enum class Parent { Host, CalendarPanel, QueryPanel };
+
+struct CalendarPart {
+    Table table = Table::Cells;
+    int slot = 0;
+    Parent parent = Parent::CalendarPanel;
+    Control control;
+};
+
+// Every control of the calendar window in the order both front-ends make it: a parent before its
+// children, and where controls overlap the later one lies over the earlier.
+[[nodiscard]] const std::vector<CalendarPart>& CalendarParts();
 
 // The main window that hosts the calendar: its client area, the calendar panel's place in it,
 // and the hidden button into whose caption the periodic check writes today's keys, placed below

@@ -13,25 +13,18 @@
 namespace qelmora::win32ui {
 namespace {
 
+// A control's identifier: its slot plus its table's base (in the order of layout::Table).
+constexpr int IdOf(layout::Table table, int slot) {
+    constexpr std::array<int, 5> kIdBases{1000, 1200, 1300, 1400, 1500};
+    return kIdBases[static_cast<std::size_t>(table)] + slot;
+}
+constexpr int kFirstCellId = IdOf(layout::Table::Cells, 0);
+
 constexpr int kUpDownMiddle = 50;  // the up-down's position never moves off it: only its direction counts
 
 bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 bool ShiftHeld() { return KeyHeld(VK_SHIFT); }
-
-// The 休 or 班 badge of a day cell, in the layout table's place and colours.
-std::optional<LabelBadge> BadgeOf(HolidayBadge badge) {
-    if (badge == HolidayBadge::None) return std::nullopt;
-    const layout::Box& place = layout::kHolidayBadge;
-    return LabelBadge{Wide(HolidayBadgeText(badge)),
-                      Colour(badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge),
-                      Colour(layout::kHolidayBadgeText),
-                      place.left,
-                      place.top,
-                      place.width,
-                      layout::kHolidayBadgeTextPixels,
-                      InstalledFaceName(Face::HeiTi)};
-}
 
 LabelLook LookOf(const layout::Control& control) {
     return {Colour(control.text.value_or(layout::kBlack)),
@@ -81,9 +74,6 @@ LocalDateTime CalendarWindow::SystemClock() {
     return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
-CalendarWindow::CalendarWindow(Clock clock)
-    : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
-
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     static const bool controlsReady = [] {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -91,16 +81,10 @@ void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     }();
     (void)controlsReady;
     dpi_ = WindowDpi(host);
-    editBrush_ = CreateSolidBrush(Colour(*layout::kYearEdit.background));
-    BuildPanels(host, top, left);
-    BuildUpDowns();
-    BuildYearAndMonthPanels();
-    BuildButtons();
-    BuildDayCells();
-    BuildDetailLabels();
-    BuildQueryBox();
+    panelCorner_ = {left, top};
+    for (const layout::CalendarPart& part : layout::CalendarParts()) MakePart(host, part);
+    ConnectControls();
     BuildTooltips();
-    BuildHolidayNotice(host, top, left);
     Almanac = std::make_unique<AlmanacWindow>(GetAncestor(host, GA_ROOT));
     presenter_.SetAlmanac(&Almanac->Presenter());
     presenter_.Start();
@@ -111,44 +95,83 @@ void CalendarWindow::FocusCalendar() {
     if (CalendarControls[control::CalendarPanel] != nullptr) SetFocus(CalendarControls[control::CalendarPanel]);
 }
 
-HWND CalendarWindow::Place(HWND window, const layout::Box& design, Face face, int points) {
-    placed_.push_back({window, design, face, points});
+HWND& CalendarWindow::Slot(layout::Table table, int slot) {
+    const auto at = static_cast<std::size_t>(slot);
+    switch (table) {
+    case layout::Table::Cells: return CalendarCells[at];
+    case layout::Table::Controls: return CalendarControls[at];
+    case layout::Table::Buttons: return CalendarButtons[at];
+    case layout::Table::UpDowns: return CalendarUpDowns[at];
+    case layout::Table::Edits: break;
+    }
+    return CalendarEdits[at];
+}
+
+// Labels, panels and flat buttons are painted labels; the up-downs and the query edits are the
+// system's controls.
+void CalendarWindow::MakePart(HWND host, const layout::CalendarPart& part) {
+    HWND parent = host;
+    if (part.parent != layout::Parent::Host) {
+        parent = CalendarControls[part.parent == layout::Parent::QueryPanel ? control::QueryPanel : control::CalendarPanel];
+    }
+    const int id = IdOf(part.table, part.slot);
+    HWND& made = Slot(part.table, part.slot);
+    const bool upDown = part.control.kind == layout::Kind::UpDown;
+    if (upDown || part.control.kind == layout::Kind::Edit) {
+        made = CreateWindowExW(0, upDown ? UPDOWN_CLASSW : WC_EDITW, L"",
+                               WS_CHILD | WS_VISIBLE | (upDown ? WS_CLIPSIBLINGS : WS_TABSTOP | ES_AUTOHSCROLL), 0, 0, 0, 0,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    } else {
+        made = CreateLabel(parent, id, {}, LookOf(part.control), Wide(part.control.caption));
+    }
+    Place(part);
+}
+
+// The control in its place and font for the present DPI.
+void CalendarWindow::Place(const layout::CalendarPart& part) {
+    HWND window = Slot(part.table, part.slot);
+    layout::Box design = part.control.place;
+    if (part.parent == layout::Parent::Host) {
+        design.left += panelCorner_.x;
+        design.top += panelCorner_.y;
+    }
     const RECT place = Scaled(design, dpi_);
     SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (points > 0) {
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        HFONT font = fonts_.Get(face, points, dpi_);
-        if (lstrcmpW(name, kLabelClassName) == 0) {
-            SetLabelText(window, LabelTextColour(window), font);
-        } else {
-            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        }
+    if (part.control.points == 0) return;
+    HFONT font = fonts_.Get(part.control.face, part.control.points, dpi_);
+    if (part.control.kind == layout::Kind::Edit) {
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    } else {
+        SetLabelText(window, LabelTextColour(window), font);
     }
-    return window;
 }
 
-HWND CalendarWindow::MakeLabel(HWND parent, int id, const layout::Control& control) {
-    HWND label = CreateLabel(parent, id, {}, LookOf(control), Wide(control.caption));
-    return Place(label, control.place, control.face, control.points);
-}
-
-// Below the calendar panel, on the host; hidden while there is nothing to say.
-void CalendarWindow::BuildHolidayNotice(HWND host, int top, int left) {
-    constexpr int kHolidayNoticeId = kControlIdBase + 5;
-    layout::Control design = layout::kHolidayNotice;
-    design.place.left += left;
-    design.place.top += top;
-    HolidayNotice = MakeLabel(host, kHolidayNoticeId, design);
-    ShowWindow(HolidayNotice, SW_HIDE);
+// The panels clip their children and hear the controls on them; Tab and Enter in a query edit
+// are the calendar's; the up-downs' position stays in the middle of their range.
+void CalendarWindow::ConnectControls() {
+    HWND panel = CalendarControls[control::CalendarPanel];
+    SetWindowLongPtrW(panel, GWL_STYLE, GetWindowLongPtrW(panel, GWL_STYLE) | WS_CLIPCHILDREN | WS_TABSTOP);
+    SetWindowSubclass(panel, PanelProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+    HWND queryPanel = CalendarControls[control::QueryPanel];
+    SetWindowLongPtrW(queryPanel, GWL_STYLE, GetWindowLongPtrW(queryPanel, GWL_STYLE) | WS_CLIPCHILDREN);
+    for (HWND edit : {CalendarEdits[YearEdit], CalendarEdits[MonthEdit]}) {
+        SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        SetWindowSubclass(edit, QueryEditKeys, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+    for (HWND upDown : {CalendarUpDowns[YearUpDown], CalendarUpDowns[MonthUpDown]}) {
+        SendMessageW(upDown, UDM_SETRANGE32, 0, 2 * kUpDownMiddle);
+        SendMessageW(upDown, UDM_SETPOS32, 0, kUpDownMiddle);
+    }
+    SetLabelUnderlay(CalendarCells[cell::DayNumberLabel], CalendarCells[cell::DayNumberShadowLabel]);
+    // Below the calendar panel, on the host; hidden while there is nothing to say.
+    ShowWindow(CalendarControls[control::HolidayNotice], SW_HIDE);
 }
 
 void CalendarWindow::ApplyDpi(UINT dpi) {
     if (dpi == dpi_) return;
     dpi_ = dpi;
-    const std::vector<Placed> placed = std::exchange(placed_, {});
-    for (const Placed& item : placed) Place(item.window, item.design, item.face, item.points);
+    for (const layout::CalendarPart& part : layout::CalendarParts()) Place(part);
     if (Tooltip != nullptr) SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(layout::kDayTooltipWidth, dpi_));
     // The leap-year cell has a face of its own, fitted to its text.
     FitLeapYearCell();
@@ -172,82 +195,7 @@ void CalendarWindow::FitLeapYearCell() {
         if (needed.bottom - needed.top <= room.bottom && needed.right - needed.left <= room.right) break;
     }
     ReleaseDC(cell, dc);
-    if (LabelFont(cell) != font || LabelTextColour(cell) != Colour(layout::kLeapYearText)) {
-        SetLabelText(cell, Colour(layout::kLeapYearText), font);
-    }
-}
-
-void CalendarWindow::BuildPanels(HWND host, int top, int left) {
-    layout::Control design = layout::kCalendarPanel;
-    design.place.left = left;
-    design.place.top = top;
-    HWND panel = MakeLabel(host, kControlIdBase + control::CalendarPanel, design);
-    SetWindowLongPtrW(panel, GWL_STYLE, GetWindowLongPtrW(panel, GWL_STYLE) | WS_CLIPCHILDREN | WS_TABSTOP);
-    SetLabelMessageHandler(panel, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        return PanelMessage(window, message, wParam, lParam);
-    });
-    CalendarControls[control::CalendarPanel] = panel;
-    CalendarControls[control::YearNamePanel] = MakeLabel(panel, kControlIdBase + control::YearNamePanel, layout::kYearNamePanel);
-}
-
-void CalendarWindow::BuildUpDowns() {
-    HWND panel = CalendarControls[control::CalendarPanel];
-    const std::array<std::pair<int, layout::Control>, 2> places{
-        {{YearUpDown, layout::kYearUpDown}, {MonthUpDown, layout::kMonthUpDown}}};
-    for (const auto& [slot, design] : places) {
-        HWND upDown = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, panel,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUpDownIdBase + slot)),
-                                      GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(upDown, UDM_SETRANGE32, 0, 2 * kUpDownMiddle);
-        SendMessageW(upDown, UDM_SETPOS32, 0, kUpDownMiddle);
-        CalendarUpDowns[static_cast<std::size_t>(slot)] = Place(upDown, design.place, design.face, 0);
-    }
-}
-
-void CalendarWindow::BuildYearAndMonthPanels() {
-    HWND panel = CalendarControls[control::CalendarPanel];
-    CalendarControls[control::YearPanel] = MakeLabel(panel, kControlIdBase + control::YearPanel, layout::kYearPanel);
-    CalendarControls[control::MonthPanel] = MakeLabel(panel, kControlIdBase + control::MonthPanel, layout::kMonthPanel);
-}
-
-void CalendarWindow::BuildButtons() {
-    HWND panel = CalendarControls[control::CalendarPanel];
-    for (int column = 0; column < 7; ++column) {
-        const int slot = button::FirstWeekdayHeading + column;
-        CalendarButtons[static_cast<std::size_t>(slot)] = MakeLabel(panel, kButtonIdBase + slot, layout::WeekdayHeading(column));
-    }
-    CalendarButtons[button::TodayButton] = MakeLabel(panel, kButtonIdBase + button::TodayButton, layout::kTodayButton);
-}
-
-void CalendarWindow::BuildDayCells() {
-    HWND panel = CalendarControls[control::CalendarPanel];
-    for (int index = 0; index < kDayCellCount; ++index) {
-        CalendarCells[static_cast<std::size_t>(index)] = MakeLabel(panel, kCellIdBase + index, layout::DayCell(index));
-    }
-}
-
-void CalendarWindow::BuildDetailLabels() {
-    HWND panel = CalendarControls[control::CalendarPanel];
-    for (const layout::Slotted& label : layout::kDetailLabels) {
-        CalendarCells[static_cast<std::size_t>(label.slot)] = MakeLabel(panel, kCellIdBase + label.slot, label.control);
-    }
-    SetLabelUnderlay(CalendarCells[cell::DayNumberLabel], CalendarCells[cell::DayNumberShadowLabel]);
-}
-
-void CalendarWindow::BuildQueryBox() {
-    HWND queryPanel = MakeLabel(CalendarControls[control::CalendarPanel], kControlIdBase + control::QueryPanel, layout::kQueryPanel);
-    SetWindowLongPtrW(queryPanel, GWL_STYLE, GetWindowLongPtrW(queryPanel, GWL_STYLE) | WS_CLIPCHILDREN);
-    CalendarControls[control::QueryPanel] = queryPanel;
-    const std::array<std::pair<int, layout::Control>, 2> edits{{{YearEdit, layout::kYearEdit}, {MonthEdit, layout::kMonthEdit}}};
-    for (const auto& [slot, design] : edits) {
-        HWND edit = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                    queryPanel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditIdBase + slot)),
-                                    GetModuleHandleW(nullptr), nullptr);
-        CalendarEdits[static_cast<std::size_t>(slot)] = Place(edit, design.place, design.face, design.points);
-        SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        SetWindowSubclass(edit, QueryEditKeys, 1, reinterpret_cast<DWORD_PTR>(this));
-    }
-    CalendarButtons[button::ApplyButton] = MakeLabel(queryPanel, kButtonIdBase + button::ApplyButton, layout::kApplyButton);
+    SetLabelText(cell, LabelTextColour(cell), font);
 }
 
 // Each day cell shows its tooltip (festivals, the seasonal hint, the reminders of its day); the
@@ -270,6 +218,12 @@ void CalendarWindow::BuildTooltips() {
     // The almanac line says that a click on it opens the almanac.
     SetLabelHint(CalendarCells[cell::OfficerLabel], Wide(layout::kAlmanacLineTip));
     addTool(CalendarCells[cell::OfficerLabel]);
+}
+
+LRESULT CALLBACK CalendarWindow::PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR owner) {
+    const std::optional<LRESULT> answer = reinterpret_cast<CalendarWindow*>(owner)->PanelMessage(panel, message, wParam, lParam);
+    return answer ? *answer : DefSubclassProc(panel, message, wParam, lParam);
 }
 
 std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -298,7 +252,8 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, Colour(*layout::kYearEdit.text));
         SetBkColor(dc, Colour(*layout::kYearEdit.background));
-        return reinterpret_cast<LRESULT>(editBrush_);
+        SetDCBrushColor(dc, Colour(*layout::kYearEdit.background));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
     }
     case WM_TIMER:
         if (wParam == kClockTimerId) presenter_.ClockTick();
@@ -308,11 +263,9 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
         return 0;
     case WM_CONTEXTMENU:
         // A right-click on a day cell, which the cell passes on to the panel.
-        for (int index = 0; index < kDayCellCount; ++index) {
-            if (reinterpret_cast<HWND>(wParam) == CalendarCells[static_cast<std::size_t>(index)]) {
-                presenter_.DayCellRightClick(index);
-                return 0;
-            }
+        if (const int cell = GetDlgCtrlID(reinterpret_cast<HWND>(wParam)) - kFirstCellId; cell >= 0 && cell < kDayCellCount) {
+            presenter_.DayCellRightClick(cell);
+            return 0;
         }
         return std::nullopt;
     case WM_GETDLGCODE:
@@ -322,11 +275,9 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
             MoveFocus(panel, ShiftHeld());
             return 0;
         }
-        if (CalendarKeyPress(static_cast<UINT>(wParam))) return 0;
-        return std::nullopt;
-    case WM_DESTROY:
-        KillTimer(panel, kClockTimerId);
-        if (editBrush_ != nullptr) DeleteObject(std::exchange(editBrush_, nullptr));
+        if (const std::optional<CalendarKey> key = CalendarKeyOf(static_cast<UINT>(wParam)); key && presenter_.KeyPress(*key)) {
+            return 0;
+        }
         return std::nullopt;
     default:
         return std::nullopt;
@@ -334,17 +285,17 @@ std::optional<LRESULT> CalendarWindow::PanelMessage(HWND panel, UINT message, WP
 }
 
 void CalendarWindow::ControlCommand(int id, WORD code) {
-    if (id >= kCellIdBase && id < kCellIdBase + kDayCellCount) {
+    if (id >= kFirstCellId && id < kFirstCellId + kDayCellCount) {
         // A click on the grid gives the keys back to the calendar.
         SetFocus(CalendarControls[control::CalendarPanel]);
-        if (code == STN_CLICKED) presenter_.DayCellClick(id - kCellIdBase);
-        if (code == STN_DBLCLK) presenter_.DayCellDoubleClick(id - kCellIdBase);
+        if (code == STN_CLICKED) presenter_.DayCellClick(id - kFirstCellId);
+        if (code == STN_DBLCLK) presenter_.DayCellDoubleClick(id - kFirstCellId);
         return;
     }
     if (code != STN_CLICKED) return;
-    if (id == kCellIdBase + cell::OfficerLabel) presenter_.AlmanacLineClick();
-    if (id == kButtonIdBase + button::TodayButton) presenter_.GoToToday();
-    if (id == kButtonIdBase + button::ApplyButton) ApplyQuery();
+    if (id == IdOf(layout::Table::Cells, cell::OfficerLabel)) presenter_.AlmanacLineClick();
+    if (id == IdOf(layout::Table::Buttons, button::TodayButton)) presenter_.GoToToday();
+    if (id == IdOf(layout::Table::Buttons, button::ApplyButton)) ApplyQuery();
 }
 
 void CalendarWindow::MoveFocus(HWND from, bool backwards) {
@@ -359,11 +310,6 @@ void CalendarWindow::ApplyQuery() {
     presenter_.ApplyQuery(Narrow(LabelCaption(CalendarEdits[YearEdit])), Narrow(LabelCaption(CalendarEdits[MonthEdit])));
 }
 
-bool CalendarWindow::CalendarKeyPress(UINT virtualKey) {
-    const std::optional<CalendarKey> key = CalendarKeyOf(virtualKey);
-    return key && presenter_.KeyPress(*key);
-}
-
 void CalendarWindow::ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) {
     SetLabelCaption(CalendarControls[control::YearPanel], Wide(yearCaption));
     SetLabelCaption(CalendarControls[control::MonthPanel], Wide(monthCaption));
@@ -376,19 +322,14 @@ void CalendarWindow::RenderMonthView(const MonthView& view) {
         SetDayCellHighlight(index, cellView.highlighted);
         SetLabelCaption(label, Wide(cellView.caption));
         SetLabelHint(label, Wide(DayCellTooltip(cellView)));
-        SetLabelFrame(label, cellView.today ? std::optional<LabelFrame>(LabelFrame{kTodayFrame, kTodayFrameWidth}) : std::nullopt);
-        SetLabelCornerMark(label, cellView.reminderMark ? std::optional<COLORREF>(clReminderMark) : std::nullopt);
-        SetLabelBadge(label, BadgeOf(cellView.holidayBadge));
+        SetLabelMarks(label, MarksOf(cellView));
     }
     FitLeapYearCell();
     SetLabelCaption(CalendarControls[control::YearNamePanel], Wide(view.yearName));
     SetLabelCaption(CalendarCells[cell::DogDaysAnnouncementLabel], Wide(view.dogDaysAnnouncement));
     SetLabelCaption(CalendarCells[cell::NineNinesAnnouncementLabel], Wide(view.nineNinesAnnouncement));
-}
-
-void CalendarWindow::ShowHolidayNotice(const std::string& text) {
-    SetLabelCaption(HolidayNotice, Wide(text));
-    ShowWindow(HolidayNotice, text.empty() ? SW_HIDE : SW_SHOWNA);
+    SetLabelCaption(CalendarControls[control::HolidayNotice], Wide(view.holidayNotice));
+    ShowWindow(CalendarControls[control::HolidayNotice], view.holidayNotice.empty() ? SW_HIDE : SW_SHOWNA);
 }
 
 void CalendarWindow::RenderDayDetail(const DayDetail& detail) {
@@ -416,7 +357,7 @@ void CalendarWindow::StartClockTimer(int intervalMilliseconds) {
 }
 
 void CalendarWindow::SetDayCellHighlight(int cell, bool highlighted) {
-    SetLabelBackground(CalendarCells[static_cast<std::size_t>(cell)], highlighted ? clInactiveCaptionText : clSilver);
+    SetLabelBackground(CalendarCells[static_cast<std::size_t>(cell)], highlighted ? Colour(layout::kSelectedDay) : Colour(layout::kSilver));
 }
 
 }  // namespace qelmora::win32ui

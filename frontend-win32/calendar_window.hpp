@@ -3,30 +3,19 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calendarview/window_layout.hpp"
 #include "frontend-win32/almanac_window.hpp"
 #include "frontend-win32/look.hpp"
-#include "presenter/calendar_presenter.hpp"
-#include "presenter/calendar_view.hpp"
-#include "reminders/reminder_store.hpp"
+#include "presenter/calendar_window_base.hpp"
 
 // The calendar window of the Windows program: the controls of the layout table, built on a host
 // window and scaled by its DPI. They show what the calendar presenter hands them and forward the
 // user's clicks, steps and keys to it.
 namespace qelmora::win32ui {
-
-// Control identifiers: a table's slot plus the table's base.
-inline constexpr int kCellIdBase = 1000;
-inline constexpr int kControlIdBase = 1200;
-inline constexpr int kButtonIdBase = 1300;
-inline constexpr int kUpDownIdBase = 1400;
-inline constexpr int kEditIdBase = 1500;
 
 inline constexpr UINT_PTR kClockTimerId = 1;
 
@@ -34,24 +23,12 @@ inline constexpr UINT_PTR kClockTimerId = 1;
 // Windows key held, none either).
 [[nodiscard]] std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey);
 
-class CalendarWindow : private CalendarView {
-public:
-    using Clock = std::function<LocalDateTime()>;
-
-private:
-    CalendarPresenter presenter_;
-
+class CalendarWindow : public CalendarWindowBase {
 public:
     // The local date and time of the system clock.
     [[nodiscard]] static LocalDateTime SystemClock();
 
-    // clock: today's source until the program gives the calendar its hooks.
-    explicit CalendarWindow(Clock clock = SystemClock);
-    CalendarWindow(const CalendarWindow&) = delete;
-    CalendarWindow& operator=(const CalendarWindow&) = delete;
-
-    // The calendar's behaviour: the program gives it its hooks and drives it directly.
-    [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
+    explicit CalendarWindow(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
 
     // Builds every control once on host, the calendar panel at (left, top) in 96-DPI pixels
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The
@@ -65,14 +42,10 @@ public:
 
     // The query with the texts of the two query edits.
     void ApplyQuery();
-    // A key pressed while the calendar panel has the focus. Answers whether it was the calendar's.
-    bool CalendarKeyPress(UINT virtualKey);
     // Tab: the keyboard focus goes round the calendar panel and the two query edits (backwards
     // with Shift).
     void MoveFocus(HWND from, bool backwards);
 
-    // The line below the calendar panel that says the shown year's schedule is not loaded.
-    HWND HolidayNotice = nullptr;
     // The almanac window (黄历), owned by the host's window, opened by a click on the detail
     // panel's almanac line and a right-click on a day.
     std::unique_ptr<AlmanacWindow> Almanac;
@@ -85,24 +58,12 @@ public:
     HWND Tooltip = nullptr;
 
 private:
-    struct Placed {
-        HWND window;
-        layout::Box design;  // in 96-DPI pixels, in the parent's client area
-        Face face;
-        int points;  // 0: no font of its own
-    };
-
-    HWND Place(HWND window, const layout::Box& design, Face face, int points);
-    HWND MakeLabel(HWND parent, int id, const layout::Control& control);
-    void BuildPanels(HWND host, int top, int left);
-    void BuildUpDowns();
-    void BuildYearAndMonthPanels();
-    void BuildButtons();
-    void BuildDayCells();
-    void BuildDetailLabels();
-    void BuildQueryBox();
+    HWND& Slot(layout::Table table, int slot);
+    void MakePart(HWND host, const layout::CalendarPart& part);
+    void Place(const layout::CalendarPart& part);
+    void ConnectControls();
     void BuildTooltips();
-    void BuildHolidayNotice(HWND host, int top, int left);
+    static LRESULT CALLBACK PanelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner);
     std::optional<LRESULT> PanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     void ControlCommand(int id, WORD code);
     void SetDayCellHighlight(int cell, bool highlighted);
@@ -116,12 +77,10 @@ private:
     void SetClockTexts(const ClockTexts& texts) override;
     void ShowMessage(const presenter::UserMessage& message) override;
     void StartClockTimer(int intervalMilliseconds) override;
-    void ShowHolidayNotice(const std::string& text) override;
 
     UINT dpi_ = 96;
     FontCache fonts_;
-    std::vector<Placed> placed_;
-    HBRUSH editBrush_ = nullptr;
+    POINT panelCorner_{};  // the calendar panel's place on the host, in 96-DPI pixels
     std::wstring hintBuffer_;
 };
 

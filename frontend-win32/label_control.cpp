@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/wide.hpp"
 #include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
 namespace {
 
+constexpr wchar_t kLabelClassName[] = L"QelmoraLabel";
+
 struct LabelState {
     LabelLook look;
     std::wstring hint;
-    std::optional<LabelFrame> frame;
-    std::optional<COLORREF> cornerMark;
-    std::optional<LabelBadge> badge;
+    DayMarks marks;
     HWND underlay = nullptr;
     std::vector<HWND> overlays;  // labels drawn over this one, repainted with it
-    LabelMessageHandler handler;
 };
 
 LabelState* StateOf(HWND label) { return reinterpret_cast<LabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA)); }
@@ -29,6 +29,12 @@ bool IsLabel(HWND window) {
 }
 
 void PaintLabel(HWND label, HDC dc);
+
+// The device context's own brush in this colour: nothing to create or delete.
+HBRUSH Brush(HDC dc, COLORREF colour) {
+    SetDCBrushColor(dc, colour);
+    return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+}
 
 // A transparent label shows what lies below it: its parent's background, and over that the label
 // it was put over where that one reaches (the red day number lies 2 pixels beside its shadow, so
@@ -45,9 +51,7 @@ void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client)
     } else if (parentState != nullptr && parentState->look.background) {
         colour = *parentState->look.background;
     }
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    FillRect(dc, &client, Brush(dc, colour));
     if (state.underlay == nullptr) return;
     RECT below{};
     GetWindowRect(state.underlay, &below);
@@ -60,50 +64,47 @@ void PaintBelow(HWND label, const LabelState& state, HDC dc, const RECT& client)
 
 // The mark stays clear of the centred texts; it is drawn over the frame, so a framed today shows
 // all of it.
-void PaintCornerMark(HWND label, const LabelState& state, HDC dc, const RECT& client) {
-    if (!state.cornerMark) return;
-    const int size = Scaled(layout::kReminderMarkSize, WindowDpi(label));
+void PaintCornerMark(HDC dc, const RECT& client, UINT dpi) {
+    const int size = Scaled(layout::kReminderMarkSize, dpi);
     const POINT corner[3] = {{client.right - size, client.top}, {client.right, client.top}, {client.right, client.top + size}};
-    HBRUSH brush = CreateSolidBrush(*state.cornerMark);
-    HPEN pen = CreatePen(PS_SOLID, 1, *state.cornerMark);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, Brush(dc, Colour(layout::kReminderMark)));
+    SelectObject(dc, GetStockObject(DC_PEN));
+    SetDCPenColor(dc, Colour(layout::kReminderMark));
     Polygon(dc, corner, 3);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
-    DeleteObject(brush);
+    RestoreDC(dc, saved);
 }
 
-void PaintFrame(HWND label, const LabelState& state, HDC dc, const RECT& client) {
-    if (!state.frame) return;
-    const int width = std::max(1, Scaled(state.frame->width, WindowDpi(label)));
-    HBRUSH brush = CreateSolidBrush(state.frame->colour);
+void PaintTodayFrame(HDC dc, const RECT& client, UINT dpi) {
+    const int width = std::max(1, Scaled(layout::kTodayFrameWidth, dpi));
     for (int ring = 0; ring < width; ++ring) {
         const RECT edge{client.left + ring, client.top + ring, client.right - ring, client.bottom - ring};
-        FrameRect(dc, &edge, brush);
+        FrameRect(dc, &edge, Brush(dc, Colour(layout::kTodayFrame)));
     }
-    DeleteObject(brush);
 }
 
-void PaintBadge(HWND label, const LabelState& state, HDC dc) {
-    if (!state.badge) return;
-    const UINT dpi = WindowDpi(label);
-    const LabelBadge& badge = *state.badge;
-    RECT place{Scaled(badge.left, dpi), Scaled(badge.top, dpi), Scaled(badge.left + badge.size, dpi),
-               Scaled(badge.top + badge.size, dpi)};
-    HBRUSH brush = CreateSolidBrush(badge.fill);
-    FillRect(dc, &place, brush);
-    DeleteObject(brush);
-    HFONT font = CreateFontW(-Scaled(badge.textPixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, badge.face.c_str());
+// The badge's character, white on the fill of a day off or an adjusted working day.
+void PaintBadge(HDC dc, HolidayBadge badge, UINT dpi) {
+    RECT place = Scaled(layout::kHolidayBadge, dpi);
+    FillRect(dc, &place, Brush(dc, Colour(badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge)));
+    HFONT font = CreateFontW(-Scaled(layout::kHolidayBadgeTextPixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                             InstalledFaceName(Face::HeiTi).c_str());
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, badge.textColour);
-    DrawTextW(dc, badge.text.c_str(), static_cast<int>(badge.text.size()), &place,
+    SetTextColor(dc, Colour(layout::kHolidayBadgeText));
+    const std::wstring text = Wide(HolidayBadgeText(badge));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, oldFont);
     DeleteObject(font);
+}
+
+void PaintMarks(HWND label, const DayMarks& marks, HDC dc, const RECT& client) {
+    const UINT dpi = WindowDpi(label);
+    if (marks.today) PaintTodayFrame(dc, client, dpi);
+    if (marks.reminder) PaintCornerMark(dc, client, dpi);
+    if (marks.badge != HolidayBadge::None) PaintBadge(dc, marks.badge, dpi);
 }
 
 // The caption's lines, centred as a block. Where the face's line height would make the block
@@ -145,16 +146,12 @@ void PaintLabel(HWND label, HDC dc) {
     RECT client{};
     GetClientRect(label, &client);
     if (state->look.background) {
-        HBRUSH brush = CreateSolidBrush(*state->look.background);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
+        FillRect(dc, &client, Brush(dc, *state->look.background));
     } else {
         PaintBelow(label, *state, dc, client);
     }
     if (state->look.raised) DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-    PaintFrame(label, *state, dc, client);
-    PaintCornerMark(label, *state, dc, client);
-    PaintBadge(label, *state, dc);
+    if (state->marks != DayMarks{}) PaintMarks(label, state->marks, dc, client);
 
     const std::wstring caption = LabelCaption(label);
     if (caption.empty()) return;
@@ -163,13 +160,13 @@ void PaintLabel(HWND label, HDC dc) {
     SetTextColor(dc, state->look.text);
     const UINT horizontal = state->look.leftAligned ? DT_LEFT : DT_CENTER;
     const std::size_t lineEnd = caption.find(L'\n');
-    if (!state->badge || lineEnd == std::wstring::npos) {
+    if (state->marks.badge == HolidayBadge::None || lineEnd == std::wstring::npos) {
         DrawCaption(dc, caption, client, horizontal);
     } else {
         // Beside a badge the first line is centred in the room right of it; each line is drawn in
         // a two-line block whose other line is a blank, so both keep the block's line positions.
         RECT beside = client;
-        beside.left += Scaled(state->badge->left + state->badge->size, WindowDpi(label));
+        beside.left += Scaled(layout::kHolidayNumberIndent, WindowDpi(label));
         DrawCaption(dc, caption.substr(0, lineEnd) + L"\n ", beside, horizontal);
         DrawCaption(dc, L" \n" + caption.substr(lineEnd + 1), client, horizontal);
     }
@@ -183,15 +180,20 @@ void Repaint(HWND label) {
     }
 }
 
+// Sets a part of the label's state, and repaints the label when the part changed.
+template <typename Value>
+void Change(HWND label, Value& part, const Value& value) {
+    if (part == value) return;
+    part = value;
+    Repaint(label);
+}
+
 void Notify(HWND label, WORD code) {
     SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), code), reinterpret_cast<LPARAM>(label));
 }
 
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     LabelState* state = StateOf(label);
-    if (state != nullptr && state->handler) {
-        if (const std::optional<LRESULT> answer = state->handler(label, message, wParam, lParam)) return *answer;
-    }
     switch (message) {
     case WM_NCCREATE:
         SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LabelState));
@@ -246,13 +248,9 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void RegisterLabelClass() {
+HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption) {
     static const bool registered = RegisterWindowClass({kLabelClassName, LabelProcedure, CS_DBLCLKS});
     (void)registered;
-}
-
-HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption) {
-    RegisterLabelClass();
     const std::wstring text(caption);
     HWND label = CreateWindowExW(0, kLabelClassName, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
                                  place.right - place.left, place.bottom - place.top, parent,
@@ -278,20 +276,14 @@ std::wstring LabelCaption(HWND window) {
 }
 
 void SetLabelBackground(HWND label, COLORREF background) {
-    LabelState* state = StateOf(label);
-    if (state->look.background == background) return;
-    state->look.background = background;
-    Repaint(label);
+    Change(label, StateOf(label)->look.background, std::optional<COLORREF>(background));
 }
 
 std::optional<COLORREF> LabelBackground(HWND label) { return StateOf(label)->look.background; }
 
 void SetLabelText(HWND label, COLORREF text, HFONT font) {
-    LabelState* state = StateOf(label);
-    if (state->look.text == text && state->look.font == font) return;
-    state->look.text = text;
-    state->look.font = font;
-    Repaint(label);
+    Change(label, StateOf(label)->look.text, text);
+    Change(label, StateOf(label)->look.font, font);
 }
 
 COLORREF LabelTextColour(HWND label) { return StateOf(label)->look.text; }
@@ -302,38 +294,13 @@ void SetLabelHint(HWND label, std::wstring hint) { StateOf(label)->hint = std::m
 
 const std::wstring& LabelHint(HWND label) { return StateOf(label)->hint; }
 
-void SetLabelFrame(HWND label, std::optional<LabelFrame> frame) {
-    LabelState* state = StateOf(label);
-    if (state->frame == frame) return;
-    state->frame = frame;
-    Repaint(label);
-}
+void SetLabelMarks(HWND label, const DayMarks& marks) { Change(label, StateOf(label)->marks, marks); }
 
-std::optional<LabelFrame> LabelFrameOf(HWND label) { return StateOf(label)->frame; }
-
-void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour) {
-    LabelState* state = StateOf(label);
-    if (state->cornerMark == colour) return;
-    state->cornerMark = colour;
-    Repaint(label);
-}
-
-std::optional<COLORREF> LabelCornerMark(HWND label) { return StateOf(label)->cornerMark; }
-
-void SetLabelBadge(HWND label, std::optional<LabelBadge> badge) {
-    LabelState* state = StateOf(label);
-    if (state->badge == badge) return;
-    state->badge = std::move(badge);
-    Repaint(label);
-}
-
-std::optional<LabelBadge> LabelBadgeOf(HWND label) { return StateOf(label)->badge; }
+const DayMarks& LabelMarks(HWND label) { return StateOf(label)->marks; }
 
 void SetLabelUnderlay(HWND label, HWND underlay) {
     StateOf(label)->underlay = underlay;
     StateOf(underlay)->overlays.push_back(label);
 }
-
-void SetLabelMessageHandler(HWND label, LabelMessageHandler handler) { StateOf(label)->handler = std::move(handler); }
 
 }  // namespace qelmora::win32ui

@@ -2,20 +2,19 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calendarview/month_view_model.hpp"
 
 // The painted text control the calendar is made of: labels, raised panels with a centred
 // caption, flat buttons and the day cells. Its caption is the window text (WM_SETTEXT,
 // GetWindowTextW); lines are separated by line feeds and centred vertically as a block. A press
 // of the left button sends the parent WM_COMMAND with STN_CLICKED, a double-click STN_DBLCLK.
 // Messages that controls send to their parent (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOREDIT) travel
-// on to the label's own parent, unless the label's message handler answers them first.
+// on to the label's own parent, unless a subclass of the label answers them first.
 namespace qelmora::win32ui {
-
-inline constexpr wchar_t kLabelClassName[] = L"QelmoraLabel";
 
 struct LabelLook {
     COLORREF text = RGB(0, 0, 0);
@@ -24,11 +23,6 @@ struct LabelLook {
     bool leftAligned = false;            // else centred
     HFONT font = nullptr;
 };
-
-// A handler that sees every message of a label first; an answer ends the message there.
-using LabelMessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-
-void RegisterLabelClass();
 
 // Made at its place in the parent, on top of the labels made before it, and shown.
 HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption);
@@ -43,36 +37,11 @@ void SetLabelText(HWND label, COLORREF text, HFONT font);
 // The tooltip text; the tooltip control asks for it when it shows.
 void SetLabelHint(HWND label, std::wstring hint);
 [[nodiscard]] const std::wstring& LabelHint(HWND label);
-// A frame drawn inside the label's edge (today's day cell); none: no frame.
-struct LabelFrame {
-    COLORREF colour = RGB(0, 0, 0);
-    int width = 1;  // in 96-DPI pixels
-
-    friend bool operator==(const LabelFrame&, const LabelFrame&) = default;
-};
-void SetLabelFrame(HWND label, std::optional<LabelFrame> frame);
-[[nodiscard]] std::optional<LabelFrame> LabelFrameOf(HWND label);
-// A triangle in the label's top right corner (a day that holds a reminder); none: no corner.
-void SetLabelCornerMark(HWND label, std::optional<COLORREF> colour);
-[[nodiscard]] std::optional<COLORREF> LabelCornerMark(HWND label);
-// A small filled square with one character inside the label's top left corner (a day's holiday
-// badge), beside the caption; none: no badge. Places and sizes in 96-DPI pixels.
-struct LabelBadge {
-    std::wstring text;
-    COLORREF fill = RGB(0, 0, 0);
-    COLORREF textColour = RGB(255, 255, 255);
-    int left = 0;         // the square's corner within the label, and its side
-    int top = 0;
-    int size = 13;
-    int textPixels = 11;  // the character's height
-    std::wstring face;    // the character's face
-
-    friend bool operator==(const LabelBadge&, const LabelBadge&) = default;
-};
-void SetLabelBadge(HWND label, std::optional<LabelBadge> badge);
-[[nodiscard]] std::optional<LabelBadge> LabelBadgeOf(HWND label);
+// A day cell's marks (today's frame, the reminder corner, the holiday badge beside the caption),
+// drawn in the layout table's places and colours, scaled by the label's DPI.
+void SetLabelMarks(HWND label, const DayMarks& marks);
+[[nodiscard]] const DayMarks& LabelMarks(HWND label);
 // A transparent label drawn over another: the one below is drawn first in its place.
 void SetLabelUnderlay(HWND label, HWND underlay);
-void SetLabelMessageHandler(HWND label, LabelMessageHandler handler);
 
 }  // namespace qelmora::win32ui

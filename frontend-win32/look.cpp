@@ -82,12 +82,12 @@ FontCache::~FontCache() {
     for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-HFONT FontCache::Get(Face face, int points, UINT dpi, bool bold) {
-    const auto key = std::make_tuple(face, points, dpi, bold);
+HFONT FontCache::Get(Face face, int points, UINT dpi) {
+    const auto key = std::make_tuple(face, points, dpi);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW font{};
     font.lfHeight = -MulDiv(points, static_cast<int>(dpi), 72);
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = CLEARTYPE_QUALITY;
     lstrcpynW(font.lfFaceName, InstalledFaceName(face).c_str(), LF_FACESIZE);

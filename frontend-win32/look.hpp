@@ -16,21 +16,8 @@ namespace qelmora::win32ui {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-// The design's colours, as the layout table names them.
-inline constexpr COLORREF clGreen = Colour(layout::kGreen);
-inline constexpr COLORREF clWhite = Colour(layout::kWhite);
-inline constexpr COLORREF clBlack = Colour(layout::kBlack);
-inline constexpr COLORREF clRed = Colour(layout::kRed);
-inline constexpr COLORREF clBlue = Colour(layout::kBlue);
-inline constexpr COLORREF clYellow = Colour(layout::kYellow);
-inline constexpr COLORREF clSilver = Colour(layout::kSilver);
+// The border colour of an active window, the main window's background.
 inline constexpr COLORREF clActiveBorder = Colour(layout::kActiveBorder);
-inline constexpr COLORREF clInactiveCaptionText = Colour(layout::kSelectedDay);
-inline constexpr COLORREF clReminderMark = Colour(layout::kReminderMark);
-inline constexpr COLORREF kTodayFrame = Colour(layout::kTodayFrame);
-inline constexpr int kTodayFrameWidth = layout::kTodayFrameWidth;
-inline constexpr COLORREF kWeekdayHeadingText = Colour(layout::kWeekdayHeadingText);
-inline constexpr COLORREF kApplyButtonText = Colour(layout::kApplyButtonText);
 
 // The system's index of a colour of its scheme (GetSysColor, GetSysColorBrush).
 [[nodiscard]] constexpr int SystemColourIndex(layout::SystemColour colour) {
@@ -55,7 +42,7 @@ using layout::Face;
 // The DPI of the monitor a window is on (96 where the system cannot say).
 [[nodiscard]] UINT WindowDpi(HWND window);
 
-// Fonts by face, size in points, weight and DPI, made once and kept until the cache goes.
+// Fonts by face, size in points and DPI, made once and kept until the cache goes.
 class FontCache {
 public:
     FontCache() = default;
@@ -63,10 +50,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    [[nodiscard]] HFONT Get(Face face, int points, UINT dpi, bool bold = false);
+    [[nodiscard]] HFONT Get(Face face, int points, UINT dpi);
 
 private:
-    std::map<std::tuple<Face, int, UINT, bool>, HFONT> fonts_;
+    std::map<std::tuple<Face, int, UINT>, HFONT> fonts_;
 };
 
 }  // namespace qelmora::win32ui

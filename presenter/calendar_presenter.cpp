@@ -161,7 +161,6 @@ void CalendarPresenter::RefreshMonthView() {
     selectedDay_ = view.selectedDay;
     view_.RenderMonthView(view);
     view_.RenderDayDetail(view.detail);
-    view_.ShowHolidayNotice(view.holidayNotice);
     TakeKeys(view.detail);
 }
 

@@ -18,7 +18,10 @@ public:
     // The captions of the year and the month panel.
     virtual void ShowYearAndMonth(const std::string& yearCaption, const std::string& monthCaption) = 0;
     // The day cells (captions, tooltips, highlight, today's frame, reminder marks), the lunar year
-    // name, the two announcements and the leap-year cell.
+    // name, the two announcements, the leap-year cell and the holiday layer's notice
+    // (MonthView::holidayNotice: the shown year's schedule is not loaded and how to update it). The
+    // notice is drawn in the layout's place for it, which covers none of the window's other texts,
+    // and only while it has a text.
     virtual void RenderMonthView(const MonthView& view) = 0;
     // The detail panel of the selected day.
     virtual void RenderDayDetail(const DayDetail& detail) = 0;
@@ -30,11 +33,6 @@ public:
     virtual void ShowMessage(const presenter::UserMessage& message) = 0;
     // Ticks ClockTick of the presenter every interval until the window goes.
     virtual void StartClockTimer(int intervalMilliseconds) = 0;
-
-    // The holiday layer's notice (MonthView::holidayNotice): the shown year's schedule is not
-    // loaded and how to update it; the empty text removes it. Drawn in the layout's place for
-    // it, which covers none of the window's other texts.
-    virtual void ShowHolidayNotice(const std::string& text) = 0;
 };
 
 }  // namespace qelmora

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/day_cell_label.hpp"
-#include "app/up_down_arrows.hpp"
 #include "qtsupport/design_look.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
@@ -137,8 +136,8 @@ TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOut) {
         {"YearPanel", Panel(control::YearPanel), {147, 10, 50, 30}},
         {"MonthPanel", Panel(control::MonthPanel), {220, 10, 27, 30}},
         {"QueryPanel", Panel(control::QueryPanel), {370, 270, 170, 100}},
-        {"YearUpDown", calendar.CalendarUpDowns[YearUpDown], {200, 10, UpDownArrows::kDefaultWidth, 30}},
-        {"MonthUpDown", calendar.CalendarUpDowns[MonthUpDown], {250, 10, UpDownArrows::kDefaultWidth, 30}},
+        {"YearUpDown", calendar.CalendarUpDowns[YearUpDown], {200, 10, 17, 30}},
+        {"MonthUpDown", calendar.CalendarUpDowns[MonthUpDown], {250, 10, 17, 30}},
         {"TodayButton", calendar.CalendarButtons[button::TodayButton], {290, 10, 70, 30}},
         {"heading 6", calendar.CalendarButtons[6], {310, 48, 50, 30}},
         {"YearEdit", calendar.CalendarEdits[YearEdit], {30, 20, 55, 25}},
@@ -236,16 +235,22 @@ TEST_F(CalendarWindowTest, ClicksAndDoubleClicksOnTheCellsReachTheCalendar) {
 }
 
 TEST_F(CalendarWindowTest, ArrowButtonsStepTheYearAndTheMonth) {
-    UpDownArrows* years = calendar.CalendarUpDowns[YearUpDown];
-    UpDownArrows* months = calendar.CalendarUpDowns[MonthUpDown];
+    // An up-down's up arrow over its down arrow, each half of its height.
+    const auto arrow = [&](int upDown, bool up) {
+        const QList<QToolButton*> arrows = calendar.CalendarUpDowns[static_cast<std::size_t>(upDown)]->findChildren<QToolButton*>();
+        EXPECT_EQ(arrows.size(), 2);
+        EXPECT_EQ(arrows[0]->geometry(), QRect(0, 0, 17, 15));
+        EXPECT_EQ(arrows[1]->geometry(), QRect(0, 15, 17, 15));
+        return arrows[up ? 0 : 1];
+    };
     struct Row {
         QToolButton* arrow;
         const char* year;
         const char* month;
     };
     const std::vector<Row> rows{
-        {years->UpButton(), "2013", "3"},   {months->DownButton(), "2013", "2"},
-        {years->DownButton(), "2012", "2"}, {months->UpButton(), "2012", "3"},
+        {arrow(YearUpDown, true), "2013", "3"},   {arrow(MonthUpDown, false), "2013", "2"},
+        {arrow(YearUpDown, false), "2012", "2"}, {arrow(MonthUpDown, true), "2012", "3"},
     };
     for (const Row& row : rows) {
         QTest::mouseClick(row.arrow, Qt::LeftButton);
@@ -334,7 +339,7 @@ TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells)
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
             auto* label = static_cast<DayCellLabel*>(Cell(index));
-            if (today ? label->HasTodayMark() : label->HasReminderMark()) cells.push_back(index);
+            if (today ? label->Marks().today : label->Marks().reminder) cells.push_back(index);
         }
         return cells;
     };

@@ -45,7 +45,7 @@ Drawn DrawCell(HolidayBadge badge) {
     cell.setPalette(palette);
     cell.setAutoFillBackground(true);
     cell.setText(QStringLiteral("15\n廿八"));
-    cell.SetHolidayBadge(badge);
+    cell.SetMarks({.badge = badge});
     const QImage image = cell.grab().toImage();
     const int middle = image.height() / 2;
     const int clearOfBadge = layout::kHolidayNumberIndent;

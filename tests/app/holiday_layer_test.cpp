@@ -103,7 +103,7 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
         for (const Row& row : std::vector<Row>{{17, HolidayBadge::Off, "春节 · 休"},
                                                {14, HolidayBadge::Work, "春节 · 调休上班"},
                                                {24, HolidayBadge::None, nullptr}}) {
-            EXPECT_EQ(start.Day(row.day)->ShownHolidayBadge(), row.badge) << row.day;
+            EXPECT_EQ(start.Day(row.day)->Marks().badge, row.badge) << row.day;
             if (row.tip != nullptr) {
                 EXPECT_TRUE(start.Day(row.day)->toolTip().startsWith(Q(row.tip))) << row.day;
             }
@@ -113,13 +113,13 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
         EXPECT_GT(start.BadgeShare(14, layout::kHolidayWorkBadge), 0.4);
         EXPECT_EQ(start.BadgeShare(24, layout::kHolidayOffBadge), 0.0);
         EXPECT_EQ(start.BadgeShare(24, layout::kSilver), 1.0);
-        EXPECT_FALSE(start.calendar.HolidayNoticeLabel->isVisible());
+        EXPECT_FALSE(start.calendar.CalendarControls[control::HolidayNotice]->isVisible());
         start.form.showNormal();
         testing::SaveScreenshotIfAsked(start.form, QStringLiteral("holidays-february-2026"));
 
         start.form.Action(MenuCommand::HolidayLayer)->trigger();
         EXPECT_FALSE(start.form.Action(MenuCommand::HolidayLayer)->isChecked());
-        EXPECT_EQ(start.Day(17)->ShownHolidayBadge(), HolidayBadge::None);
+        EXPECT_EQ(start.Day(17)->Marks().badge, HolidayBadge::None);
         EXPECT_EQ(start.BadgeShare(17, layout::kHolidayOffBadge), 0.0);
         EXPECT_FALSE(start.Day(17)->toolTip().contains(Q("春节 · 休")));
     }
@@ -127,7 +127,7 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
     EXPECT_FALSE(qt.value(QStringLiteral("Calendar/Holidays")).toBool());
     Start again(*this);
     EXPECT_FALSE(again.form.Action(MenuCommand::HolidayLayer)->isChecked());
-    EXPECT_EQ(again.Day(17)->ShownHolidayBadge(), HolidayBadge::None);
+    EXPECT_EQ(again.Day(17)->Marks().badge, HolidayBadge::None);
     EXPECT_TRUE(again.form.Action(MenuCommand::TraditionalFestivals)->isChecked()) << "the festival choice is its own";
 }
 
@@ -136,7 +136,7 @@ TEST_F(HolidayLayerTest, BadgesAreDrawnAndTheItemSwitchesThemAndTheChoiceLasts) 
 TEST_F(HolidayLayerTest, TheNoticeOfAMissingYearLiesBelowThePanel) {
     Start start(*this);
     start.form.showNormal();
-    QLabel* notice = start.calendar.HolidayNoticeLabel;
+    QLabel* notice = start.calendar.CalendarControls[control::HolidayNotice];
     start.calendar.Presenter().ApplyQuery("2027", "3");
     ASSERT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), Q("尚未载入2027年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。"));

@@ -536,7 +536,7 @@ protected:
     std::vector<int> MarkedDays() {
         std::vector<int> days;
         for (int day = 1; day <= 31; ++day) {
-            if (CellOfDay(day)->HasReminderMark()) days.push_back(day);
+            if (CellOfDay(day)->Marks().reminder) days.push_back(day);
         }
         return days;
     }

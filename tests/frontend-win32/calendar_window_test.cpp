@@ -96,7 +96,7 @@ protected:
     std::wstring CaptionOf(int cellIndex) { return CaptionOf(Cell(cellIndex)); }
     std::wstring Year() { return CaptionOf(Panel(control::YearPanel)); }
     std::wstring Month() { return CaptionOf(Panel(control::MonthPanel)); }
-    bool IsHighlighted(int cellIndex) { return LabelBackground(Cell(cellIndex)) == clInactiveCaptionText; }
+    bool IsHighlighted(int cellIndex) { return LabelBackground(Cell(cellIndex)) == Colour(layout::kSelectedDay); }
     std::vector<int> HighlightedCells() {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
@@ -163,7 +163,7 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
     EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
     EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
     EXPECT_EQ(calendar.Presenter().SelectedSolarKey(), "03月08日");
-    EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), clBlue);
+    EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), Colour(layout::kBlue));
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
 }
 
@@ -456,19 +456,17 @@ TEST_F(CalendarWindowTest, EnterInAQueryBoxAppliesTheQuery) {
 
 TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreDrawnInTheirReadableColours) {
     for (int column = 0; column < 7; ++column) {
-        EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[static_cast<std::size_t>(column)]), kWeekdayHeadingText) << column;
+        EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[static_cast<std::size_t>(column)]), Colour(layout::kWeekdayHeadingText)) << column;
     }
-    EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[button::ApplyButton]), kApplyButtonText);
+    EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[button::ApplyButton]), Colour(layout::kApplyButtonText));
 }
 
 TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells) {
     const auto marked = [&](bool today) {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
-            if (today ? LabelFrameOf(Cell(index)) == LabelFrame{kTodayFrame, kTodayFrameWidth}
-                      : LabelCornerMark(Cell(index)) == clReminderMark) {
-                cells.push_back(index);
-            }
+            const DayMarks& marks = LabelMarks(Cell(index));
+            if (today ? marks.today : marks.reminder) cells.push_back(index);
         }
         return cells;
     };
@@ -477,6 +475,14 @@ TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells)
     stored = {{"03月09日", "10,开会"}};
     calendar.Presenter().RefreshReminderMarks();
     EXPECT_EQ(marked(false), std::vector<int>{12});
+    {
+        // Drawn: today's frame on the cell's left edge, the reminder's corner at its top right.
+        RECT client{};
+        GetClientRect(Cell(12), &client);
+        EXPECT_EQ(testing::Drawn(Cell(11)).At(0, client.bottom / 2), Colour(layout::kTodayFrame));
+        EXPECT_EQ(testing::Drawn(Cell(12)).At(client.right - 2, 1), Colour(layout::kReminderMark));
+        EXPECT_EQ(testing::Drawn(Cell(13)).At(client.right - 2, 1), Colour(layout::kSilver));
+    }
     EXPECT_NE(LabelHint(Cell(12)).find(L"开会"), std::wstring::npos);
     calendar.Presenter().SetTraditionalFestivals(false);
     EXPECT_FALSE(calendar.Presenter().TraditionalFestivals());
@@ -494,9 +500,9 @@ TEST_F(CalendarWindowTest, TheDayNumbersEdgeShowsThePanel) {
     const Drawn number(Cell(cell::DayNumberLabel));
     const int edge = Scaled(2, calendar.Dpi());
     for (const POINT point : {POINT{0, 0}, POINT{edge - 1, 20}, POINT{60, edge - 1}, POINT{0, 40}}) {
-        EXPECT_EQ(number.At(point.x, point.y), clGreen) << point.x << "," << point.y;
+        EXPECT_EQ(number.At(point.x, point.y), Colour(layout::kGreen)) << point.x << "," << point.y;
     }
-    EXPECT_EQ(number.At(edge + 1, edge + 1), clGreen) << "the shadow's own green";
+    EXPECT_EQ(number.At(edge + 1, edge + 1), Colour(layout::kGreen)) << "the shadow's own green";
 }
 
 // The officer line's two lines lie whole inside its label whatever the face's line height.
@@ -509,7 +515,7 @@ TEST_F(CalendarWindowTest, TheOfficerLinesTwoLinesFitTheLabel) {
     // Ink on the white label in its bottom quarter, none in its bottom row and its top row.
     const auto inkInRow = [&](int y) {
         for (int x = 0; x < client.right; ++x) {
-            if (drawn.At(x, y) != clWhite) return true;
+            if (drawn.At(x, y) != Colour(layout::kWhite)) return true;
         }
         return false;
     };
@@ -537,12 +543,12 @@ TEST_F(CalendarWindowTest, TheQueryEditsStartEmptyAndShowTypedTextWhiteOnBlack) 
             return seen;
         };
         EXPECT_EQ(CaptionOf(edit), L"") << slot;
-        EXPECT_EQ(colours(), std::vector<COLORREF>{clBlack}) << slot;
+        EXPECT_EQ(colours(), std::vector<COLORREF>{Colour(layout::kBlack)}) << slot;
         Type(slot, L"2012");
         const std::vector<COLORREF> typed = colours();
         const auto shows = [&](COLORREF colour) { return std::find(typed.begin(), typed.end(), colour) != typed.end(); };
-        EXPECT_TRUE(shows(clBlack)) << slot << ": the background stays black";
-        EXPECT_TRUE(shows(clWhite)) << slot << ": the digits are white";
+        EXPECT_TRUE(shows(Colour(layout::kBlack))) << slot << ": the background stays black";
+        EXPECT_TRUE(shows(Colour(layout::kWhite))) << slot << ": the digits are white";
     }
 }
 
@@ -648,9 +654,7 @@ TEST_F(CalendarWindowTest, BesideABadgeTheNumberIsCentredInTheRoomTheBadgeLeaves
     GetClientRect(cell, &client);
     const std::pair<int, int> plainNumber = inkColumns(true, indent);
     const std::pair<int, int> plainName = inkColumns(false, 0);
-    const layout::Box& place = layout::kHolidayBadge;
-    SetLabelBadge(cell, LabelBadge{L"休", Colour(layout::kHolidayOffBadge), Colour(layout::kHolidayBadgeText), place.left,
-                                   place.top, place.width, layout::kHolidayBadgeTextPixels, InstalledFaceName(Face::HeiTi)});
+    SetLabelMarks(cell, {.badge = HolidayBadge::Off});
     const std::pair<int, int> badgedNumber = inkColumns(true, indent);
     const std::pair<int, int> badgedName = inkColumns(false, 0);
     ASSERT_GE(plainNumber.second, 0);

@@ -211,15 +211,12 @@ TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
         calendar.ApplyQuery();
         return calendar.CalendarCells[static_cast<std::size_t>(FirstDayCell(2026, 2) + day - 1)];
     };
-    const auto badgeText = [&](int day) {
-        const std::optional<LabelBadge> badge = LabelBadgeOf(dayCell(day));
-        return badge ? badge->text : std::wstring();
-    };
+    const auto badgeText = [&](int day) { return HolidayBadgeText(LabelMarks(dayCell(day)).badge); };
     Start(L"Software\\Qelmora", folders);
     EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer))) << "on by default";
-    EXPECT_EQ(badgeText(17), L"休");
-    EXPECT_EQ(badgeText(14), L"班");
-    EXPECT_EQ(badgeText(24), L"");
+    EXPECT_EQ(badgeText(17), "休");
+    EXPECT_EQ(badgeText(14), "班");
+    EXPECT_EQ(badgeText(24), "");
     EXPECT_EQ(LabelHint(dayCell(17)).rfind(L"春节 · 休", 0), 0u);
     {
         // Drawn: the badge's fill in the cell's top left corner, the silver cell elsewhere.
@@ -237,15 +234,15 @@ TEST_F(MainWindowTest, HolidayItemSwitchesTheBadgesAndTheChoiceLasts) {
     SaveScreenshotIfAsked(Main(), L"windows-holidays-february-2026");
     Command(MenuId(MenuCommand::HolidayLayer));
     EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer)));
-    EXPECT_EQ(badgeText(17), L"");
+    EXPECT_EQ(badgeText(17), "");
     EXPECT_EQ(LabelHint(dayCell(17)).find(L"春节 · 休"), std::wstring::npos);
     window.reset();
     Start(L"Software\\Qelmora", folders);
     EXPECT_FALSE(window->IsMenuItemChecked(MenuId(MenuCommand::HolidayLayer))) << "the choice outlives the program";
     EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TraditionalFestivals))) << "the festival choice is its own";
-    EXPECT_EQ(badgeText(17), L"");
+    EXPECT_EQ(badgeText(17), "");
     Command(MenuId(MenuCommand::HolidayLayer));
-    EXPECT_EQ(badgeText(17), L"休");
+    EXPECT_EQ(badgeText(17), "休");
 }
 
 // 2027 has no shipped schedule: the line below the calendar panel says so and how to update.
@@ -256,7 +253,7 @@ TEST_F(MainWindowTest, TheNoticeOfAMissingYearLiesBelowThePanel) {
     SetWindowTextW(calendar.CalendarEdits[YearEdit], L"2027");
     SetWindowTextW(calendar.CalendarEdits[MonthEdit], L"3");
     calendar.ApplyQuery();
-    HWND notice = calendar.HolidayNotice;
+    HWND notice = calendar.CalendarControls[control::HolidayNotice];
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(GetWindowLongPtrW(notice, GWL_STYLE) & WS_VISIBLE, 0);
     EXPECT_EQ(LabelCaption(notice), L"尚未载入2027年的节假日安排，可在托盘菜单中选择“更新节假日安排…”。");

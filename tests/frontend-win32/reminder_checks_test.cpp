@@ -106,7 +106,7 @@ protected:
     std::vector<int> MarkedCells() {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
-            if (LabelCornerMark(Cell(index))) cells.push_back(index);
+            if (LabelMarks(Cell(index)).reminder) cells.push_back(index);
         }
         return cells;
     }

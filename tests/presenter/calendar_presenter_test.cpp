@@ -37,6 +37,7 @@ public:
     }
     void RenderMonthView(const MonthView& view) override {
         month_view = view;
+        notices.push_back(view.holidayNotice);
         highlighted.clear();
         for (int index = 0; index < kDayCellCount; ++index) {
             if (view.cells[static_cast<std::size_t>(index)].highlighted) highlighted.push_back(index);
@@ -55,7 +56,6 @@ public:
     void ShowMessage(const presenter::UserMessage& message) override { messages.push_back({message, year, month}); }
     void StartClockTimer(int intervalMilliseconds) override { clockInterval = intervalMilliseconds; }
     std::vector<std::string> notices;
-    void ShowHolidayNotice(const std::string& text) override { notices.push_back(text); }
 
     [[nodiscard]] const DayCellView& Cell(int index) const { return month_view.cells[static_cast<std::size_t>(index)]; }
     // Year-month-day of the shown month and the selected day, as the panels and the detail show it.

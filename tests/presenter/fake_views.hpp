@@ -197,7 +197,6 @@ public:
     void SetClockTexts(const ClockTexts&) override {}
     void ShowMessage(const UserMessage&) override {}
     void StartClockTimer(int) override {}
-    void ShowHolidayNotice(const std::string&) override {}
 };
 
 // A notification service that keeps what it showed and what was closed; unavailable, it refuses
