@@ -64,6 +64,17 @@ if [ "$with_desktop" = ON ]; then
   fi
 fi
 
+# The holiday download's network module, which both programs load beside their bin folder at the
+# first download: installed, its libraries resolved, and Qt Network among the package's needs.
+module="$usr/lib/qelmora/libqelmora-http.so"
+if [ -f "$module" ]; then
+  missing="$(ldd "$module" | grep 'not found' || true)"
+  [ -z "$missing" ] || fail "libraries of the network module do not resolve: $missing"
+else
+  fail "usr/lib/qelmora/libqelmora-http.so, the download's network module, is missing"
+fi
+grep -q 'libqt6network6' <<<"$depends" || fail "Depends lacks Qt Network, which the network module needs"
+
 [ -f "$usr/share/applications/$app_id.desktop" ] || fail "the menu entry is not in share/applications"
 [ -f "$usr/share/metainfo/$app_id.metainfo.xml" ] || fail "the AppStream metadata is not in share/metainfo"
 [ -f "$usr/share/doc/qelmora/copyright" ] || fail "the licence is not in share/doc/qelmora/copyright"
