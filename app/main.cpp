@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/desktop_program.hpp"
+#include "app/first_show_after_tray_icon.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/termination_signals.hpp"
 #include "presenter/program_ending.hpp"
@@ -43,9 +44,9 @@ int main(int argc, char* argv[]) {
 
     DesktopProgram program(decision.residency);
     program.EndWith(application, ending);
-    // The first show runs the start-up, which may wait for a message; the program may be asked to
-    // end meanwhile, and then its main loop is not entered at all.
-    program.MainWindow().show();
+    // The first show, once the tray icon is in the tray, runs the start-up, which may wait for a
+    // message; the program may be asked to end meanwhile, which ends the main loop.
+    const FirstShowAfterTrayIcon firstShow(program.MainWindow());
     if (!ending.Requested()) application.exec();
     ending.Attach(nullptr);
     return ProgramEnding::kExitStatus;

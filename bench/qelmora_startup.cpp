@@ -1,7 +1,8 @@
 // The desktop calendar's start-up as the program runs it at login (application set-up, Qt's
 // translations, single-instance lock, main window with its tray icon, menu, timers, reminder
-// store and settings, the start-at-login check, the calendar window built at the first show, the
-// window hidden to the tray), then the tray menu's 显示--万年历 once it sits idle in the tray.
+// store and settings, the first show once the tray icon is in the tray, with the start-at-login
+// check and the calendar window built, the window hidden to the tray), then the tray menu's
+// 显示--万年历 once it sits idle in the tray.
 // bench/startup_ratio.sh runs it in a scratch home, so the reminder file, the settings and the
 // start-at-login entry it reads are the scratch home's; bench/startup_probe.hpp says what it
 // prints.
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/desktop_program.hpp"
+#include "app/first_show_after_tray_icon.hpp"
 #include "bench/startup_probe.hpp"
 #include "platform/single_instance.hpp"
 #include "shell/window_texts.hpp"
@@ -41,6 +43,6 @@ int main(int argc, char* argv[]) {
     // confirm the message; the timed runs find the entry in place, as every later start does.
     mainWindow.ShowMessage = [](const UserMessage&) {};
     new StartupProbe({&mainWindow, true, true, [&mainWindow] { mainWindow.Action(presenter::MenuCommand::ShowCalendar)->trigger(); }});
-    mainWindow.show();
+    const FirstShowAfterTrayIcon firstShow(mainWindow);
     return QApplication::exec();
 }

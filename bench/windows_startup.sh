@@ -2,8 +2,8 @@
 # The Windows program's start-up under Wine, against an empty Win32 tray program (a hidden window
 # owning a tray icon, bench/win32/empty_window.cpp), in one run on a private Xvfb display inside
 # Wine's virtual desktop: the time from the process start to the tray icon in the taskbar and the
-# working set after start (medians of RUNS alternating starts, and their ratios), and the
-# executables' sizes.
+# working set once the start-up is done (the window shown at start hidden again; medians of RUNS
+# alternating starts, and their ratios), and the executables' sizes.
 #   bash bench/windows_startup.sh [BUILD_FOLDER] [RUNS]
 # BUILD_FOLDER is a MinGW build of the tree (build-windows/ by default).
 set -euo pipefail

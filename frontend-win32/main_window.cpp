@@ -135,9 +135,10 @@ bool MainWindow::Create() {
     button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, hidden.left, hidden.top,
                                hidden.right - hidden.left, hidden.bottom - hidden.top, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    if (!editor_->Create(window_)) return false;
+    // The tray icon first: the program is wanted in the tray, and the editor's windows take long
+    // to make (under Wine above all).
     presenter_->Attach();
-    return true;
+    return editor_->Create(window_);
 }
 
 // The first show's start-up builds the calendar on the window before the window is mapped

@@ -1,7 +1,7 @@
 // Measures, under Wine or Windows, how long a tray program takes from its process start until
-// its tray icon is in the taskbar, and its working set once started; alternates between the
-// programs given so that all see the same load, and prints the medians and the first program's
-// ratios to the last one's.
+// its tray icon is in the taskbar, and its working set once its start-up is done; alternates
+// between the programs given so that all see the same load, and prints the medians and the first
+// program's ratios to the last one's.
 //   startup_probe RUNS PROGRAM CLASS [PROGRAM CLASS ...]
 // CLASS is the window class of the window that owns the program's icon (number 1).
 #include <windows.h>
@@ -46,6 +46,22 @@ bool HasTrayIcon(HWND window) {
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
+// How long a program may take after its tray icon to show its window and hide it again.
+constexpr int kLongestStartUpSeconds = 5;
+
+// Waits until the window has been shown and hidden again, or until the time is up (a program
+// that never shows its window, as the empty tray program, waits the whole time).
+void WaitForShownAndHidden(HWND window, std::chrono::seconds longest) {
+    const auto until = Clock::now() + longest;
+    bool shown = false;
+    while (Clock::now() < until) {
+        const bool visible = IsWindowVisible(window) != FALSE;
+        if (visible) shown = true;
+        if (shown && !visible) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 bool RunOnce(Target& target) {
     std::wstring commandLine = L"\"" + target.program + L"\"";
     STARTUPINFOW startup{};
@@ -70,7 +86,10 @@ bool RunOnce(Target& target) {
     const auto docking = Clock::now();
     if (docked) {
         target.startMilliseconds.push_back(std::chrono::duration<double, std::milli>(docking - start).count());
-        // The working set once the start-up work (the calendar, the first checks) is done.
+        // The working set once the start-up work (the calendar, the first checks) is done: a
+        // program that shows its window at start and hides it to the tray has done so, and a
+        // second has passed.
+        WaitForShownAndHidden(window, std::chrono::seconds(kLongestStartUpSeconds));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         PROCESS_MEMORY_COUNTERS memory{};
         memory.cb = sizeof(memory);

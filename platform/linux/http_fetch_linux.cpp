@@ -1,153 +1,93 @@
-// The Linux fetch over Qt Network. It runs its own event loop, so it works in a program without
-// one (the terminal calendar, which then gets a Qt core application for the call's duration) and
-// on a worker thread of the desktop program.
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
+// The Linux fetch: the transfer itself runs over Qt Network in a module of its own
+// (http_fetch_module_linux.cpp), loaded at the first request. Qt Network and the libraries it
+// brings (Kerberos, the proxy library, the resolver) then cost nothing at the start of a program
+// that never fetches, as the desktop calendar does not until the user asks for a holiday update.
+//
+// The module is looked for beside the program as installed (bin/../lib/qelmora), and, for a
+// program that runs from the build tree, in the build tree only.
+#include <dlfcn.h>
 
-#include <memory>
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "platform/http_fetch.hpp"
+#include "platform/linux/http_fetch_module_linux.hpp"
 
 namespace qelmora::platform {
 namespace {
 
-// Qt's network classes need a core application object. A program that has none (the terminal
-// calendar) gets one while the request runs.
-std::unique_ptr<QCoreApplication> ApplicationIfNone() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    static int argc = 1;
-    static char name[] = "qelmora";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
+namespace fs = std::filesystem;
+
+constexpr const char* kModuleFile = "libqelmora-http.so";
+
+std::optional<fs::path> ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return program.parent_path();
 }
 
-// How often a request looks whether the program abandoned it.
-constexpr int kAbandonCheckMilliseconds = 50;
+// Whether the path lies inside the folder (both as written, already absolute).
+bool LiesIn(const fs::path& path, const fs::path& folder) {
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
 
-struct Transfer {
-    QByteArray body;
-    bool tooLarge = false;
-    bool timedOut = false;
-    bool cancelled = false;
+std::optional<fs::path> ModulePath() {
+    const std::optional<fs::path> folder = ProgramFolder();
+    if (!folder) return std::nullopt;
+    const fs::path installed = *folder / ".." / "lib" / "qelmora" / kModuleFile;
+    std::error_code error;
+    if (fs::is_regular_file(installed, error)) return installed;
+    const fs::path buildTree(QELMORA_BUILD_TREE);
+    if (LiesIn(*folder, buildTree)) return fs::path(QELMORA_HTTP_MODULE_BUILD_FOLDER) / kModuleFile;
+    return std::nullopt;
+}
+
+struct Module {
+    QelmoraHttpGet get = nullptr;
+    std::string problem;  // why it could not be loaded
 };
 
-FetchFailure FailureOf(QNetworkReply::NetworkError error) {
-    switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
-        case QNetworkReply::RemoteHostClosedError:
-        case QNetworkReply::NetworkSessionFailedError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::UnknownNetworkError:
-        case QNetworkReply::ProxyConnectionRefusedError:
-        case QNetworkReply::ProxyConnectionClosedError:
-        case QNetworkReply::ProxyNotFoundError:
-            return FetchFailure::NoConnection;
-        case QNetworkReply::HostNotFoundError: return FetchFailure::NameNotFound;
-        case QNetworkReply::SslHandshakeFailedError: return FetchFailure::CertificateRefused;
-        case QNetworkReply::InsecureRedirectError:
-        case QNetworkReply::TooManyRedirectsError:
-            return FetchFailure::RedirectRefused;
-        default: return FetchFailure::Other;
-    }
+// Loaded once and kept for the program's life: a request may still run on a thread when the
+// program ends.
+const Module& LoadedModule() {
+    static Module module;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const std::optional<fs::path> path = ModulePath();
+        if (!path) {
+            module.problem = std::string("the network module ") + kModuleFile + " is not installed";
+            return;
+        }
+        void* handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* reason = dlerror();
+            module.problem = reason != nullptr ? reason : "the network module did not load";
+            return;
+        }
+        module.get = reinterpret_cast<QelmoraHttpGet>(dlsym(handle, kQelmoraHttpGetName));
+        if (module.get == nullptr) module.problem = path->string() + " has no " + kQelmoraHttpGetName;
+    });
+    return module;
 }
 
-bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
-
-FetchResult ResultOf(QNetworkReply& reply, Transfer& transfer) {
-    FetchResult result;
-    result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (transfer.cancelled) {
-        result.outcome = FetchOutcome::Cancelled;
-    } else if (transfer.tooLarge) {
-        result.outcome = FetchOutcome::TooLarge;
-    } else if (transfer.timedOut) {
-        result.outcome = FetchOutcome::TimedOut;
-    } else if (IsRedirectStatus(result.status)) {
-        // A redirect that was not followed: refused as insecure, one too many, or without a
-        // place to go.
-        result.outcome = FetchOutcome::Failed;
-        result.failure = FetchFailure::RedirectRefused;
-        result.reason = reply.errorString().toStdString();
-    } else if (result.status != 0 && result.status != 200) {
-        result.outcome = FetchOutcome::HttpError;
-    } else if (reply.error() != QNetworkReply::NoError) {
-        result.outcome = FetchOutcome::Failed;
-        result.failure = FailureOf(reply.error());
-        result.reason = reply.errorString().toStdString();
-    } else if (result.status != 200) {
-        result.outcome = FetchOutcome::Failed;
-        result.reason = "no HTTP status";
-    } else {
-        result.outcome = FetchOutcome::Fetched;
-        result.body = transfer.body.toStdString();
-    }
-    return result;
-}
+bool Abandoned() { return FetchesAbandoned(); }
 
 }  // namespace
 
 FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
     if (!IsFetchableUrl(url)) return {FetchOutcome::UnsupportedUrl, 0, {}, "not an http or https URL", {}};
     if (FetchesAbandoned()) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
-    const std::unique_ptr<QCoreApplication> application = ApplicationIfNone();
-
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(limits.timeout.count()));
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-
-    Transfer transfer;
-    const auto cap = static_cast<qint64>(limits.maxBytes);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > cap) {
-            transfer.tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] {
-        transfer.body += reply->read(cap + 1 - transfer.body.size());
-        if (transfer.body.size() > cap) {
-            transfer.tooLarge = true;
-            reply->abort();
-        }
-    });
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&] {
-        transfer.timedOut = true;
-        reply->abort();
-    });
-    deadline.start(limits.timeout);
-    QTimer abandonCheck;
-    QObject::connect(&abandonCheck, &QTimer::timeout, [&] {
-        if (!FetchesAbandoned()) return;
-        transfer.cancelled = true;
-        reply->abort();
-    });
-    abandonCheck.start(kAbandonCheckMilliseconds);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
-    abandonCheck.stop();
-    if (transfer.cancelled) return {FetchOutcome::Cancelled, 0, {}, {}, {}};
-    if (!transfer.tooLarge && !transfer.timedOut) {
-        transfer.body += reply->read(cap + 1 - transfer.body.size());
-        transfer.tooLarge = transfer.body.size() > cap;
-    }
-    // Qt's own transfer time-out ends a stalled transfer as an abort of its own.
-    const auto error = reply->error();
-    if ((error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) && !transfer.tooLarge) {
-        transfer.timedOut = true;
-    }
-    return ResultOf(*reply, transfer);
+    const Module& module = LoadedModule();
+    if (module.get == nullptr) return {FetchOutcome::Failed, 0, {}, module.problem, FetchFailure::Other};
+    FetchResult result;
+    module.get(&url, &limits, &Abandoned, &result);
+    return result;
 }
 
 }  // namespace qelmora::platform

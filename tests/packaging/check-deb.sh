@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured and built tree with CPack, unpacks it into a scratch
 # root and checks that what a user gets works: the fields of the package, the terminal calendar
-# answering --help, the desktop program's libraries all resolving, the menu entry, AppStream
-# metadata, icons and holiday schedules in their standard places.
+# answering --help and downloading through its network module, the desktop program's libraries
+# all resolving, the menu entry, AppStream metadata, icons and holiday schedules in their
+# standard places.
 #
 #   check-deb.sh BUILD_DIR VERSION WITH_DESKTOP_PROGRAM(ON|OFF)
 set -euo pipefail
@@ -62,6 +63,49 @@ if [ "$with_desktop" = ON ]; then
   else
     fail "usr/bin/qelmora is missing or not executable"
   fi
+fi
+
+# The holiday download's network module, which both programs load beside their bin folder at the
+# first download: installed, its libraries resolved, and Qt Network among the package's needs.
+module="$usr/lib/qelmora/libqelmora-http.so"
+if [ -f "$module" ]; then
+  missing="$(ldd "$module" | grep 'not found' || true)"
+  [ -z "$missing" ] || fail "libraries of the network module do not resolve: $missing"
+else
+  fail "usr/lib/qelmora/libqelmora-http.so, the download's network module, is missing"
+fi
+grep -q 'libqt6network6' <<<"$depends" || fail "Depends lacks Qt Network, which the network module needs"
+
+# The installed terminal calendar downloads through that module: a schedule served on the
+# loopback is fetched and installed into a scratch user folder.
+served_year=""
+for schedule in "$build"/share/qelmora/holidays/*.txt; do
+  [ -f "$schedule" ] && served_year="$(basename "$schedule" .txt)" && break
+done
+if [ -n "$served_year" ] && [ -x "$usr/bin/qelmora-cal" ]; then
+  mkdir -p "$scratch/served"
+  cp "$build/share/qelmora/holidays/$served_year.txt" "$scratch/served/"
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$scratch/served" 0 >"$scratch/server.log" 2>&1 &
+  server=$!
+  port=""
+  for _ in $(seq 300); do
+    port="$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$scratch/server.log" | head -1)"
+    [ -n "$port" ] && break
+    sleep 0.1
+  done
+  if [ -z "$port" ]; then
+    fail "the loopback server for the download did not start: $(cat "$scratch/server.log")"
+  elif ! XDG_DATA_HOME="$scratch/download-user-data" "$usr/bin/qelmora-cal" holidays update \
+      --source "http://127.0.0.1:$port/{year}.txt" --timeout 10 "$served_year" >"$scratch/update.log" 2>&1; then
+    fail "the installed qelmora-cal could not download a schedule: $(cat "$scratch/update.log")"
+  else
+    grep -q "^$served_year: updated" "$scratch/update.log" \
+      || fail "the download of $served_year reported: $(cat "$scratch/update.log")"
+    [ -s "$scratch/download-user-data/Qelmora/holidays/$served_year.txt" ] \
+      || fail "the downloaded schedule of $served_year is not in the user's holiday folder"
+  fi
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
 fi
 
 [ -f "$usr/share/applications/$app_id.desktop" ] || fail "the menu entry is not in share/applications"
