@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 
 #include <memory>
@@ -38,7 +39,7 @@ DesktopProgram::DesktopProgram(presenter::Residency residency)
     const assembly::ProgramFacts facts =
         assembly::UsersFacts(xDate::SystemClock, std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier()));
     mainWindow_.Attach(assembly::BuildProgram(mainWindow_.Views(), calendar_.Presenter(), residency, facts,
-                                              mainWindow_.TrayAvailableNow()));
+                                              [] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
 }
 
 TForm2& DesktopProgram::AboutBox() {

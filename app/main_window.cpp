@@ -98,28 +98,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
                            Qt::MSWindowsFixedSizeDialogHint),
       calendar_(calendar),
       aboutBox_(std::move(aboutBox)) {
-    // Leaves the main loop and any modal loop running inside it, also before the main loop runs
-    // (QApplication::quit() would do nothing then).
-    EndProgramNow = [] { QCoreApplication::exit(presenter::ProgramEnding::kExitStatus); };
     ShowMessage = [](const UserMessage& message) { ShowUserMessage(nullptr, message); };
-    TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-    ShowTrayMessage = [this](const UserMessage& message) {
-        const QString text = message.detail.isEmpty() ? message.text : message.text + QStringLiteral("\n\n") + message.detail;
-        TrayIcon1->showMessage(message.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
-    };
-    ChooseExportFileNamed = [](const QString& proposedPath) {
-        QFileDialog dialog(nullptr, Text(kExportDialogCaption), proposedPath, Text(kExportFileFilter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.resize(dialog.sizeHint());
-        FloatAtItsSizeOnWayland(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        return dialog.selectedFiles().front();
-    };
-    ChooseExportLayersWith = [this](const CalendarLayers& proposed) -> std::optional<CalendarLayers> {
-        ExportLayersDialog dialog(this, proposed);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.Chosen();
-    };
     InitialiseResources();
     setWindowTitle(Text(kMainWindowCaption));
     // The sizes a window manager draws a window's icon at (title bar, task bar, switcher), all of
@@ -161,10 +140,6 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
 }
 
 presenter::ProgramViews TForm1::Views() { return presenter::ViewsOf(*this, *editor_); }
-
-std::function<bool()> TForm1::TrayAvailableNow() {
-    return [this] { return TrayAvailable && TrayAvailable(); };
-}
 
 void TForm1::Attach(std::unique_ptr<presenter::ProgramPresenter> presenter) {
     presenter_ = std::move(presenter);
@@ -249,9 +224,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TForm1::EndProgram() {
-    if (EndProgramNow) EndProgramNow();
-}
+// Leaves the main loop and any modal loop running inside it, also before the main loop runs
+// (QApplication::quit() would do nothing then).
+void TForm1::EndProgram() { QCoreApplication::exit(presenter::ProgramEnding::kExitStatus); }
 
 void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
@@ -293,8 +268,10 @@ void TForm1::Tell(const presenter::UserMessage& message) {
 }
 
 bool TForm1::TellAtTray(const presenter::UserMessage& message) {
-    if (!TrayIcon1->isVisible() || !TrayIcon1->supportsMessages() || !ShowTrayMessage) return false;
-    ShowTrayMessage(ToQtMessage(message));
+    if (!TrayIcon1->isVisible() || !TrayIcon1->supportsMessages()) return false;
+    const UserMessage shown = ToQtMessage(message);
+    const QString text = shown.detail.isEmpty() ? shown.text : shown.text + QStringLiteral("\n\n") + shown.detail;
+    TrayIcon1->showMessage(shown.caption, text, QSystemTrayIcon::Warning, kTrayMessageMilliseconds);
     return true;
 }
 
@@ -306,14 +283,18 @@ void TForm1::RunMonthList(presenter::MonthList& list) {
 }
 
 std::optional<std::string> TForm1::ChooseExportFile(const std::string& proposedPath) {
-    const QString path = ChooseExportFileNamed ? ChooseExportFileNamed(Text(proposedPath)) : QString();
-    if (path.isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(path).toStdString();
+    QFileDialog dialog(nullptr, Text(kExportDialogCaption), Text(proposedPath), Text(kExportFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.resize(dialog.sizeHint());
+    FloatAtItsSizeOnWayland(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
 std::optional<CalendarLayers> TForm1::ChooseExportLayers(const CalendarLayers& proposed) {
-    if (!ChooseExportLayersWith) return std::nullopt;
-    return ChooseExportLayersWith(proposed);
+    ExportLayersDialog dialog(this, proposed);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Chosen();
 }
 
 // The work runs in Qt's thread pool; the watcher, a child of this window, hands its end back on the

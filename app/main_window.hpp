@@ -42,8 +42,6 @@ public:
 
     // The views the program presenter drives: this window's and the editor's.
     [[nodiscard]] presenter::ProgramViews Views();
-    // Asks whether the desktop has a tray now (TrayAvailable, which tests replace later).
-    [[nodiscard]] std::function<bool()> TrayAvailableNow();
     // Takes the program presenter the assembly built over Views() and starts it.
     void Attach(std::unique_ptr<presenter::ProgramPresenter> presenter);
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
@@ -58,19 +56,8 @@ public:
     // The reminder editor, a window of its own, made when it is first needed.
     [[nodiscard]] TForm4& Form4();
 
-    // Ends the program once the window has really closed: leaves every event loop; tests replace it.
-    std::function<void()> EndProgramNow;
-    // Shows a message box; tests replace it.
+    // Shows a message box; the start-up benchmark replaces it.
     std::function<void(const UserMessage&)> ShowMessage;
-    // Whether the desktop has a tray now; tests replace it.
-    std::function<bool()> TrayAvailable;
-    // Shows a message at the tray icon; tests replace it.
-    std::function<void(const UserMessage&)> ShowTrayMessage;
-    // Asks where to save the exported calendar, proposing a path; empty when the user cancels.
-    // Tests replace it.
-    std::function<QString(const QString& proposedPath)> ChooseExportFileNamed;
-    // Asks what the export writes beside the reminders; none when the user cancels. Tests replace it.
-    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> ChooseExportLayersWith;
 
     // The views the presenters drive: the life cycle,
     void StartTimer(presenter::ProgramTimer timer) override;

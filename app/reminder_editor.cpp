@@ -17,6 +17,7 @@
 #include "calendarview/editor_window_layout.hpp"
 #include "qtsupport/design_look.hpp"
 #include "qtsupport/qt_text.hpp"
+#include "qtsupport/user_message.hpp"
 #include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
@@ -67,7 +68,6 @@ QLabel* MakeKeyLabel(QWidget* parent, layout::EditorItem item, const layout::Rgb
 TForm4::TForm4(QWidget* parent, Build build)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    ShowMessage = [this](const UserMessage& message) { ShowUserMessage(this, message); };
     if (build == Build::Now) Built();
 }
 
@@ -191,9 +191,7 @@ bool TForm4::ItemChecked(layout::EditorItem item) const { return static_cast<QRa
 
 void TForm4::EnableItem(layout::EditorItem item, bool enabled) { Item(item)->setEnabled(enabled); }
 
-void TForm4::Tell(const presenter::UserMessage& message) {
-    if (ShowMessage) ShowMessage(ToQtMessage(message));
-}
+void TForm4::Tell(const presenter::UserMessage& message) { ShowUserMessage(this, ToQtMessage(message)); }
 
 void TForm4::StartLoadTimer() { Built().Timer1->start(); }
 

@@ -3,11 +3,9 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 #include "presenter/editor_controls_view.hpp"
 #include "presenter/editor_presenter.hpp"
-#include "qtsupport/user_message.hpp"
 
 class QButtonGroup;
 class QGroupBox;
@@ -60,9 +58,6 @@ public:
     void EndModal() override { QDialog::done(QDialog::Rejected); }
     void StartLoadTimer() override;
     void StopLoadTimer() override;
-
-    // Shows a message box; tests replace it.
-    std::function<void(const UserMessage&)> ShowMessage;
 
     // The close box and Escape end here.
     void reject() override;

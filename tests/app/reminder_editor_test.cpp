@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "qtsupport/user_message.hpp"
 #include "tests/reminders/temp_folder.hpp"
 #include "tests/support/contrast.hpp"
 #include "tests/support/modal_dialog_closer.hpp"
@@ -41,6 +42,20 @@ std::string GbkFileWithBoth() {
            "\xB6\xFE\xD4\xC2\xCA\xAE\xC1\xF9=17,\xD2\xF5\xC0\xFA\r\n";  // 二月十六=17,阴历
 }
 
+// The editor whose message boxes are recorded into messages, or shown where realBoxes is set.
+class RecordingEditor : public TForm4 {
+public:
+    explicit RecordingEditor(std::vector<UserMessage>& messages) : messages_(messages) {}
+    bool realBoxes = false;
+    void Tell(const presenter::UserMessage& message) override {
+        if (realBoxes) return TForm4::Tell(message);
+        messages_.push_back(ToQtMessage(message));
+    }
+
+private:
+    std::vector<UserMessage>& messages_;
+};
+
 // The Qt editor on its presenter, over a store in a temporary folder; its message boxes are only
 // recorded. What the editor decides is tested once in tests/presenter; these tests hold its
 // controls and its wiring.
@@ -49,14 +64,11 @@ protected:
     TempFolder folder;
     std::filesystem::path file = folder.File("UserInfo.ini");
     reminders::ReminderStore store{file};
-    TForm4 editor;
-    presenter::EditorPresenter presenter{store, editor};
     std::vector<UserMessage> messages;
+    RecordingEditor editor{messages};
+    presenter::EditorPresenter presenter{store, editor};
 
-    void SetUp() override {
-        editor.Attach(presenter);
-        editor.ShowMessage = [this](const UserMessage& message) { messages.push_back(message); };
-    }
+    void SetUp() override { editor.Attach(presenter); }
 
     // An opening from the calendar, as the double-click does it, modal as the program shows it:
     // act works the controls once the load has run.
@@ -200,7 +212,7 @@ TEST_F(ReminderEditorTest, TheLoadFillsTheControlsAndSaveWritesTheEntries) {
 }
 
 TEST_F(ReminderEditorTest, TheRefusalIsARealMessageBoxWithItsText) {
-    editor.ShowMessage = [this](const UserMessage& message) { ShowUserMessage(&editor, message); };
+    editor.realBoxes = true;
     QString shown;
     int boxes = 0;
     OpenFromCalendar([&](TForm4& dialog) {
