@@ -6,29 +6,17 @@
 
 #include "calendarview/almanac_window_layout.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
 namespace {
 
-void SetBackground(QLabel* label, const layout::Rgb& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, look::Colour(colour));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
-// A label of the layout table, in its place, face and colours, with its first caption.
+// A label of the layout table, in its place and face.
 QLabel* MakeLabel(QWidget* parent, const layout::Control& control) {
     auto* label = new QLabel(parent);
     label->setGeometry(look::Place(control.place));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size())));
-    label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    SetUpLayoutLabel(*label, control);
     label->setFont(look::FaceFont(control.face, control.points));
-    QPalette palette = label->palette();
-    if (control.text) palette.setColor(QPalette::WindowText, look::Colour(*control.text));
-    label->setPalette(palette);
-    if (control.background) SetBackground(label, *control.background);
     return label;
 }
 
@@ -52,7 +40,7 @@ void AlmanacDialog::ShowAlmanac(const AlmanacDetail& detail) {
     const auto fills = layout::AlmanacLabelFills(detail);
     for (std::size_t index = 0; index < Labels.size(); ++index) {
         Labels[index]->setText(QString::fromStdString(fills[index].caption));
-        if (fills[index].background) SetBackground(Labels[index], *fills[index].background);
+        if (fills[index].background) SetBackground(*Labels[index], look::Colour(*fills[index].background));
     }
     show();
     raise();

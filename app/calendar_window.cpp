@@ -20,66 +20,16 @@
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
 #include "qtsupport/user_message.hpp"
 #include "qtsupport/window_setup.hpp"
 
 namespace qelmora {
 namespace {
 
-QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
-
-QString Caption(const layout::Control& control) {
-    return QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
-}
-
-// The palette a background colour makes, with that colour as its window colour. The window's
-// labels use a handful of backgrounds, and deriving a palette from a colour computes every shade
-// of every colour group: each is made once and shared (a palette copies by reference).
-const QPalette& BackgroundPalette(const QColor& background) {
-    static std::vector<std::pair<QRgb, QPalette>> made;
-    const QRgb key = background.rgba();
-    for (const auto& [colour, palette] : made) {
-        if (colour == key) return palette;
-    }
-    QPalette palette(background);
-    palette.setColor(QPalette::Window, background);
-    return made.emplace_back(key, std::move(palette)).second;
-}
-
-// The control's background (none: transparent) and text colour (none: the toolkit's).
-void SetColours(QWidget* widget, const layout::Control& control) {
-    QPalette palette = control.background ? BackgroundPalette(look::Colour(*control.background)) : widget->palette();
-    if (control.text) {
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            palette.setColor(role, look::Colour(*control.text));
-        }
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(control.background.has_value());
-}
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    if (widget->palette().color(QPalette::Window) == colour) return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
 void SetCaption(QLabel* label, const std::string& caption) {
     const QString text = QString::fromStdString(caption);
     if (label->text() != text) label->setText(text);
-}
-
-// A panel or a label of the layout table: text that keeps its size, a panel with a raised edge.
-void SetUpLabel(QLabel* label, const layout::Control& control) {
-    label->setText(Caption(control));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(control.align == layout::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    if (control.kind == layout::Kind::Panel) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        label->setLineWidth(1);
-    }
-    SetColours(label, control);
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const layout::Control& control) {
@@ -118,13 +68,13 @@ QWidget* MakeControl(QWidget* parent, const layout::CalendarPart& part) {
     case layout::Kind::Label: {
         QLabel* label = part.table == layout::Table::Cells && part.slot < kDayCellCount ? new DayCellLabel(parent, part.slot)
                                                                                           : new QLabel(parent);
-        SetUpLabel(label, control);
+        SetUpLayoutLabel(*label, control);
         return label;
     }
     case layout::Kind::FlatButton: {
         // In the design's face and text colour.
-        QToolButton* button = MakeFlatButton(parent, {}, Caption(control));
-        SetColours(button, control);
+        QToolButton* button = MakeFlatButton(parent, {}, Text(control.caption));
+        SetLayoutColours(*button, control);
         return button;
     }
     case layout::Kind::UpDown: return MakeUpDown(parent);
@@ -191,7 +141,7 @@ void xDate::FocusCalendar() {
 
 void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPart& part) {
     QWidget* parent = host;
-    QRect place = ToQRect(part.control.place);
+    QRect place = look::Place(part.control.place);
     if (part.parent == layout::Parent::Host) {
         place.translate(panelCorner);
     } else {
@@ -256,7 +206,7 @@ void xDate::ConnectControls(QWidget* host) {
 void xDate::ConnectAlmanacLine() {
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
-    almanacLine->setToolTip(QString::fromUtf8(layout::kAlmanacLineTip.data(), static_cast<qsizetype>(layout::kAlmanacLineTip.size())));
+    almanacLine->setToolTip(Text(layout::kAlmanacLineTip));
     new EventHook(almanacLine, QEvent::MouseButtonPress, [this](QEvent& event) {
         if (static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton) return false;
         Almanac();
@@ -343,7 +293,7 @@ void xDate::StartClockTimer(int intervalMilliseconds) {
 }
 
 void xDate::SetDayCellHighlight(int cell, bool highlighted) {
-    SetBackground(CalendarCells[static_cast<std::size_t>(cell)],
+    SetBackground(*CalendarCells[static_cast<std::size_t>(cell)],
                   look::Colour(highlighted ? layout::kSelectedDay : layout::kSilver));
 }
 

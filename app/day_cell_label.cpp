@@ -65,12 +65,12 @@ void DayCellLabel::PaintHolidayBadge(QPainter& painter) const {
 }
 
 void DayCellLabel::PaintTodayFrame(QPainter& painter) const {
-    const int width = look::kTodayFrameWidth;
+    const int width = layout::kTodayFrameWidth;
     const QRect area = rect();
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), look::kTodayFrame);
-    painter.fillRect(QRect(area.left(), area.bottom() - width + 1, area.width(), width), look::kTodayFrame);
-    painter.fillRect(QRect(area.left(), area.top(), width, area.height()), look::kTodayFrame);
-    painter.fillRect(QRect(area.right() - width + 1, area.top(), width, area.height()), look::kTodayFrame);
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), look::Colour(layout::kTodayFrame));
+    painter.fillRect(QRect(area.left(), area.bottom() - width + 1, area.width(), width), look::Colour(layout::kTodayFrame));
+    painter.fillRect(QRect(area.left(), area.top(), width, area.height()), look::Colour(layout::kTodayFrame));
+    painter.fillRect(QRect(area.right() - width + 1, area.top(), width, area.height()), look::Colour(layout::kTodayFrame));
 }
 
 // Drawn over the frame, so a marked today still shows its mark.
@@ -78,7 +78,7 @@ void DayCellLabel::PaintReminderCorner(QPainter& painter) const {
     const int right = width();
     const QPoint corner[] = {{right - layout::kReminderMarkSize, 0}, {right, 0}, {right, layout::kReminderMarkSize}};
     painter.setPen(Qt::NoPen);
-    painter.setBrush(look::clReminderMark);
+    painter.setBrush(look::Colour(layout::kReminderMark));
     painter.drawPolygon(corner, 3);
 }
 

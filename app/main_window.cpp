@@ -105,7 +105,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     // which X takes at once; larger views use the installed theme's icons of the desktop entry.
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64}));
     setFixedSize(kClientSize);
-    FillDesignedBackground(*this, look::clActiveBorder);
+    FillDesignedBackground(*this, look::Colour(layout::kActiveBorder));
     CentreOnScreen(*this);
 
     // Below the client area, so never seen: the periodic reminder check writes today's keys into

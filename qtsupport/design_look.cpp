@@ -15,14 +15,14 @@ QPalette DesignedPalette(const QColor& background) {
     QPalette palette(background);
     palette.setColor(QPalette::Window, background);
     // Push buttons keep the grey face of the design's buttons.
-    palette.setColor(QPalette::Button, clActiveBorder);
+    palette.setColor(QPalette::Button, Colour(layout::kActiveBorder));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, clBlack);
+        palette.setColor(role, Colour(layout::kBlack));
     }
-    palette.setColor(QPalette::Base, clWhite);
+    palette.setColor(QPalette::Base, Colour(layout::kWhite));
     palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
     palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    palette.setColor(QPalette::HighlightedText, clWhite);
+    palette.setColor(QPalette::HighlightedText, Colour(layout::kWhite));
     return palette;
 }
 

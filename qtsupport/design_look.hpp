@@ -13,22 +13,6 @@ namespace qelmora::look {
 
 [[nodiscard]] inline QColor Colour(const layout::Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
 
-// The design's colours, as the layout table names them (see there why each is what it is).
-inline const QColor clGreen = Colour(layout::kGreen);
-inline const QColor clWhite = Colour(layout::kWhite);
-inline const QColor clBlack = Colour(layout::kBlack);
-inline const QColor clRed = Colour(layout::kRed);
-inline const QColor clBlue = Colour(layout::kBlue);
-inline const QColor clYellow = Colour(layout::kYellow);
-inline const QColor clSilver = Colour(layout::kSilver);
-inline const QColor clActiveBorder = Colour(layout::kActiveBorder);
-inline const QColor clInactiveCaptionText = Colour(layout::kSelectedDay);
-inline const QColor clReminderMark = Colour(layout::kReminderMark);
-inline const QColor kTodayFrame = Colour(layout::kTodayFrame);
-inline constexpr int kTodayFrameWidth = layout::kTodayFrameWidth;
-inline const QColor kWeekdayHeadingText = Colour(layout::kWeekdayHeadingText);
-inline const QColor kApplyButtonText = Colour(layout::kApplyButtonText);
-
 // The three Windows faces the layout names. They render through the substitutes that
 // InstallChineseFontSubstitutes sets up.
 inline const QString kSongTi = QStringLiteral("宋体");

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QString>
 
+#include "calendarview/window_layout.hpp"
+
+class QLabel;
 class QToolButton;
 class QWidget;
 
@@ -30,5 +33,15 @@ void FloatAtItsSizeOnWayland(QWidget& window);
 
 // A flat button with a caption: raised only under the mouse, and never taking the keyboard focus.
 [[nodiscard]] QToolButton* MakeFlatButton(QWidget* parent, QRect geometry, const QString& caption);
+
+// A label of the layout table: its caption as plain text, aligned as the table says, a panel with
+// a raised edge, in the table's colours.
+void SetUpLayoutLabel(QLabel& label, const layout::Control& control);
+
+// The control's background (none: transparent) and text colour (none: the toolkit's).
+void SetLayoutColours(QWidget& widget, const layout::Control& control);
+
+// Fills the widget's background with the colour; a widget already in it is left as it is.
+void SetBackground(QWidget& widget, const QColor& colour);
 
 }  // namespace qelmora

@@ -53,7 +53,7 @@ protected:
     QLabel* Panel(int slot) { return calendar.CalendarControls[static_cast<std::size_t>(slot)]; }
     QString CaptionOf(int cellIndex) { return Cell(cellIndex)->text(); }
     bool IsHighlighted(int cellIndex) {
-        return Cell(cellIndex)->palette().color(QPalette::Window) == look::clInactiveCaptionText;
+        return Cell(cellIndex)->palette().color(QPalette::Window) == look::Colour(layout::kSelectedDay);
     }
     std::vector<int> HighlightedCells() {
         std::vector<int> cells;
@@ -193,7 +193,7 @@ TEST_F(CalendarWindowTest, FacesMapToInstalledChineseFonts) {
         EXPECT_TRUE(row.installed.contains(QFontInfo(row.widget->font()).family()))
             << row.name << " renders in " << QFontInfo(row.widget->font()).family().toStdString();
     }
-    EXPECT_EQ(Cell(kLeapYearCell)->palette().color(QPalette::WindowText), look::clBlue);
+    EXPECT_EQ(Cell(kLeapYearCell)->palette().color(QPalette::WindowText), look::Colour(layout::kBlue));
 }
 
 TEST_F(CalendarWindowTest, LaterLabelsAreDrawnOverEarlierOnes) {
@@ -307,7 +307,7 @@ TEST_F(CalendarWindowTest, TheLeapYearCellShowsBothLinesWhole) {
     EXPECT_LE(needed.height(), room.height());
     EXPECT_LE(needed.width(), room.width());
     EXPECT_GE(leapYear->font().pointSize(), 9);  // still the cell's largest text
-    EXPECT_EQ(leapYear->palette().color(QPalette::WindowText), look::clBlue);
+    EXPECT_EQ(leapYear->palette().color(QPalette::WindowText), look::Colour(layout::kBlue));
 }
 
 // The weekday headings and 设定查询年月 reach 3:1 against their backgrounds, and keep their
@@ -316,7 +316,7 @@ TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreReadableOnAnyDesktop) {
     const auto check = [&](const char* when) {
         const QColor green = Panel(control::CalendarPanel)->palette().color(QPalette::Window);
         const QColor grey = Panel(control::QueryPanel)->palette().color(QPalette::Window);
-        EXPECT_EQ(green, look::clGreen) << when;
+        EXPECT_EQ(green, look::Colour(layout::kGreen)) << when;
         for (int column = 0; column < 7; ++column) {
             const QColor text = calendar.CalendarButtons[static_cast<std::size_t>(column)]->palette().color(QPalette::ButtonText);
             EXPECT_GE(testing::ContrastRatio(text, green), 3.0) << when << " heading " << column;

@@ -41,7 +41,7 @@ Drawn DrawCell(HolidayBadge badge) {
     cell.setAlignment(Qt::AlignCenter);
     QPalette palette = cell.palette();
     palette.setColor(QPalette::Window, look::Colour(layout::kSilver));
-    palette.setColor(QPalette::WindowText, look::clBlack);
+    palette.setColor(QPalette::WindowText, look::Colour(layout::kBlack));
     cell.setPalette(palette);
     cell.setAutoFillBackground(true);
     cell.setText(QStringLiteral("15\n廿八"));

@@ -554,8 +554,8 @@ TEST_P(ReminderViewsTest, MarksShowStoredDaysAndFollowTheEditorAndTheFile) {
     // The mark is drawn: the cell's top right corner is in the mark's colour, an unmarked one's not.
     const QImage marked = CellOfDay(8)->grab().toImage();
     const QImage plain = CellOfDay(9)->grab().toImage();
-    EXPECT_EQ(marked.pixelColor(marked.width() - 2, 1), look::clReminderMark);
-    EXPECT_NE(plain.pixelColor(plain.width() - 2, 1), look::clReminderMark);
+    EXPECT_EQ(marked.pixelColor(marked.width() - 2, 1), look::Colour(layout::kReminderMark));
+    EXPECT_NE(plain.pixelColor(plain.width() - 2, 1), look::Colour(layout::kReminderMark));
 
     // A save in the editor marks the day at once.
     {

@@ -42,9 +42,9 @@ TEST(DesignLook, ThePaletteIsTheDesignsWhateverTheDesktops) {
     QApplication::setPalette(before);
     EXPECT_TRUE(window.autoFillBackground());
     EXPECT_EQ(window.palette().color(QPalette::Window), background);
-    EXPECT_EQ(window.palette().color(QPalette::WindowText), look::clBlack);
-    EXPECT_EQ(window.palette().color(QPalette::Text), look::clBlack);
-    EXPECT_EQ(window.palette().color(QPalette::Base), look::clWhite);
+    EXPECT_EQ(window.palette().color(QPalette::WindowText), look::Colour(layout::kBlack));
+    EXPECT_EQ(window.palette().color(QPalette::Text), look::Colour(layout::kBlack));
+    EXPECT_EQ(window.palette().color(QPalette::Base), look::Colour(layout::kWhite));
     EXPECT_EQ(window.palette().color(QPalette::Button), look::Colour(layout::kActiveBorder));
 }
 
