@@ -20,6 +20,7 @@
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/event_hook.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/user_message.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -82,23 +83,6 @@ QWidget* MakeControl(QWidget* parent, const layout::CalendarPart& part) {
     }
     return MakeEdit(parent, control);
 }
-
-// Hands one kind of event of a widget to a function first; the function answers whether it took
-// the event.
-class EventHook : public QObject {
-public:
-    EventHook(QWidget* widget, QEvent::Type type, std::function<bool(QEvent&)> hook)
-        : QObject(widget), type_(type), hook_(std::move(hook)) {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && hook_(*event); }
-
-private:
-    QEvent::Type type_;
-    std::function<bool(QEvent&)> hook_;
-};
 
 }  // namespace
 
@@ -167,7 +151,7 @@ void xDate::MakePart(QWidget* host, QPoint panelCorner, const layout::CalendarPa
 void xDate::ConnectControls(QWidget* host) {
     QLabel* panel = CalendarControls[control::CalendarPanel];
     panel->setFocusPolicy(Qt::StrongFocus);
-    new EventHook(panel, QEvent::KeyPress,
+    new EventHook(panel, {QEvent::KeyPress},
                   [this, panel](QEvent& event) {
                       const std::optional<CalendarKey> key = CalendarKeyOf(static_cast<const QKeyEvent&>(event));
                       return panel->hasFocus() && key && presenter_.KeyPress(*key);
@@ -207,7 +191,7 @@ void xDate::ConnectAlmanacLine() {
     QLabel* almanacLine = CalendarCells[cell::OfficerLabel];
     almanacLine->setCursor(Qt::PointingHandCursor);
     almanacLine->setToolTip(Text(layout::kAlmanacLineTip));
-    new EventHook(almanacLine, QEvent::MouseButtonPress, [this](QEvent& event) {
+    new EventHook(almanacLine, {QEvent::MouseButtonPress}, [this](QEvent& event) {
         if (static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton) return false;
         Almanac();
         presenter_.AlmanacLineClick();

@@ -1,11 +1,14 @@
 #include "app/first_show_after_tray_icon.hpp"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+#include "qtsupport/event_hook.hpp"
 
 namespace qelmora {
 namespace {
@@ -23,30 +26,22 @@ QWidget* TrayIconWindow() {
 
 FirstShowAfterTrayIcon::FirstShowAfterTrayIcon(QWidget& window) : window_(&window) {
     fontDatabase_ = QtConcurrent::run([] { (void)QFontDatabase::families(); });
-    trayIconWindow_ = TrayIconWindow();
-    if (trayIconWindow_ == nullptr) {
-        QTimer::singleShot(0, this, [this] { ShowOnce(); });
+    QWidget* trayIconWindow = TrayIconWindow();
+    if (trayIconWindow == nullptr) {
+        QTimer::singleShot(0, &showContext_, [this] { ShowOnce(); });
         return;
     }
-    trayIconWindow_->installEventFilter(this);
-    QTimer::singleShot(kLongestWaitMilliseconds, this, [this] { ShowOnce(); });
-}
-
-FirstShowAfterTrayIcon::~FirstShowAfterTrayIcon() { fontDatabase_.waitForFinished(); }
-
-bool FirstShowAfterTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     // Shown after the paint has been handled, so that the icon reaches the screen first.
-    if (watched == trayIconWindow_.data() && event->type() == QEvent::Paint && !shown_) {
-        QMetaObject::invokeMethod(this, [this] { ShowOnce(); }, Qt::QueuedConnection);
-    }
-    return false;
+    trayIconPaints_ = new EventHook(trayIconWindow, {QEvent::Paint}, [this](QEvent&) {
+        QMetaObject::invokeMethod(&showContext_, [this] { ShowOnce(); }, Qt::QueuedConnection);
+        return false;
+    });
+    QTimer::singleShot(kLongestWaitMilliseconds, &showContext_, [this] { ShowOnce(); });
 }
 
 void FirstShowAfterTrayIcon::ShowOnce() {
-    if (shown_) return;
-    shown_ = true;
-    if (trayIconWindow_ != nullptr) trayIconWindow_->removeEventFilter(this);
-    if (window_) window_->show();
+    delete trayIconPaints_.data();
+    if (const QPointer<QWidget> window = std::exchange(window_, nullptr)) window->show();
 }
 
 }  // namespace qelmora

@@ -18,27 +18,22 @@ namespace qelmora {
 // While the thread waits for the tray, a worker fills the font database (the font configuration
 // and the list of installed faces), which the calendar's first show would otherwise fill on this
 // thread; the database is shared by every thread.
-class FirstShowAfterTrayIcon : public QObject {
+class FirstShowAfterTrayIcon {
 public:
     // Starts waiting; the window is shown from the event loop. Make it after the tray icon was
     // shown (or not, without a tray) and before the event loop runs.
     explicit FirstShowAfterTrayIcon(QWidget& window);
     // Waits for the worker, so that no thread still reads the fonts while the program ends.
-    ~FirstShowAfterTrayIcon() override;
-    FirstShowAfterTrayIcon(const FirstShowAfterTrayIcon&) = delete;
-    FirstShowAfterTrayIcon& operator=(const FirstShowAfterTrayIcon&) = delete;
+    ~FirstShowAfterTrayIcon() { fontDatabase_.waitForFinished(); }
 
     static constexpr int kLongestWaitMilliseconds = 500;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowOnce();
 
-    QPointer<QWidget> window_;
-    QPointer<QObject> trayIconWindow_;
-    bool shown_ = false;
+    QPointer<QWidget> window_;  // none once shown
+    QPointer<QObject> trayIconPaints_;
+    QObject showContext_;  // the pending shows go with this
     QFuture<void> fontDatabase_;
 };
 

@@ -25,6 +25,7 @@
 #include "calendarview/window_layout.hpp"
 #include "app/day_number_icon.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/event_hook.hpp"
 #include "qtsupport/icon_from_files.hpp"
 #include "qtsupport/qt_text.hpp"
 #include "qtsupport/window_setup.hpp"
@@ -66,31 +67,6 @@ QIcon IconInSizes(const QString& name, std::initializer_list<int> sizes) {
 }
 
 }  // namespace
-
-// The second press of a double-click on the tray icon reaches the menu that the first press
-// opened, as a press outside the menu, which closes it. Such a press, on the icon within the
-// double-click interval after the icon opened the menu, is let go: a double-click leaves the
-// menu open.
-class IconDoubleClickKeepsMenu : public QObject {
-public:
-    IconDoubleClickKeepsMenu(QMenu* menu, const QSystemTrayIcon* icon) : QObject(menu), icon_(icon) {
-        menu->installEventFilter(this);
-    }
-
-    void MenuOpenedByIcon() { opened_.start(); }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
-        if (!opened_.isValid() || opened_.elapsed() > QApplication::doubleClickInterval()) return false;
-        const auto* press = static_cast<const QMouseEvent*>(event);
-        return icon_->geometry().contains(press->globalPosition().toPoint());
-    }
-
-private:
-    const QSystemTrayIcon* icon_;
-    QElapsedTimer opened_;
-};
 
 TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -134,7 +110,14 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     TrayIcon1->setContextMenu(PopupMenu1);
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { TrayIconActivated(reason); });
-    iconDoubleClick_ = new IconDoubleClickKeepsMenu(PopupMenu1, TrayIcon1);
+    // The second press of a double-click on the tray icon reaches the menu that the first press
+    // opened, as a press outside the menu, which closes it. Such a press, on the icon within the
+    // double-click interval after the icon opened the menu, is let go: a double-click leaves the
+    // menu open.
+    new EventHook(PopupMenu1, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}, [this](QEvent& event) {
+        if (!menuOpenedByIcon_.isValid() || menuOpenedByIcon_.elapsed() > QApplication::doubleClickInterval()) return false;
+        return TrayIcon1->geometry().contains(static_cast<const QMouseEvent&>(event).globalPosition().toPoint());
+    });
 
     editor_ = std::make_unique<TForm4>(nullptr, TForm4::Build::OnFirstUse);
 }
@@ -237,7 +220,7 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
         // An open menu stays as it is, rather than being opened again. On an X11 tray Qt has
         // opened the icon's menu itself for a right press just before it reports it.
         if (PopupMenu1->isVisible()) {
-            if (reason == QSystemTrayIcon::Context) iconDoubleClick_->MenuOpenedByIcon();
+            if (reason == QSystemTrayIcon::Context) menuOpenedByIcon_.start();
             break;
         }
         // A Wayland client cannot place a menu at the pointer: without a window of the program
@@ -245,7 +228,7 @@ void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
         // it reads over D-Bus instead.
         if (RunsOnWayland()) break;
         PopupMenu1->popup(QCursor::pos());
-        iconDoubleClick_->MenuOpenedByIcon();
+        menuOpenedByIcon_.start();
         break;
     case QSystemTrayIcon::Unknown:
         break;

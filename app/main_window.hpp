@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -21,7 +22,6 @@ class QTimer;
 
 namespace qelmora {
 
-class IconDoubleClickKeepsMenu;
 class TForm2;
 class TForm4;
 class xDate;
@@ -102,7 +102,8 @@ private:
     std::map<presenter::ProgramTimer, QTimer*> timers_;
     // The tray icon's picture without the day number.
     QIcon programTrayIcon_;
-    IconDoubleClickKeepsMenu* iconDoubleClick_ = nullptr;
+    // When the tray icon last opened the menu.
+    QElapsedTimer menuOpenedByIcon_;
 };
 
 }  // namespace qelmora
