@@ -19,14 +19,12 @@ TForm2::TForm2(QWidget* parent)
     // The Linux desktops name no colour of an active title bar: the table's fallback.
     FillDesignedBackground(*this, look::Colour(layout::kAboutBackground.fallback));
 
-    Memo1->setGeometry(look::Place(layout::kAboutText));
-    Memo1->setFont(look::PixelFaceFont(layout::kAboutFont));
+    look::PlaceInFont(*Memo1, layout::kAboutText, layout::kAboutFont);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(Text(kAboutText));
 
-    Button1->setGeometry(look::Place(layout::kAboutCloseButton));
-    Button1->setFont(look::PixelFaceFont(layout::kAboutFont));
+    look::PlaceInFont(*Button1, layout::kAboutCloseButton, layout::kAboutFont);
     Button1->setText(Text(kAboutCloseCaption));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -6,6 +6,7 @@
 
 #include "calendarview/window_layout.hpp"
 #include "qtsupport/design_look.hpp"
+#include "qtsupport/qt_text.hpp"
 
 namespace qelmora {
 
@@ -51,17 +52,13 @@ void DayCellLabel::PaintCaptionBesideBadge() {
 }
 
 void DayCellLabel::PaintHolidayBadge(QPainter& painter) const {
-    const layout::Box& place = layout::kHolidayBadge;
-    const QRect badge(place.left, place.top, place.width, place.height);
-    const layout::Rgb fill = marks_.badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge;
-    painter.fillRect(badge, QColor(fill.red, fill.green, fill.blue));
+    const QRect badge = look::Place(layout::kHolidayBadge);
+    painter.fillRect(badge, look::Colour(marks_.badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge));
     QFont face = look::DesignFont(look::kHeiTi, 8);
     face.setPixelSize(layout::kHolidayBadgeTextPixels);
     painter.setFont(face);
-    const layout::Rgb& text = layout::kHolidayBadgeText;
-    painter.setPen(QColor(text.red, text.green, text.blue));
-    const std::string_view caption = HolidayBadgeText(marks_.badge);
-    painter.drawText(badge, Qt::AlignCenter, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    painter.setPen(look::Colour(layout::kHolidayBadgeText));
+    painter.drawText(badge, Qt::AlignCenter, Text(HolidayBadgeText(marks_.badge)));
 }
 
 void DayCellLabel::PaintTodayFrame(QPainter& painter) const {

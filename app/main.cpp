@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 
 #include <string>
@@ -10,22 +9,20 @@
 #include "platform/termination_signals.hpp"
 #include "presenter/program_ending.hpp"
 #include "presenter/startup_presenter.hpp"
-#include "qtsupport/qt_text.hpp"
+#include "qtsupport/user_message.hpp"
 #include "shell/window_texts.hpp"
 
+namespace qelmora {
 namespace {
 
-// The start-up's messages: plain boxes above every window.
-class StartupMessageBoxes : public qelmora::presenter::StartupView {
+// The start-up's messages: boxes above every window.
+class StartupMessageBoxes : public presenter::StartupView {
 public:
-    void Tell(const qelmora::presenter::UserMessage& message) override {
-        QMessageBox box(QMessageBox::NoIcon, qelmora::Text(message.caption), qelmora::Text(message.text), QMessageBox::Ok);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.exec();
-    }
+    void Tell(const presenter::UserMessage& message) override { ShowUserMessage(nullptr, ToQtMessage(message)); }
 };
 
 }  // namespace
+}  // namespace qelmora
 
 int main(int argc, char* argv[]) {
     using namespace qelmora;

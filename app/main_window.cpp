@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,17 +48,12 @@ constexpr QSize kClientSize{layout::kMainWindowClient.width, layout::kMainWindow
 constexpr int kTrayMessageMilliseconds = 30000;
 
 QIcon MenuPictureIcon(presenter::MenuPicture picture) {
-    using presenter::MenuPicture;
-    const char* name = nullptr;
-    switch (picture) {
-    case MenuPicture::AutoStartEnabled: name = "autostart-enabled"; break;
-    case MenuPicture::AutoStartDisabled: name = "autostart-disabled"; break;
-    case MenuPicture::ShowWindow: name = "show-window"; break;
-    case MenuPicture::Reminders: name = "reminders"; break;
-    case MenuPicture::About: name = "about"; break;
-    case MenuPicture::Exit: name = "exit"; break;
-    case MenuPicture::None: return {};
-    }
+    // The pictures' files in the order of MenuPicture, whose first, None, has none.
+    static constexpr std::array<const char*, 7> kNames{
+        nullptr, "autostart-enabled", "autostart-disabled", "show-window", "reminders", "about", "exit"};
+    static_assert(static_cast<std::size_t>(presenter::MenuPicture::Exit) + 1 == kNames.size());
+    const char* name = kNames[static_cast<std::size_t>(picture)];
+    if (name == nullptr) return {};
     const QString path = QStringLiteral(":/icons/menu/%1").arg(QLatin1String(name));
     return IconFromFiles({{16, path + QStringLiteral(".png")}, {32, path + QStringLiteral("@2x.png")}});
 }

@@ -43,23 +43,24 @@ protected:
     }
 };
 
+// The control in its place and font of the layout table.
+template <class Control>
+Control* Placed(Control* control, layout::EditorItem item) {
+    look::PlaceInFont(*control, layout::EditorControlOf(item).place, layout::EditorControlOf(item).font);
+    return control;
+}
+
 QRadioButton* MakeRadioButton(QWidget* parent, layout::EditorItem item, std::string_view caption) {
-    auto* button = new QRadioButton(Text(caption), parent);
-    button->setGeometry(look::Place(layout::EditorControlOf(item).place));
-    const layout::PixelFont& font = layout::EditorControlOf(item).font;
-    if (font.pixels != 0) button->setFont(look::PixelFaceFont(font));
-    return button;
+    return Placed(new QRadioButton(Text(caption), parent), item);
 }
 
 QLabel* MakeKeyLabel(QWidget* parent, layout::EditorItem item, const layout::Rgb& colour) {
-    auto* label = new QLabel(parent);
+    auto* label = Placed(new QLabel(parent), item);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(look::PixelFaceFont(layout::EditorControlOf(item).font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, look::Colour(colour));
     label->setPalette(palette);
     label->setAutoFillBackground(false);  // transparent: the shadow shows under the red text
-    label->setGeometry(look::Place(layout::EditorControlOf(item).place));
     return label;
 }
 
@@ -92,9 +93,7 @@ TForm4& TForm4::Built() {
 
 void TForm4::BuildControls() {
     using layout::EditorItem;
-    GroupBox1 = new FramedFillGroupBox(Text(presenter::kKindGroupCaption), this);
-    GroupBox1->setGeometry(look::Place(layout::EditorControlOf(EditorItem::KindGroup).place));
-    GroupBox1->setFont(look::PixelFaceFont(layout::EditorControlOf(EditorItem::KindGroup).font));
+    GroupBox1 = Placed(new FramedFillGroupBox(Text(presenter::kKindGroupCaption), this), EditorItem::KindGroup);
     GroupBox1->setPalette(look::DesignedPalette(look::Colour(layout::kEditorGroupBackground)));
 
     RadioButton1 = MakeRadioButton(GroupBox1, EditorItem::SolarKind, "");
@@ -125,15 +124,11 @@ void TForm4::BuildControls() {
         hours->addButton(button);
     }
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(look::Place(layout::EditorControlOf(EditorItem::Note).place));
-    Memo1->setFont(look::PixelFaceFont(layout::EditorControlOf(EditorItem::Note).font));
+    Memo1 = Placed(new QPlainTextEdit(this), EditorItem::Note);
     Memo1->setTabChangesFocus(true);
 
     const auto flatButton = [this](EditorItem item, std::string_view caption) {
-        QToolButton* button = MakeFlatButton(this, look::Place(layout::EditorControlOf(item).place), Text(caption));
-        button->setFont(look::PixelFaceFont(layout::EditorControlOf(item).font));
-        return button;
+        return Placed(MakeFlatButton(this, {}, Text(caption)), item);
     };
     SpeedButton1 = flatButton(EditorItem::Save, presenter::kSaveCaption);
     SpeedButton3 = flatButton(EditorItem::Delete, presenter::kDeleteCaption);

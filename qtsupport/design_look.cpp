@@ -48,4 +48,9 @@ QFont PixelFaceFont(const layout::PixelFont& font) {
     return made;
 }
 
+void PlaceInFont(QWidget& widget, const layout::Box& place, const layout::PixelFont& font) {
+    widget.setGeometry(Place(place));
+    if (font.pixels != 0) widget.setFont(PixelFaceFont(font));
+}
+
 }  // namespace qelmora::look

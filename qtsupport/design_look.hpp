@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include "calendarview/window_layout.hpp"
 
@@ -31,6 +32,9 @@ void InstallChineseFontSubstitutes();
 
 // A box of the layout table as a widget's geometry.
 [[nodiscard]] inline QRect Place(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
+
+// Puts the widget in the table's place and pixel font (a font of 0 pixels: the toolkit's own).
+void PlaceInFont(QWidget& widget, const layout::Box& place, const layout::PixelFont& font);
 
 // A window's palette in its designed colours whatever the desktop's palette (dark ones included):
 // the background with black text on it, grey button faces, white text boxes.
