@@ -42,7 +42,6 @@ static void InitialiseResources() { Q_INIT_RESOURCE(resources); }
 namespace qelmora {
 namespace {
 
-constexpr QSize kClientSize{layout::kMainWindowClient.width, layout::kMainWindowClient.height};
 // How long the tray's message about an unreadable reminder file should stay, if the desktop lets
 // the program choose: it is said only once.
 constexpr int kTrayMessageMilliseconds = 30000;
@@ -76,15 +75,14 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     // The sizes a window manager draws a window's icon at (title bar, task bar, switcher), all of
     // which X takes at once; larger views use the installed theme's icons of the desktop entry.
     setWindowIcon(IconInSizes(QStringLiteral("qelmora"), {16, 22, 24, 32, 48, 64}));
-    setFixedSize(kClientSize);
+    setFixedSize(look::Place(layout::kMainWindowClient).size());
     FillDesignedBackground(*this, look::Colour(layout::kActiveBorder));
     CentreOnScreen(*this);
 
     // Below the client area, so never seen: the periodic reminder check writes today's keys into
     // its caption.
     Button3 = new QPushButton(this);
-    Button3->setGeometry(layout::kHiddenKeysButton.left, layout::kHiddenKeysButton.top, layout::kHiddenKeysButton.width,
-                         layout::kHiddenKeysButton.height);
+    Button3->setGeometry(look::Place(layout::kHiddenKeysButton));
     Button3->setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the calendar
 
     for (const presenter::ProgramTimer which : {presenter::ProgramTimer::PeriodicCheck, presenter::ProgramTimer::StartUpCheck,
