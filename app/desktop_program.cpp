@@ -35,16 +35,14 @@ bool InstallQtTranslations(QCoreApplication& application) {
 }
 
 DesktopProgram::DesktopProgram(presenter::Residency residency)
-    : mainWindow_(calendar_, [this]() -> TForm2& { return AboutBox(); }) {
+    : mainWindow_(calendar_, [this]() -> TForm2& {
+          if (!aboutBox_) aboutBox_ = std::make_unique<TForm2>();
+          return *aboutBox_;
+      }) {
     const assembly::ProgramFacts facts =
         assembly::UsersFacts(xDate::SystemClock, std::shared_ptr<platform::DesktopNotifier>(platform::MakeDesktopNotifier()));
     mainWindow_.Attach(assembly::BuildProgram(mainWindow_.Views(), calendar_.Presenter(), residency, facts,
                                               [] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
-}
-
-TForm2& DesktopProgram::AboutBox() {
-    if (!aboutBox_) aboutBox_ = std::make_unique<TForm2>();
-    return *aboutBox_;
 }
 
 void DesktopProgram::EndWith(QApplication& application, presenter::ProgramEnding& ending) {

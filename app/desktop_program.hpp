@@ -41,8 +41,6 @@ public:
     void EndWith(QApplication& application, presenter::ProgramEnding& ending);
 
 private:
-    TForm2& AboutBox();
-
     // First: the calendar captures the start-up date before any window is made.
     xDate calendar_;
     std::unique_ptr<TForm2> aboutBox_;
