@@ -10,40 +10,19 @@
 #include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "presenter/editor_view.hpp"
 
 namespace qelmora::win32ui {
 
+using platform::win32::Wide;
+
 MonthRemindersList::MonthRemindersList(presenter::MonthList& list) : list_(list) {}
 
-MonthRemindersList::~MonthRemindersList() {
-    if (dialog_ != nullptr && !modal_) DestroyWindow(dialog_);
-}
-
 void MonthRemindersList::ShowModal(HWND owner) {
-    modal_ = true;
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
                     reinterpret_cast<LPARAM>(this));
     dialog_ = nullptr;
-}
-
-bool MonthRemindersList::Create(HWND owner) {
-    modal_ = false;
-    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
-                       reinterpret_cast<LPARAM>(this));
-    if (dialog_ != nullptr) ShowWindow(dialog_, SW_SHOW);
-    return dialog_ != nullptr;
-}
-
-void MonthRemindersList::Close() {
-    if (dialog_ == nullptr) return;
-    if (modal_) {
-        EndDialog(dialog_, IDCANCEL);
-    } else {
-        DestroyWindow(dialog_);
-        dialog_ = nullptr;
-    }
 }
 
 void MonthRemindersList::BuildControls() {
@@ -70,20 +49,6 @@ void MonthRemindersList::BuildControls() {
         ListView_InsertColumn(rows, static_cast<int>(column), &heading);
     }
     Layout();
-}
-
-// The client area of the layout table, scaled, centred on the dialog's first place.
-void MonthRemindersList::SizeAsDesigned() {
-    const UINT dpi = WindowDpi(dialog_);
-    RECT frame{0, 0, Scaled(layout::kMonthListClient.width, dpi), Scaled(layout::kMonthListClient.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)), dpi);
-    RECT before{};
-    GetWindowRect(dialog_, &before);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(dialog_, nullptr, (before.left + before.right - width) / 2, (before.top + before.bottom - height) / 2,
-                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MonthRemindersList::Layout() {
@@ -156,7 +121,7 @@ INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM
 INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        SizeAsDesigned();
+        CentreClientOnDesktop(dialog_, layout::kMonthListClient, WindowDpi(dialog_));
         BuildControls();
         list_.Attach(*this);
         return FALSE;  // the focus was set with the rows
@@ -192,7 +157,7 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         if (LOWORD(wParam) == kMonthListCloseId) {
-            Close();
+            EndDialog(dialog_, IDCANCEL);
             return TRUE;
         }
         return FALSE;

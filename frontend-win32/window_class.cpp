@@ -15,4 +15,8 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     return RegisterClassExW(&registered) != 0;
 }
 
+HICON LoadResourceIcon(int id, int size, UINT flags) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, flags));
+}
+
 }  // namespace qelmora::win32ui
