@@ -14,7 +14,7 @@
 
 #include <memory>
 #include <thread>
-#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -88,15 +88,14 @@ MainWindow::~MainWindow() {
         DestroyWindow(window_);
     }
     if (menu_ != nullptr) DestroyMenu(menu_);
-    if (background_ != nullptr) DeleteObject(background_);
 }
 
 bool MainWindow::Create() {
+    // The class's brush lasts as long as the class, which is the program's.
     static const bool registered =
         RegisterWindowClass({kMainWindowClassName, Procedure, 0, LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(SM_CXICON)),
-                             LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON))});
+                             LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON)), CreateSolidBrush(clActiveBorder)});
     if (!registered) return false;
-    background_ = CreateSolidBrush(clActiveBorder);
     window_ = CreateWindowExW(kExStyle, kMainWindowClassName, Wide(kMainWindowCaption).c_str(), kStyle, 0, 0, 0, 0, nullptr,
                               nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
@@ -150,7 +149,7 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     if (menu_ != nullptr) DestroyMenu(menu_);
     menu_ = CreatePopupMenu();
     // Items that name a submenu go into it, made at the first of them (the menu owns it).
-    std::vector<std::pair<std::string, HMENU>> submenus;
+    std::map<std::string, HMENU> submenus;
     for (const presenter::MenuItem& item : items) {
         if (item.IsSeparator()) {
             AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
@@ -158,14 +157,12 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
         }
         HMENU holder = menu_;
         if (!item.submenu.empty()) {
-            auto found = std::find_if(submenus.begin(), submenus.end(),
-                                      [&](const auto& submenu) { return submenu.first == item.submenu; });
-            if (found == submenus.end()) {
-                HMENU submenu = CreatePopupMenu();
-                AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), Wide(item.submenu).c_str());
-                found = submenus.insert(submenus.end(), {item.submenu, submenu});
+            auto [submenu, isNew] = submenus.try_emplace(item.submenu, nullptr);
+            if (isNew) {
+                submenu->second = CreatePopupMenu();
+                AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu->second), Wide(item.submenu).c_str());
             }
-            holder = found->second;
+            holder = submenu->second;
         }
         AppendMenuW(holder, MF_STRING, MenuId(item.command), Wide(item.caption).c_str());
         UpdateMenuItem(item);
@@ -177,24 +174,16 @@ void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
     const std::wstring caption = Wide(item.caption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
+    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE | MIIM_BITMAP;
     // An exclusive item shows its check as a radio dot.
     info.fType = MFT_STRING | (item.exclusive ? MFT_RADIOCHECK : 0);
     info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     info.fState = (item.checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.enabled ? MFS_ENABLED : MFS_DISABLED);
-    SetMenuItemInfoW(menu_, id, FALSE, &info);
-    SetMenuPicture(id, item.picture);
-}
-
-void MainWindow::SetMenuPicture(UINT id, presenter::MenuPicture picture) {
-    const int iconId = IconIdOf(picture);
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_BITMAP;
     // An item without a picture keeps the same room as one with: Wine measures the widest caption
     // without that room but draws it after it, and cut the ellipsis of 导出提醒到日历….
-    item.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
-    SetMenuItemInfoW(menu_, id, FALSE, &item);
+    const int iconId = IconIdOf(item.picture);
+    info.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
+    SetMenuItemInfoW(menu_, id, FALSE, &info);
 }
 
 // The room of an item without a picture, as wide as a picture; nothing is drawn in it.
@@ -345,12 +334,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
         if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU) return TRUE;
         break;
-    case WM_ERASEBKGND: {
-        RECT client{};
-        GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
-        return 1;
-    }
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

@@ -108,7 +108,6 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void SetMenuPicture(UINT id, presenter::MenuPicture picture);
     bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
     void RaiseOwnedDialogs();
     void ApplyTrayPicture();
@@ -117,7 +116,6 @@ private:
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
     HICON trayIconPicture_ = nullptr;
-    HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
     std::shared_ptr<platform::win32::BalloonNotifier> notifier_;
     // What the tray shows; kept until the icon exists.

@@ -11,6 +11,7 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     registered.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     registered.hIcon = windowClass.icon;
     registered.hIconSm = windowClass.smallIcon;
+    registered.hbrBackground = windowClass.background;
     registered.lpszClassName = windowClass.name;
     return RegisterClassExW(&registered) != 0;
 }

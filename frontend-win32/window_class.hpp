@@ -13,6 +13,8 @@ struct WindowClass {
     // The title bar's and the task bar's pictures; none: the system's.
     HICON icon = nullptr;
     HICON smallIcon = nullptr;
+    // What the window's background is erased with; none: nothing.
+    HBRUSH background = nullptr;
 };
 
 // Registers the class; whether it is registered. Callers register each class once.
