@@ -37,16 +37,12 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         SetUp(dialog, *layers);
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) break;
         if (LOWORD(wParam) == IDOK) {
             *layers = {Checked(dialog, IDC_EXPORT_HOLIDAYS), Checked(dialog, IDC_EXPORT_FESTIVALS), Checked(dialog, IDC_EXPORT_TERMS)};
-            EndDialog(dialog, IDOK);
-            return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        break;
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
     default:
         break;
     }

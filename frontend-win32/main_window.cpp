@@ -186,15 +186,6 @@ void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
     SetMenuItemInfoW(menu_, id, FALSE, &info);
 }
 
-// The room of an item without a picture, as wide as a picture; nothing is drawn in it.
-bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
-    if (item.CtlType != ODT_MENU) return false;
-    const int size = Scaled(16, WindowDpi(window_));
-    item.itemWidth = static_cast<UINT>(size);
-    item.itemHeight = static_cast<UINT>(size);
-    return true;
-}
-
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
     SetTimer(window_, TimerId(timer), static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
 }
@@ -328,9 +319,14 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam >= 1 && wParam <= kLastTimer) presenter_->TimerFired(static_cast<presenter::ProgramTimer>(wParam - 1));
         return 0;
-    case WM_MEASUREITEM:
-        if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
-        break;
+    case WM_MEASUREITEM: {
+        // The room of a menu item without a picture, as wide as a picture; nothing is drawn in it.
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU) break;
+        item->itemWidth = static_cast<UINT>(Scaled(16, WindowDpi(window_)));
+        item->itemHeight = item->itemWidth;
+        return TRUE;
+    }
     case WM_DRAWITEM:
         if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU) return TRUE;
         break;

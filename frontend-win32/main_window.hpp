@@ -108,7 +108,6 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
     void RaiseOwnedDialogs();
     void ApplyTrayPicture();
 

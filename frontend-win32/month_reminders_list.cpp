@@ -135,10 +135,6 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             list_.OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
             return TRUE;
         }
-        if (header->code == LVN_KEYDOWN && reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
-            list_.OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
-            return TRUE;
-        }
         if (header->code == LVN_GETINFOTIPW) {
             // The note's whole text, where the row shows it on one line.
             auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(lParam);

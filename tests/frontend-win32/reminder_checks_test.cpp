@@ -357,7 +357,9 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
                     ReadAndClose()(dialog);
                 },
                 list.Handle());
-            SendMessageW(list.Rows(), WM_KEYDOWN, VK_RETURN, 0);
+            // Enter as the list's modal loop hands it to the dialog manager.
+            MSG enter{list.Rows(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+            IsDialogMessageW(list.Handle(), &enter);
             NMITEMACTIVATE activate{};
             activate.hdr.hwndFrom = list.Rows();
             activate.hdr.idFrom = kMonthListRowsId;
