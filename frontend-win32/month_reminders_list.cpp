@@ -31,7 +31,8 @@ void MonthRemindersList::BuildControls() {
     // one: Enter belongs to the rows and must not close the list.
     const std::string emptyText = presenter::MonthList::EmptyText();
     const ControlRow controls[]{
-        {WC_LISTVIEWW, kMonthListRowsId, "", WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE},
+        {WC_LISTVIEWW, kMonthListRowsId, "", WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+         WS_EX_CLIENTEDGE},
         {L"STATIC", kMonthListEmptyId, emptyText, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
         {L"BUTTON", kMonthListCloseId, presenter::kCloseCaption, WS_TABSTOP | BS_PUSHBUTTON},
     };
@@ -86,20 +87,8 @@ int MonthRemindersList::SelectedRow() const {
 void MonthRemindersList::ShowRows(const std::vector<reminders::MonthReminderRow>& shown, int rowToSelect) {
     if (dialog_ == nullptr) return;
     HWND rows = Rows();
-    ListView_DeleteAllItems(rows);
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        const reminders::MonthReminderRow& row = shown[index];
-        const std::array<std::wstring, 4> texts{Wide(row.dateText), Wide(row.kindText), Wide(row.hourText),
-                                                Wide(row.noteText)};
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(index);
-        item.pszText = const_cast<wchar_t*>(texts[0].c_str());
-        const int at = ListView_InsertItem(rows, &item);
-        for (int column = 1; column < 4; ++column) {
-            ListView_SetItemText(rows, at, column, const_cast<wchar_t*>(texts[static_cast<std::size_t>(column)].c_str()));
-        }
-    }
+    // The list asks for the rows' texts as it draws them, from the presenter's rows (LVN_GETDISPINFOW).
+    ListView_SetItemCountEx(rows, static_cast<int>(shown.size()), 0);
     const bool empty = shown.empty();
     ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
     ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
@@ -133,6 +122,16 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (header->idFrom != kMonthListRowsId) return FALSE;
         if (header->code == NM_DBLCLK) {
             list_.OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+            return TRUE;
+        }
+        if (header->code == LVN_GETDISPINFOW) {
+            LVITEMW& cell = reinterpret_cast<NMLVDISPINFOW*>(lParam)->item;
+            const auto at = static_cast<std::size_t>(cell.iItem);
+            if ((cell.mask & LVIF_TEXT) != 0 && cell.iItem >= 0 && at < list_.Rows().size()) {
+                const reminders::MonthReminderRow& row = list_.Rows()[at];
+                const std::array<const std::string*, 4> texts{&row.dateText, &row.kindText, &row.hourText, &row.noteText};
+                lstrcpynW(cell.pszText, Wide(*texts.at(static_cast<std::size_t>(cell.iSubItem))).c_str(), cell.cchTextMax);
+            }
             return TRUE;
         }
         if (header->code == LVN_GETINFOTIPW) {
