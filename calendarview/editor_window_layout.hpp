@@ -95,6 +95,12 @@ inline constexpr std::array<EditorItem, 7> kEditorTabOrder{
     EditorItem::EveryFullHour, EditorItem::NoonTwelve, EditorItem::SeventeenOClock,
 };
 
+// The items that start a keyboard group in that order: the kind's two radio buttons, the note,
+// the four hours. The radio buttons of one group exclude each other.
+[[nodiscard]] constexpr bool StartsEditorTabGroup(EditorItem item) {
+    return item == EditorItem::SolarKind || item == EditorItem::Note || item == EditorItem::TenOClock;
+}
+
 // A solar key is four characters and four digits, a lunar key up to five characters: the widest
 // of these, measured in the key font, decides the key labels' width and the group box's, so no
 // key is ever cut.

@@ -5,11 +5,11 @@
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 
 namespace qelmora::win32ui {
 
-AboutBox::AboutBox() : text_(WithCrLf(Wide(kAboutText))) {}
+AboutBox::AboutBox() : text_(platform::win32::WithCrLf(platform::win32::Wide(kAboutText))) {}
 
 void AboutBox::ShowModal(HWND owner) {
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUT), owner, Procedure,
@@ -29,8 +29,8 @@ INT_PTR CALLBACK AboutBox::Procedure(HWND dialog, UINT message, WPARAM wParam, L
     auto* self = DialogOwner<AboutBox>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowTextW(dialog, Wide(kAboutCaption).c_str());
-        SetDlgItemTextW(dialog, IDOK, Wide(kAboutCloseCaption).c_str());
+        SetWindowTextW(dialog, platform::win32::Wide(kAboutCaption).c_str());
+        SetDlgItemTextW(dialog, IDOK, platform::win32::Wide(kAboutCloseCaption).c_str());
         SetDlgItemTextW(dialog, IDC_ABOUT_TEXT, self->text_.c_str());
         self->Layout(dialog);
         SetFocus(GetDlgItem(dialog, IDOK));

@@ -2,7 +2,7 @@
 
 #include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/label_control.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
@@ -46,7 +46,7 @@ bool AlmanacWindow::Create() {
     const auto designed = layout::AlmanacLabels();
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         labels_[index] = CreateLabel(window_, kFirstLabelId + static_cast<int>(index), {}, LookOf(designed[index]),
-                                     Wide(designed[index].caption));
+                                     platform::win32::Wide(designed[index].caption));
     }
     return true;
 }
@@ -65,10 +65,10 @@ void AlmanacWindow::ShowAlmanac(const AlmanacDetail& detail) {
         if (!Create()) return;
         Layout();
     }
-    SetWindowTextW(window_, Wide(detail.title).c_str());
+    SetWindowTextW(window_, platform::win32::Wide(detail.title).c_str());
     const auto fills = layout::AlmanacLabelFills(detail);
     for (std::size_t index = 0; index < labels_.size(); ++index) {
-        SetLabelCaption(labels_[index], Wide(fills[index].caption));
+        SetLabelCaption(labels_[index], platform::win32::Wide(fills[index].caption));
         if (fills[index].background) SetLabelBackground(labels_[index], Colour(*fills[index].background));
     }
     ShowWindow(window_, SW_SHOW);

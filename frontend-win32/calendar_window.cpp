@@ -8,10 +8,13 @@
 #include "calendarview/reminder_marks.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/message_box.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 
 namespace qelmora::win32ui {
 namespace {
+
+using platform::win32::Narrow;
+using platform::win32::Wide;
 
 // A control's identifier: its slot plus its table's base (in the order of layout::Table).
 constexpr int IdOf(layout::Table table, int slot) {

@@ -1,9 +1,11 @@
 #include "frontend-win32/dialog_controls.hpp"
 
 #include "frontend-win32/look.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 
 namespace qelmora::win32ui {
+
+using platform::win32::Wide;
 
 void MakeControls(HWND parent, std::span<const ControlRow> rows, HFONT font) {
     for (const ControlRow& row : rows) {
@@ -20,13 +22,26 @@ void PlaceControl(HWND control, const layout::Box& box, UINT dpi) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CentreOnDesktop(HWND window, const layout::Box& outer, UINT dpi) {
+namespace {
+
+void CentreFrameOnDesktop(HWND window, int width, int height) {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = Scaled(outer.width, dpi);
-    const int height = Scaled(outer.height, dpi);
     SetWindowPos(window, HWND_TOPMOST, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void CentreOnDesktop(HWND window, const layout::Box& outer, UINT dpi) {
+    CentreFrameOnDesktop(window, Scaled(outer.width, dpi), Scaled(outer.height, dpi));
+}
+
+void CentreClientOnDesktop(HWND window, const layout::Box& client, UINT dpi) {
+    RECT frame{0, 0, Scaled(client.width, dpi), Scaled(client.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    CentreFrameOnDesktop(window, frame.right - frame.left, frame.bottom - frame.top);
 }
 
 PixelFonts::~PixelFonts() {

@@ -34,6 +34,8 @@ void PlaceControl(HWND control, const layout::Box& box, UINT dpi);
 // Sizes the window to the layout's outer box at dpi, in the middle of the desktop's work area and
 // on top of other windows.
 void CentreOnDesktop(HWND window, const layout::Box& outer, UINT dpi);
+// The same for a window whose client area, within its frame of its styles, is the layout's box.
+void CentreClientOnDesktop(HWND window, const layout::Box& client, UINT dpi);
 
 // Fonts of the layout's pixel heights by DPI, made once and kept until the cache goes.
 class PixelFonts {

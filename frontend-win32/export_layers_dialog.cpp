@@ -2,15 +2,15 @@
 
 #include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "shell/window_texts.hpp"
 
 namespace qelmora::win32ui {
 namespace {
 
 void SetUp(HWND dialog, const CalendarLayers& proposed) {
-    SetWindowTextW(dialog, Wide(kExportDialogCaption).c_str());
-    SetDlgItemTextW(dialog, IDC_EXPORT_PROMPT, Wide(kExportLayersPrompt).c_str());
+    SetWindowTextW(dialog, platform::win32::Wide(kExportDialogCaption).c_str());
+    SetDlgItemTextW(dialog, IDC_EXPORT_PROMPT, platform::win32::Wide(kExportLayersPrompt).c_str());
     const struct {
         int id;
         std::string_view caption;
@@ -20,11 +20,11 @@ void SetUp(HWND dialog, const CalendarLayers& proposed) {
                  {IDC_EXPORT_FESTIVALS, kExportFestivalsItem, proposed.festivals},
                  {IDC_EXPORT_TERMS, kExportTermsItem, proposed.terms}};
     for (const auto& box : boxes) {
-        SetDlgItemTextW(dialog, box.id, Wide(box.caption).c_str());
+        SetDlgItemTextW(dialog, box.id, platform::win32::Wide(box.caption).c_str());
         CheckDlgButton(dialog, box.id, box.checked ? BST_CHECKED : BST_UNCHECKED);
     }
-    SetDlgItemTextW(dialog, IDOK, Wide(kOkButtonCaption).c_str());
-    SetDlgItemTextW(dialog, IDCANCEL, Wide(kCancelButtonCaption).c_str());
+    SetDlgItemTextW(dialog, IDOK, platform::win32::Wide(kOkButtonCaption).c_str());
+    SetDlgItemTextW(dialog, IDCANCEL, platform::win32::Wide(kCancelButtonCaption).c_str());
 }
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -37,16 +37,12 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         SetUp(dialog, *layers);
         return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) break;
         if (LOWORD(wParam) == IDOK) {
             *layers = {Checked(dialog, IDC_EXPORT_HOLIDAYS), Checked(dialog, IDC_EXPORT_FESTIVALS), Checked(dialog, IDC_EXPORT_TERMS)};
-            EndDialog(dialog, IDOK);
-            return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        break;
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
     default:
         break;
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontend-win32/look.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
@@ -93,7 +93,7 @@ void PaintBadge(HDC dc, HolidayBadge badge, UINT dpi) {
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Colour(layout::kHolidayBadgeText));
-    const std::wstring text = Wide(HolidayBadgeText(badge));
+    const std::wstring text = platform::win32::Wide(HolidayBadgeText(badge));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, oldFont);

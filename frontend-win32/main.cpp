@@ -41,7 +41,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     mainWindow.Attach(assembly::BuildProgram(mainWindow.Views(), TheCalendar.Presenter(), decision.residency,
                                              assembly::UsersFacts(win32ui::CalendarWindow::SystemClock, mainWindow.Balloons())));
     if (!mainWindow.Create()) return 1;
-    mainWindow.Show();
+    // The first show's start-up builds the calendar on the window before the window is mapped, so
+    // nothing grey is ever on screen, not even behind the first start's message.
+    mainWindow.Presenter().FormShow();
 
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,18 +1,20 @@
 #include "frontend-win32/main_window.hpp"
 
 #include "shell/window_texts.hpp"
+#include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/export_layers_dialog.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/message_box.hpp"
+#include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "frontend-win32/window_class.hpp"
 
 #include <commdlg.h>
 
 #include <memory>
 #include <thread>
-#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,27 +23,11 @@
 namespace qelmora::win32ui {
 namespace {
 
-constexpr int kClientWidth = layout::kMainWindowClient.width;
-constexpr int kClientHeight = layout::kMainWindowClient.height;
+using platform::win32::Narrow;
+using platform::win32::Wide;
+
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
-
-HICON LoadIconSized(int id, int size) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
-}
-
-// The outer size for the client area at this DPI, centred on the desktop's work area.
-RECT CentredFrame(UINT dpi) {
-    RECT frame{0, 0, Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - width) / 2;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-    return {left, top, left + width, top + height};
-}
 
 presenter::MenuCommand CommandOf(UINT id) {
     for (const auto& [command, each] : kMenuIds) {
@@ -85,14 +71,6 @@ std::wstring AskForExportFile(HWND owner, const std::wstring& proposed) {
 }  // namespace
 
 MainWindow::MainWindow(CalendarWindow& calendar) : calendar_(calendar), editor_(std::make_unique<ReminderEditor>()) {
-    EndProgramNow = [] { PostQuitMessage(0); };
-    ShowMessage = [](const WindowsMessage& message) { ShowMessageBox(nullptr, message); };
-    ShowTrayWarning = [this](const WindowsMessage& message) {
-        return tray_ != nullptr && tray_->ShowWarningBalloon(message.caption, message.text);
-    };
-    AskExportFile = [this](const std::wstring& proposed) { return AskForExportFile(window_, proposed); };
-    AskExportLayers = [this](const CalendarLayers& proposed) { return RunExportLayersDialog(window_, proposed); };
-    ShowMonthList = [this](MonthRemindersList& list) { list.ShowModal(window_); };
     // The balloons belong to the main window's tray icon; the window is made later, in Create.
     notifier_ = std::make_shared<platform::win32::BalloonNotifier>();
 }
@@ -110,44 +88,34 @@ MainWindow::~MainWindow() {
         DestroyWindow(window_);
     }
     if (menu_ != nullptr) DestroyMenu(menu_);
-    if (background_ != nullptr) DeleteObject(background_);
 }
 
 bool MainWindow::Create() {
+    // The class's brush lasts as long as the class, which is the program's.
     static const bool registered =
-        RegisterWindowClass({kMainWindowClassName, Procedure, 0, LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXICON)),
-                             LoadIconSized(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON))});
+        RegisterWindowClass({kMainWindowClassName, Procedure, 0, LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(SM_CXICON)),
+                             LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(SM_CXSMICON)), CreateSolidBrush(clActiveBorder)});
     if (!registered) return false;
-    background_ = CreateSolidBrush(clActiveBorder);
-    const RECT frame = CentredFrame(WindowDpi(nullptr));
-    window_ = CreateWindowExW(kExStyle, kMainWindowClassName, Wide(kMainWindowCaption).c_str(), kStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
+    window_ = CreateWindowExW(kExStyle, kMainWindowClassName, Wide(kMainWindowCaption).c_str(), kStyle, 0, 0, 0, 0, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
     notifier_->AttachTo(window_);
-    // The frame for the monitor the window really landed on.
-    const RECT placed = CentredFrame(WindowDpi(window_));
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Sized for the monitor the window landed on.
+    CentreClientOnDesktop(window_, layout::kMainWindowClient, WindowDpi(window_));
     // Below the client area at every DPI, so never seen: the periodic reminder check writes
     // today's keys into its caption.
-    const RECT hidden = Scaled(layout::kHiddenKeysButton, WindowDpi(window_));
-    button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, hidden.left, hidden.top,
-                               hidden.right - hidden.left, hidden.bottom - hidden.top, window_, nullptr,
+    button3_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0, window_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    PlaceControl(button3_, layout::kHiddenKeysButton, WindowDpi(window_));
     // The tray icon first: the program is wanted in the tray, and the editor's windows take long
     // to make (under Wine above all).
     presenter_->Attach();
     return editor_->Create(window_);
 }
 
-// The first show's start-up builds the calendar on the window before the window is mapped
-// (BuildCalendar), so nothing grey is ever on screen, not even behind the first start's message.
-void MainWindow::Show() { presenter_->FormShow(); }
-
 void MainWindow::ShowTrayIcon() {
     if (tray_ != nullptr) return;
-    trayIconPicture_ = LoadIconSized(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
+    trayIconPicture_ = LoadResourceIcon(IDI_TRAY, GetSystemMetrics(SM_CXSMICON));
     tray_ = std::make_unique<TrayIcon>(window_, trayIconPicture_, trayTip_);
     ApplyTrayPicture();
     tray_->Add();
@@ -181,7 +149,7 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
     if (menu_ != nullptr) DestroyMenu(menu_);
     menu_ = CreatePopupMenu();
     // Items that name a submenu go into it, made at the first of them (the menu owns it).
-    std::vector<std::pair<std::string, HMENU>> submenus;
+    std::map<std::string, HMENU> submenus;
     for (const presenter::MenuItem& item : items) {
         if (item.IsSeparator()) {
             AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
@@ -189,14 +157,12 @@ void MainWindow::BuildMenu(const std::vector<presenter::MenuItem>& items) {
         }
         HMENU holder = menu_;
         if (!item.submenu.empty()) {
-            auto found = std::find_if(submenus.begin(), submenus.end(),
-                                      [&](const auto& submenu) { return submenu.first == item.submenu; });
-            if (found == submenus.end()) {
-                HMENU submenu = CreatePopupMenu();
-                AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), Wide(item.submenu).c_str());
-                found = submenus.insert(submenus.end(), {item.submenu, submenu});
+            auto [submenu, isNew] = submenus.try_emplace(item.submenu, nullptr);
+            if (isNew) {
+                submenu->second = CreatePopupMenu();
+                AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu->second), Wide(item.submenu).c_str());
             }
-            holder = found->second;
+            holder = submenu->second;
         }
         AppendMenuW(holder, MF_STRING, MenuId(item.command), Wide(item.caption).c_str());
         UpdateMenuItem(item);
@@ -208,46 +174,23 @@ void MainWindow::UpdateMenuItem(const presenter::MenuItem& item) {
     const std::wstring caption = Wide(item.caption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
+    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE | MIIM_BITMAP;
     // An exclusive item shows its check as a radio dot.
     info.fType = MFT_STRING | (item.exclusive ? MFT_RADIOCHECK : 0);
     info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     info.fState = (item.checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.enabled ? MFS_ENABLED : MFS_DISABLED);
-    SetMenuItemInfoW(menu_, id, FALSE, &info);
-    SetMenuPicture(id, item.picture);
-}
-
-void MainWindow::SetMenuPicture(UINT id, presenter::MenuPicture picture) {
-    const int iconId = IconIdOf(picture);
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_BITMAP;
     // An item without a picture keeps the same room as one with: Wine measures the widest caption
     // without that room but draws it after it, and cut the ellipsis of 导出提醒到日历….
-    item.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
-    SetMenuItemInfoW(menu_, id, FALSE, &item);
+    const int iconId = IconIdOf(item.picture);
+    info.hbmpItem = iconId == 0 ? HBMMENU_CALLBACK : menuPictures_.Get(iconId, WindowDpi(window_));
+    SetMenuItemInfoW(menu_, id, FALSE, &info);
 }
-
-// The room of an item without a picture, as wide as a picture; nothing is drawn in it.
-bool MainWindow::MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const {
-    if (item.CtlType != ODT_MENU) return false;
-    const int size = Scaled(16, WindowDpi(window_));
-    item.itemWidth = static_cast<UINT>(size);
-    item.itemHeight = static_cast<UINT>(size);
-    return true;
-}
-
-bool MainWindow::IsTimerRunning(UINT_PTR timer) const { return timer <= kLastTimer && timers_[timer]; }
 
 void MainWindow::StartTimer(presenter::ProgramTimer timer) {
     SetTimer(window_, TimerId(timer), static_cast<UINT>(presenter::IntervalOf(timer)), nullptr);
-    timers_[TimerId(timer)] = true;
 }
 
-void MainWindow::StopTimer(presenter::ProgramTimer timer) {
-    KillTimer(window_, TimerId(timer));
-    timers_[TimerId(timer)] = false;
-}
+void MainWindow::StopTimer(presenter::ProgramTimer timer) { KillTimer(window_, TimerId(timer)); }
 
 // Built on the hidden window, which is then shown and drawn at once, children included, before
 // the message loop runs again; the activation of the show gives the keyboard back to the calendar.
@@ -288,36 +231,29 @@ void MainWindow::CloseMainWindow() {
     if (window_ != nullptr) SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-void MainWindow::EndProgram() {
-    if (EndProgramNow) EndProgramNow();
-}
+void MainWindow::EndProgram() { PostQuitMessage(0); }
 
 void MainWindow::SetHiddenButtonCaption(const std::string& caption) { SetWindowTextW(button3_, Wide(caption).c_str()); }
 
-void MainWindow::Tell(const presenter::UserMessage& message) {
-    if (ShowMessage) ShowMessage(ToWindowsMessage(message));
-}
+void MainWindow::Tell(const presenter::UserMessage& message) { ShowMessageBox(nullptr, ToWindowsMessage(message)); }
 
 bool MainWindow::TellAtTray(const presenter::UserMessage& message) {
-    return ShowTrayWarning && ShowTrayWarning(ToWindowsMessage(message));
+    const WindowsMessage warning = ToWindowsMessage(message);
+    return tray_ != nullptr && tray_->ShowWarningBalloon(warning.caption, warning.text);
 }
 
 void MainWindow::RunAboutBox() { about_.ShowModal(window_); }
 
-void MainWindow::RunMonthList(presenter::MonthList& list) {
-    MonthRemindersList dialog(list);
-    if (ShowMonthList) ShowMonthList(dialog);
-}
+void MainWindow::RunMonthList(presenter::MonthList& list) { MonthRemindersList(list).ShowModal(window_); }
 
 std::optional<std::string> MainWindow::ChooseExportFile(const std::string& proposedPath) {
-    const std::wstring path = AskExportFile ? AskExportFile(Wide(proposedPath)) : std::wstring();
+    const std::wstring path = AskForExportFile(window_, Wide(proposedPath));
     if (path.empty()) return std::nullopt;
     return Narrow(path);
 }
 
 std::optional<CalendarLayers> MainWindow::ChooseExportLayers(const CalendarLayers& proposed) {
-    if (!AskExportLayers) return std::nullopt;
-    return AskExportLayers(proposed);
+    return RunExportLayersDialog(window_, proposed);
 }
 
 // The work runs on a thread of its own; its end is posted to this window and runs on the window's
@@ -383,25 +319,22 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam >= 1 && wParam <= kLastTimer) presenter_->TimerFired(static_cast<presenter::ProgramTimer>(wParam - 1));
         return 0;
-    case WM_MEASUREITEM:
-        if (MeasureEmptyPicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
-        break;
+    case WM_MEASUREITEM: {
+        // The room of a menu item without a picture, as wide as a picture; nothing is drawn in it.
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU) break;
+        item->itemWidth = static_cast<UINT>(Scaled(16, WindowDpi(window_)));
+        item->itemHeight = item->itemWidth;
+        return TRUE;
+    }
     case WM_DRAWITEM:
         if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_MENU) return TRUE;
         break;
-    case WM_ERASEBKGND: {
-        RECT client{};
-        GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
-        return 1;
-    }
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        const RECT hidden = Scaled(layout::kHiddenKeysButton, HIWORD(wParam));
-        SetWindowPos(button3_, nullptr, hidden.left, hidden.top, hidden.right - hidden.left, hidden.bottom - hidden.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceControl(button3_, layout::kHiddenKeysButton, HIWORD(wParam));
         if (presenter_->StartedUp()) calendar_.ApplyDpi(HIWORD(wParam));
         ApplyTrayPicture();
         return 0;
@@ -410,10 +343,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (presenter_->CloseRequested() == presenter::ProgramPresenter::CloseAnswer::Allow) DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        for (UINT_PTR id = 1; id <= kLastTimer; ++id) {
-            KillTimer(window_, id);
-            timers_[id] = false;
-        }
+        for (UINT_PTR id = 1; id <= kLastTimer; ++id) KillTimer(window_, id);
         if (tray_) tray_->Remove();
         return 0;
     case WM_NCDESTROY:

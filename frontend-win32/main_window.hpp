@@ -13,8 +13,6 @@
 #include "frontend-win32/calendar_window.hpp"
 #include "frontend-win32/day_number_icon.hpp"
 #include "frontend-win32/menu_pictures.hpp"
-#include "frontend-win32/message_box.hpp"
-#include "frontend-win32/month_reminders_list.hpp"
 #include "frontend-win32/reminder_editor.hpp"
 #include "frontend-win32/tray_icon.hpp"
 #include "presenter/program_presenter.hpp"
@@ -47,9 +45,6 @@ inline constexpr std::pair<presenter::MenuCommand, UINT> kMenuIds[] = {
 
 // The timers of the main window: a program timer's identifier is its place in ProgramTimer plus one.
 [[nodiscard]] constexpr UINT_PTR TimerId(presenter::ProgramTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
-inline constexpr UINT_PTR kTimer1 = TimerId(presenter::ProgramTimer::PeriodicCheck);  // every 300 ms
-inline constexpr UINT_PTR kTimer2 = TimerId(presenter::ProgramTimer::StartUpCheck);   // once, 300 ms after start
-inline constexpr UINT_PTR kTimer3 = TimerId(presenter::ProgramTimer::Hide);           // once, 10 ms after start
 inline constexpr UINT_PTR kLastTimer = TimerId(presenter::ProgramTimer::TrayWatch);
 
 // Posted to the main window by a finished background job; lParam owns the job's end.
@@ -64,9 +59,8 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window, hidden; Show() runs the start-up work on the first show.
+    // Creates the window, hidden; the presenter's FormShow then runs the start-up work.
     bool Create();
-    void Show();
 
     // The views the program presenter drives: this window's and the editor's.
     [[nodiscard]] presenter::ProgramViews Views();
@@ -77,25 +71,11 @@ public:
     [[nodiscard]] presenter::ProgramPresenter& Presenter() { return *presenter_; }
     [[nodiscard]] HWND Handle() const { return window_; }
     [[nodiscard]] HMENU PopupMenu1() const { return menu_; }
-    [[nodiscard]] bool IsTimerRunning(UINT_PTR timer) const;
     [[nodiscard]] const TrayIcon* TrayIcon1() const { return tray_.get(); }
     // The reminder editor, a window of its own.
     [[nodiscard]] ReminderEditor& Form4() { return *editor_; }
     // The hidden button whose caption the checks set to today's keys.
     [[nodiscard]] HWND Button3() const { return button3_; }
-
-    // Ends the program once the window has been destroyed; tests replace it.
-    std::function<void()> EndProgramNow;
-    // Shows a message box; tests may replace it.
-    TellUser ShowMessage;
-    // A warning balloon at the tray icon; false where there is none. Tests may replace it.
-    std::function<bool(const WindowsMessage&)> ShowTrayWarning;
-    // Asks where the export goes, proposing a path; empty: cancelled. Tests may replace it.
-    std::function<std::wstring(const std::wstring& proposed)> AskExportFile;
-    // Asks what the export writes beside the reminders; none: cancelled. Tests may replace it.
-    std::function<std::optional<CalendarLayers>(const CalendarLayers& proposed)> AskExportLayers;
-    // Shows the month's list modally; tests may replace it to drive the list themselves.
-    std::function<void(MonthRemindersList&)> ShowMonthList;
 
     // The views the presenters drive: the life cycle,
     void StartTimer(presenter::ProgramTimer timer) override;
@@ -128,8 +108,6 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void SetMenuPicture(UINT id, presenter::MenuPicture picture);
-    bool MeasureEmptyPicture(MEASUREITEMSTRUCT& item) const;
     void RaiseOwnedDialogs();
     void ApplyTrayPicture();
 
@@ -137,7 +115,6 @@ private:
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
     HICON trayIconPicture_ = nullptr;
-    HBRUSH background_ = nullptr;
     std::unique_ptr<TrayIcon> tray_;
     std::shared_ptr<platform::win32::BalloonNotifier> notifier_;
     // What the tray shows; kept until the icon exists.
@@ -149,7 +126,6 @@ private:
     std::unique_ptr<ReminderEditor> editor_;
     std::unique_ptr<presenter::ProgramPresenter> presenter_;
     HWND button3_ = nullptr;
-    bool timers_[kLastTimer + 1] = {};
 };
 
 }  // namespace qelmora::win32ui

@@ -1,6 +1,7 @@
 #include "frontend-win32/menu_pictures.hpp"
 
 #include "frontend-win32/look.hpp"
+#include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -38,8 +39,7 @@ HBITMAP MenuPictures::Get(int iconId, UINT dpi) {
     const auto key = std::make_pair(iconId, dpi);
     if (auto found = pictures_.find(key); found != pictures_.end()) return found->second;
     const int size = Scaled(16, dpi);
-    auto* icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    const HICON icon = LoadResourceIcon(iconId, size);
     if (icon == nullptr) return nullptr;
     HBITMAP bitmap = DrawIntoBitmap(icon, size);
     DestroyIcon(icon);

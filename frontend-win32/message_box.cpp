@@ -1,6 +1,6 @@
 #include "frontend-win32/message_box.hpp"
 
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 
 namespace qelmora::win32ui {
 namespace {
@@ -18,9 +18,9 @@ UINT IconOf(presenter::Tone tone) {
 }  // namespace
 
 WindowsMessage ToWindowsMessage(const presenter::UserMessage& message) {
-    std::wstring text = Wide(message.text);
-    if (!message.detail.empty()) text += L"\n\n" + Wide(message.detail);
-    return {IconOf(message.tone), Wide(message.caption), text};
+    std::wstring text = platform::win32::Wide(message.text);
+    if (!message.detail.empty()) text += L"\n\n" + platform::win32::Wide(message.detail);
+    return {IconOf(message.tone), platform::win32::Wide(message.caption), text};
 }
 
 void ShowMessageBox(HWND owner, const WindowsMessage& message, UINT placement) {

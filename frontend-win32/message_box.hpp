@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "presenter/user_message.hpp"
@@ -17,8 +16,6 @@ struct WindowsMessage {
     std::wstring caption;
     std::wstring text;
 };
-
-using TellUser = std::function<void(const WindowsMessage&)>;
 
 [[nodiscard]] WindowsMessage ToWindowsMessage(const presenter::UserMessage& message);
 

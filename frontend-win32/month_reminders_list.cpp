@@ -10,40 +10,19 @@
 #include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "presenter/editor_view.hpp"
 
 namespace qelmora::win32ui {
 
+using platform::win32::Wide;
+
 MonthRemindersList::MonthRemindersList(presenter::MonthList& list) : list_(list) {}
 
-MonthRemindersList::~MonthRemindersList() {
-    if (dialog_ != nullptr && !modal_) DestroyWindow(dialog_);
-}
-
 void MonthRemindersList::ShowModal(HWND owner) {
-    modal_ = true;
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
                     reinterpret_cast<LPARAM>(this));
     dialog_ = nullptr;
-}
-
-bool MonthRemindersList::Create(HWND owner) {
-    modal_ = false;
-    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MONTH_REMINDERS), owner, Procedure,
-                       reinterpret_cast<LPARAM>(this));
-    if (dialog_ != nullptr) ShowWindow(dialog_, SW_SHOW);
-    return dialog_ != nullptr;
-}
-
-void MonthRemindersList::Close() {
-    if (dialog_ == nullptr) return;
-    if (modal_) {
-        EndDialog(dialog_, IDCANCEL);
-    } else {
-        DestroyWindow(dialog_);
-        dialog_ = nullptr;
-    }
 }
 
 void MonthRemindersList::BuildControls() {
@@ -52,7 +31,8 @@ void MonthRemindersList::BuildControls() {
     // one: Enter belongs to the rows and must not close the list.
     const std::string emptyText = presenter::MonthList::EmptyText();
     const ControlRow controls[]{
-        {WC_LISTVIEWW, kMonthListRowsId, "", WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE},
+        {WC_LISTVIEWW, kMonthListRowsId, "", WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+         WS_EX_CLIENTEDGE},
         {L"STATIC", kMonthListEmptyId, emptyText, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX},
         {L"BUTTON", kMonthListCloseId, presenter::kCloseCaption, WS_TABSTOP | BS_PUSHBUTTON},
     };
@@ -70,20 +50,6 @@ void MonthRemindersList::BuildControls() {
         ListView_InsertColumn(rows, static_cast<int>(column), &heading);
     }
     Layout();
-}
-
-// The client area of the layout table, scaled, centred on the dialog's first place.
-void MonthRemindersList::SizeAsDesigned() {
-    const UINT dpi = WindowDpi(dialog_);
-    RECT frame{0, 0, Scaled(layout::kMonthListClient.width, dpi), Scaled(layout::kMonthListClient.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)), dpi);
-    RECT before{};
-    GetWindowRect(dialog_, &before);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(dialog_, nullptr, (before.left + before.right - width) / 2, (before.top + before.bottom - height) / 2,
-                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MonthRemindersList::Layout() {
@@ -121,20 +87,8 @@ int MonthRemindersList::SelectedRow() const {
 void MonthRemindersList::ShowRows(const std::vector<reminders::MonthReminderRow>& shown, int rowToSelect) {
     if (dialog_ == nullptr) return;
     HWND rows = Rows();
-    ListView_DeleteAllItems(rows);
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-        const reminders::MonthReminderRow& row = shown[index];
-        const std::array<std::wstring, 4> texts{Wide(row.dateText), Wide(row.kindText), Wide(row.hourText),
-                                                Wide(row.noteText)};
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(index);
-        item.pszText = const_cast<wchar_t*>(texts[0].c_str());
-        const int at = ListView_InsertItem(rows, &item);
-        for (int column = 1; column < 4; ++column) {
-            ListView_SetItemText(rows, at, column, const_cast<wchar_t*>(texts[static_cast<std::size_t>(column)].c_str()));
-        }
-    }
+    // The list asks for the rows' texts as it draws them, from the presenter's rows (LVN_GETDISPINFOW).
+    ListView_SetItemCountEx(rows, static_cast<int>(shown.size()), 0);
     const bool empty = shown.empty();
     ShowWindow(rows, empty ? SW_HIDE : SW_SHOW);
     ShowWindow(EmptyText(), empty ? SW_SHOW : SW_HIDE);
@@ -156,7 +110,7 @@ INT_PTR CALLBACK MonthRemindersList::Procedure(HWND dialog, UINT message, WPARAM
 INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        SizeAsDesigned();
+        CentreClientOnDesktop(dialog_, layout::kMonthListClient, WindowDpi(dialog_));
         BuildControls();
         list_.Attach(*this);
         return FALSE;  // the focus was set with the rows
@@ -170,8 +124,14 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             list_.OpenRow(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
             return TRUE;
         }
-        if (header->code == LVN_KEYDOWN && reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
-            list_.OpenRow(ListView_GetNextItem(Rows(), -1, LVNI_SELECTED));
+        if (header->code == LVN_GETDISPINFOW) {
+            LVITEMW& cell = reinterpret_cast<NMLVDISPINFOW*>(lParam)->item;
+            const auto at = static_cast<std::size_t>(cell.iItem);
+            if ((cell.mask & LVIF_TEXT) != 0 && cell.iItem >= 0 && at < list_.Rows().size()) {
+                const reminders::MonthReminderRow& row = list_.Rows()[at];
+                const std::array<const std::string*, 4> texts{&row.dateText, &row.kindText, &row.hourText, &row.noteText};
+                lstrcpynW(cell.pszText, Wide(*texts.at(static_cast<std::size_t>(cell.iSubItem))).c_str(), cell.cchTextMax);
+            }
             return TRUE;
         }
         if (header->code == LVN_GETINFOTIPW) {
@@ -192,7 +152,7 @@ INT_PTR MonthRemindersList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         if (LOWORD(wParam) == kMonthListCloseId) {
-            Close();
+            EndDialog(dialog_, IDCANCEL);
             return TRUE;
         }
         return FALSE;

@@ -20,15 +20,11 @@ inline constexpr int kMonthListCloseId = IDCANCEL;
 class MonthRemindersList : public presenter::MonthListView {
 public:
     explicit MonthRemindersList(presenter::MonthList& list);
-    ~MonthRemindersList() override;
     MonthRemindersList(const MonthRemindersList&) = delete;
     MonthRemindersList& operator=(const MonthRemindersList&) = delete;
 
     // Shows the list and returns when it is closed.
     void ShowModal(HWND owner);
-    // Shows the list without waiting, for tests that drive it; closed by Close or the destructor.
-    bool Create(HWND owner);
-    void Close();
 
     [[nodiscard]] HWND Handle() const { return dialog_; }
     [[nodiscard]] HWND Rows() const { return GetDlgItem(dialog_, kMonthListRowsId); }
@@ -42,13 +38,11 @@ private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
-    void SizeAsDesigned();
     void Layout();
     void FitNoteColumn(UINT dpi);
 
     presenter::MonthList& list_;
     HWND dialog_ = nullptr;
-    bool modal_ = false;
 };
 
 }  // namespace qelmora::win32ui

@@ -11,27 +11,21 @@
 #include "frontend-win32/look.hpp"
 #include "frontend-win32/message_box.hpp"
 #include "frontend-win32/resource_ids.h"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
+#include "frontend-win32/window_class.hpp"
 
 namespace qelmora::win32ui {
 namespace {
+
+using platform::win32::Narrow;
+using platform::win32::Wide;
+using platform::win32::WithCrLf;
 
 using layout::EditorItem;
 
 constexpr COLORREF kBackground = Colour(layout::kEditorBackground);
 constexpr COLORREF kGroupBackground = Colour(layout::kEditorGroupBackground);
 constexpr UINT_PTR kLoadTimer = 1;
-
-// Which radio buttons exclude each other: the kind's two, the four hours.
-enum class TabGroup { Kind, Note, Hours };
-TabGroup TabGroupOf(EditorItem item) {
-    switch (item) {
-    case EditorItem::SolarKind:
-    case EditorItem::LunarKind: return TabGroup::Kind;
-    case EditorItem::Note: return TabGroup::Note;
-    default: return TabGroup::Hours;
-    }
-}
 
 // An hour button's caption; the kind's buttons have none.
 std::string_view HourCaption(EditorItem item) {
@@ -45,10 +39,8 @@ std::string_view HourCaption(EditorItem item) {
 // the radio buttons of a group exclude each other. Flat buttons take no keyboard focus.
 std::vector<ControlRow> ControlRows() {
     std::vector<ControlRow> rows{{L"BUTTON", EditorId(EditorItem::KindGroup), presenter::kKindGroupCaption, BS_GROUPBOX}};
-    std::optional<TabGroup> group;
     for (EditorItem item : layout::kEditorTabOrder) {
-        const DWORD starts = TabGroupOf(item) != group ? WS_GROUP | WS_TABSTOP : 0;
-        group = TabGroupOf(item);
+        const DWORD starts = layout::StartsEditorTabGroup(item) ? WS_GROUP | WS_TABSTOP : 0;
         if (item == EditorItem::Note) {
             rows.push_back({L"EDIT", EditorId(item), "",
                             WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | starts});
@@ -234,8 +226,7 @@ namespace {
 // The program's icon in the editor's caption and its taskbar button, not the default window icon.
 void ShowProgramIcon(HWND dialog) {
     for (const auto& [kind, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
-        const int size = GetSystemMetrics(metric);
-        const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QELMORA), IMAGE_ICON, size, size, LR_SHARED);
+        const HICON icon = LoadResourceIcon(IDI_QELMORA, GetSystemMetrics(metric), LR_SHARED);
         if (icon != nullptr) SendMessageW(dialog, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
     }
 }

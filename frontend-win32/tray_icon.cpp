@@ -68,14 +68,8 @@ UINT TrayIcon::TaskbarCreatedMessage() {
 }
 
 bool TrayIcon::IsButtonPress(LPARAM trayMessageLParam) {
-    switch (LOWORD(trayMessageLParam)) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        return true;
-    default:
-        return false;
-    }
+    const UINT event = LOWORD(trayMessageLParam);
+    return event == WM_LBUTTONDOWN || event == WM_RBUTTONDOWN || event == WM_MBUTTONDOWN;
 }
 
 void OpenPopupMenu(HWND owner, HMENU menu) {

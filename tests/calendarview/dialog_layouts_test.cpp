@@ -42,6 +42,19 @@ TEST(EditorWindowLayout, TheKeyboardVisitsTheKindTheNoteAndTheHoursOnce) {
     for (EditorItem flat : {EditorItem::Save, EditorItem::Delete, EditorItem::Close}) EXPECT_EQ(visited.count(flat), 0U);
 }
 
+// The keyboard's groups, cut where an item starts one, are the kind's buttons, the note and the
+// hour buttons: the radio buttons that exclude each other and nothing else.
+TEST(EditorWindowLayout, TheKeyboardsGroupsAreTheKindTheNoteAndTheHours) {
+    std::vector<std::set<EditorItem>> groups;
+    for (EditorItem item : kEditorTabOrder) {
+        if (StartsEditorTabGroup(item) || groups.empty()) groups.emplace_back();
+        groups.back().insert(item);
+    }
+    std::set<EditorItem> hours;
+    for (const auto& [item, hour] : kEditorHourButtons) hours.insert(item);
+    EXPECT_EQ(groups, (std::vector<std::set<EditorItem>>{{EditorItem::SolarKind, EditorItem::LunarKind}, {EditorItem::Note}, hours}));
+}
+
 // Keys up to the designed width keep the designed sizes; a wider key widens the labels and the
 // group box with it, the group keeping its margin after the keys and staying clear of the hours.
 TEST(EditorWindowLayout, TheGroupGrowsWithTheWidestKey) {

@@ -14,7 +14,7 @@
 
 #include "shell/about_text.hpp"
 #include "frontend-win32/label_control.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "calendarview/about_box_layout.hpp"
 #include "presenter/tray_menu.hpp"
 #include "platform/autostart.hpp"
@@ -75,7 +75,7 @@ protected:
         window->EndProgramNow = [this] { ++endings; };
         EXPECT_TRUE(window->Create());
         ModalAnswerer answerer;
-        window->Show();
+        window->Presenter().FormShow();
         return answerer.Seen();
     }
     HWND Main() { return window->Handle(); }
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, MenuHoldsTheItemsInOrder) {
     for (const presenter::MenuItem& item : model.Items()) {
         if (!item.submenu.empty() && item.submenu == submenu) continue;
         submenu = item.submenu;
-        expected.push_back(item.IsSeparator() ? L"" : Wide(submenu.empty() ? item.caption : submenu));
+        expected.push_back(item.IsSeparator() ? L"" : platform::win32::Wide(submenu.empty() ? item.caption : submenu));
     }
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(expected.size()));
     for (int index = 0; index < GetMenuItemCount(menu); ++index) {
@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, TheWindowIsFirstShownWithItsCalendarAndTheFirstMessageSta
             calendarShownBehind = IsWindowVisible(Main()) && panel != nullptr && IsWindowVisible(panel);
             ModalAnswerer::PressOk(box);
         });
-        window->Show();
+        window->Presenter().FormShow();
     }
     UnhookWindowsHookEx(hook);
     EXPECT_TRUE(calendarShownBehind) << "the first start's message stands over the calendar";
@@ -500,7 +500,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheFixedTextAndKeepsAChangeUntilTheEnd) {
     }
     EXPECT_EQ(first.caption, L"关于  Qelmora");
     EXPECT_EQ(first.button, L"返   回");
-    EXPECT_EQ(first.text, WithCrLf(Wide(kAboutText)));
+    EXPECT_EQ(first.text, platform::win32::WithCrLf(platform::win32::Wide(kAboutText)));
     EXPECT_TRUE(first.topmost);
     EXPECT_EQ(first.background, GetSysColor(COLOR_ACTIVECAPTION)) << "the system's colour of an active title bar";
     EXPECT_EQ(first.frame.right - first.frame.left, 476);

@@ -19,13 +19,15 @@
 #include <vector>
 
 #include "frontend-win32/main_window.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "presenter/editor_view.hpp"
 #include "reminders/reminder_keys.hpp"
 #include "reminders/reminder_store.hpp"
 
 namespace qelmora::win32ui {
 namespace {
+
+using platform::win32::Wide;
 
 using presenter::MenuCommand;
 

@@ -23,7 +23,7 @@
 #include "frontend-win32/label_control.hpp"
 #include "platform/settings_store.hpp"
 #include "shell/user_choices.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "frontend-win32/month_reminders_list.hpp"
 #include "platform/autostart.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
@@ -136,7 +136,7 @@ protected:
         window->ShowMessage = [this](const WindowsMessage& message) { messages.push_back(message); };
         ASSERT_TRUE(window->Create());
         ModalAnswerer answerer(answer);
-        window->Show();
+        window->Presenter().FormShow();
         ASSERT_TRUE(PumpUntil([&] { return window->Handle() == nullptr || !window->IsTimerRunning(kTimer2); }))
             << "the start-up check runs once";
         // From here on the test runs the periodic check itself, at the seconds it chooses.
@@ -331,7 +331,6 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
     std::vector<std::vector<std::wstring>> rows;
     std::wstring caption;
     window->ShowMonthList = [&](MonthRemindersList& list) {
-        ASSERT_TRUE(list.Create(window->Handle()));
         caption = testing::WindowText(list.Handle());
         EXPECT_TRUE(IsWindowVisible(list.Rows()));
         EXPECT_FALSE(IsWindowVisible(list.EmptyText()));
@@ -358,7 +357,9 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
                     ReadAndClose()(dialog);
                 },
                 list.Handle());
-            SendMessageW(list.Rows(), WM_KEYDOWN, VK_RETURN, 0);
+            // Enter as the list's modal loop hands it to the dialog manager.
+            MSG enter{list.Rows(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+            IsDialogMessageW(list.Handle(), &enter);
             NMITEMACTIVATE activate{};
             activate.hdr.hwndFrom = list.Rows();
             activate.hdr.idFrom = kMonthListRowsId;
@@ -366,7 +367,6 @@ TEST_F(ReminderChecksTest, TheMonthsListShowsItsRowsAndOpensTheEditorOnARow) {
             activate.iItem = 1;
             SendMessageW(list.Handle(), WM_NOTIFY, kMonthListRowsId, reinterpret_cast<LPARAM>(&activate));
         }
-        list.Close();
     };
     shown.clear();
     SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::MonthReminders), 0);
@@ -385,11 +385,9 @@ TEST_F(ReminderChecksTest, TheMonthsListSaysWhenTheMonthHoldsNone) {
     Start();
     std::wstring empty;
     window->ShowMonthList = [&](MonthRemindersList& list) {
-        ASSERT_TRUE(list.Create(window->Handle()));
         EXPECT_FALSE(IsWindowVisible(list.Rows()));
         EXPECT_TRUE(IsWindowVisible(list.EmptyText()));
         empty = testing::WindowText(list.EmptyText());
-        list.Close();
     };
     SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::MonthReminders), 0);
     EXPECT_EQ(empty, L"本月没有提醒");
@@ -535,7 +533,7 @@ TEST_F(ReminderChecksTest, ABalloonThatTimesOutLeavesATraceUntilTheListIsOpened)
     SendMessageW(window->Handle(), kTrayMessage, kProgramTrayIconId, NIN_BALLOONTIMEOUT);
     TrayTipDay missed{{2012, 3, 8}, true, "", 1};
     missed.missedNote = "交房租";
-    EXPECT_EQ(tray->Tip(), Wide(TrayTipText(missed)));
+    EXPECT_EQ(tray->Tip(), platform::win32::Wide(TrayTipText(missed)));
     EXPECT_NE(tray->Tip(), tipBefore);
     EXPECT_NE(tray->Icon(), programIcon) << "the marked icon";
     window->ShowMonthList = [](MonthRemindersList&) {};
@@ -554,11 +552,11 @@ TEST_F(ReminderChecksTest, TheTrayShowsTodaysNumberAndTip) {
     Start();
     const TrayIcon* tray = window->TrayIcon1();
     ASSERT_NE(tray, nullptr);
-    EXPECT_EQ(tray->Tip(), Wide(TrayTipText({{2012, 3, 8}, true, "", 0})));
+    EXPECT_EQ(tray->Tip(), platform::win32::Wide(TrayTipText({{2012, 3, 8}, true, "", 0})));
     // Two reminders saved for today by another program: the next check counts them.
     file.WriteReminders({L"03月08日=10,阳历的", L"二月十六=17,阴历的"});
     EXPECT_TRUE(CheckAt(8, 0, 31).empty());
-    EXPECT_EQ(tray->Tip(), Wide(TrayTipText({{2012, 3, 8}, true, "", 2})));
+    EXPECT_EQ(tray->Tip(), platform::win32::Wide(TrayTipText({{2012, 3, 8}, true, "", 2})));
     const HICON programIcon = tray->Icon();
     SendMessageW(window->Handle(), WM_COMMAND, MenuId(MenuCommand::TrayShowDate), 0);
     EXPECT_TRUE(window->IsMenuItemChecked(MenuId(MenuCommand::TrayShowDate)));

@@ -11,7 +11,7 @@
 
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/look.hpp"
-#include "frontend-win32/wide.hpp"
+#include "platform/win32/wide_text.hpp"
 #include "reminders/note_escape.hpp"
 #include "tests/frontend-win32/modal_answerer.hpp"
 #include "tests/frontend-win32/reminder_file_fixture.hpp"
@@ -143,7 +143,7 @@ TEST_F(ReminderEditorTest, SaveTakesTheControlsAndTheMemosLineBreaksToTheFile) {
     }
     EXPECT_EQ(loaded, L"旧的阴历");
     const std::string bytes = file.Bytes();
-    const std::wstring line = L"03月08日=" + Wide(reminders::EncodeStoredValue("10,买菜\n两行"));
+    const std::wstring line = L"03月08日=" + platform::win32::Wide(reminders::EncodeStoredValue("10,买菜\n两行"));
     EXPECT_NE(bytes.find(Gbk(line)), std::string::npos) << "the key and the note in GBK";
     EXPECT_EQ(bytes.find(Gbk(L"二月十六")), std::string::npos) << "the date keeps one reminder";
     EXPECT_NE(bytes.find(Gbk(L"12月25日=00,别的日子")), std::string::npos);
