@@ -71,11 +71,7 @@ RECT Scaled(const layout::Box& box, UINT dpi) {
 
 UINT WindowDpi(HWND window) {
     const UINT dpi = window != nullptr ? GetDpiForWindow(window) : 0;
-    if (dpi != 0) return dpi;
-    HDC screen = GetDC(nullptr);
-    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return systemDpi > 0 ? static_cast<UINT>(systemDpi) : 96;
+    return dpi != 0 ? dpi : GetDpiForSystem();
 }
 
 FontCache::~FontCache() {

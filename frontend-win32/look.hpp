@@ -39,7 +39,7 @@ using layout::Face;
 // A box of the layout table, scaled: left, top, right, bottom.
 [[nodiscard]] RECT Scaled(const layout::Box& box, UINT dpi);
 
-// The DPI of the monitor a window is on (96 where the system cannot say).
+// The DPI of the monitor a window is on (the system's DPI without a window).
 [[nodiscard]] UINT WindowDpi(HWND window);
 
 // Fonts by face, size and DPI, made once and kept until the cache goes: the calendar's sizes are
