@@ -1,6 +1,5 @@
 #include "app/calendar_window.hpp"
 
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,13 +100,6 @@ std::optional<CalendarKey> CalendarKeyOf(const QKeyEvent& event) {
     case Qt::Key_Escape: return CalendarKey::Escape;
     default: return std::nullopt;
     }
-}
-
-LocalDateTime xDate::SystemClock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 void xDate::BuildCalendarWindow(QWidget* host, int top, int left) {

@@ -33,10 +33,7 @@ inline constexpr int ClockTimer = 1;
 // it. The program has one, TheCalendar.
 class xDate : public CalendarWindowBase {
 public:
-    // The local date and time of the system clock.
-    [[nodiscard]] static LocalDateTime SystemClock();
-
-    explicit xDate(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
+    using CalendarWindowBase::CalendarWindowBase;
 
     // Builds every control once on host, the calendar panel at (left, top), and shows the start-up
     // month with the start-up day selected. The calendar panel takes the keyboard focus, on Tab

@@ -24,7 +24,7 @@ private:
     void Layout(HWND dialog);
 
     std::wstring text_;
-    PixelFonts fonts_;
+    FontCache fonts_;
 };
 
 }  // namespace qelmora::win32ui

@@ -11,12 +11,6 @@ namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr int kFirstLabelId = 100;
 
-LabelLook LookOf(const layout::Control& control) {
-    return {Colour(control.text.value_or(layout::kBlack)),
-            control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt, false,
-            control.align == layout::Align::LeftMiddle, nullptr};
-}
-
 // The window's frame around a client area of the layout's size at this DPI, beside the owner.
 RECT FrameBeside(HWND owner, UINT dpi) {
     RECT frame{0, 0, Scaled(layout::kAlmanacClient.width, dpi), Scaled(layout::kAlmanacClient.height, dpi)};
@@ -31,13 +25,11 @@ RECT FrameBeside(HWND owner, UINT dpi) {
 
 AlmanacWindow::~AlmanacWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
-    if (background_ != nullptr) DeleteObject(background_);
 }
 
 bool AlmanacWindow::Create() {
     static const bool registered = RegisterWindowClass({kAlmanacWindowClassName, Procedure});
     if (!registered) return false;
-    background_ = CreateSolidBrush(Colour(layout::kAlmanacBackground));
     dpi_ = WindowDpi(owner_);
     const RECT frame = FrameBeside(owner_, dpi_);
     window_ = CreateWindowExW(0, kAlmanacWindowClassName, L"", kStyle, frame.left, frame.top, frame.right - frame.left,
@@ -45,9 +37,9 @@ bool AlmanacWindow::Create() {
     if (window_ == nullptr) return false;
     const auto designed = layout::AlmanacLabels();
     for (std::size_t index = 0; index < labels_.size(); ++index) {
-        labels_[index] = CreateLabel(window_, kFirstLabelId + static_cast<int>(index), {}, LookOf(designed[index]),
-                                     platform::win32::Wide(designed[index].caption));
+        labels_[index] = CreateLabel(window_, kFirstLabelId + static_cast<int>(index), designed[index]);
     }
+    Layout();
     return true;
 }
 
@@ -56,15 +48,12 @@ void AlmanacWindow::Layout() {
     const auto designed = layout::AlmanacLabels();
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         PlaceControl(labels_[index], designed[index].place, dpi_);
-        SetLabelText(labels_[index], LabelTextColour(labels_[index]), fonts_.Get(designed[index].face, designed[index].points, dpi_));
+        SetLabelFont(labels_[index], fonts_.Get(designed[index].face, designed[index].points, dpi_));
     }
 }
 
 void AlmanacWindow::ShowAlmanac(const AlmanacDetail& detail) {
-    if (window_ == nullptr) {
-        if (!Create()) return;
-        Layout();
-    }
+    if (window_ == nullptr && !Create()) return;
     SetWindowTextW(window_, platform::win32::Wide(detail.title).c_str());
     const auto fills = layout::AlmanacLabelFills(detail);
     for (std::size_t index = 0; index < labels_.size(); ++index) {
@@ -95,7 +84,8 @@ LRESULT AlmanacWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
         RECT client{};
         GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        SetDCBrushColor(reinterpret_cast<HDC>(wParam), Colour(layout::kAlmanacBackground));
+        FillRect(reinterpret_cast<HDC>(wParam), &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         return 1;
     }
     case WM_KEYDOWN:

@@ -41,7 +41,6 @@ private:
 
     HWND owner_;
     HWND window_ = nullptr;
-    HBRUSH background_ = nullptr;
     UINT dpi_ = 96;
     FontCache fonts_;
     std::array<HWND, layout::kAlmanacLabelCount> labels_{};

@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
-#include <utility>
+#include <span>
 
 #include "calendarview/almanac_window_layout.hpp"
 #include "calendarview/reminder_marks.hpp"
+#include "frontend-win32/dialog_controls.hpp"
 #include "frontend-win32/label_control.hpp"
 #include "frontend-win32/message_box.hpp"
 #include "platform/win32/wide_text.hpp"
@@ -29,22 +30,17 @@ bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 bool ShiftHeld() { return KeyHeld(VK_SHIFT); }
 
-LabelLook LookOf(const layout::Control& control) {
-    return {Colour(control.text.value_or(layout::kBlack)),
-            control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt,
-            control.kind == layout::Kind::Panel, control.align == layout::Align::LeftMiddle, nullptr};
-}
-
 // Tab in a query edit moves the keyboard focus on round the calendar panel and the two edits,
 // instead of being typed into the edit.
 LRESULT CALLBACK QueryEditKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner) {
+    auto* calendar = reinterpret_cast<CalendarWindow*>(owner);
     if (message == WM_KEYDOWN && wParam == VK_TAB) {
-        static_cast<CalendarWindow*>(reinterpret_cast<void*>(owner))->MoveFocus(edit, ShiftHeld());
+        calendar->MoveFocus(edit, ShiftHeld());
         return 0;
     }
     // Enter in either box applies the query as the button does.
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-        static_cast<CalendarWindow*>(reinterpret_cast<void*>(owner))->ApplyQuery();
+        calendar->ApplyQuery();
         return 0;
     }
     if (message == WM_CHAR && (wParam == L'\t' || wParam == L'\r')) return 0;
@@ -71,12 +67,6 @@ std::optional<CalendarKey> CalendarKeyOf(UINT virtualKey) {
     }
 }
 
-LocalDateTime CalendarWindow::SystemClock() {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
-}
-
 void CalendarWindow::BuildCalendarWindow(HWND host, int top, int left) {
     static const bool controlsReady = [] {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -99,15 +89,9 @@ void CalendarWindow::FocusCalendar() {
 }
 
 HWND& CalendarWindow::Slot(layout::Table table, int slot) {
-    const auto at = static_cast<std::size_t>(slot);
-    switch (table) {
-    case layout::Table::Cells: return CalendarCells[at];
-    case layout::Table::Controls: return CalendarControls[at];
-    case layout::Table::Buttons: return CalendarButtons[at];
-    case layout::Table::UpDowns: return CalendarUpDowns[at];
-    case layout::Table::Edits: break;
-    }
-    return CalendarEdits[at];
+    // In the order of layout::Table.
+    const std::array<std::span<HWND>, 5> tables{CalendarCells, CalendarControls, CalendarButtons, CalendarUpDowns, CalendarEdits};
+    return tables[static_cast<std::size_t>(table)][static_cast<std::size_t>(slot)];
 }
 
 // Labels, panels and flat buttons are painted labels; the up-downs and the query edits are the
@@ -125,7 +109,7 @@ void CalendarWindow::MakePart(HWND host, const layout::CalendarPart& part) {
                                WS_CHILD | WS_VISIBLE | (upDown ? WS_CLIPSIBLINGS : WS_TABSTOP | ES_AUTOHSCROLL), 0, 0, 0, 0,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     } else {
-        made = CreateLabel(parent, id, {}, LookOf(part.control), Wide(part.control.caption));
+        made = CreateLabel(parent, id, part.control);
     }
     Place(part);
 }
@@ -138,15 +122,13 @@ void CalendarWindow::Place(const layout::CalendarPart& part) {
         design.left += panelCorner_.x;
         design.top += panelCorner_.y;
     }
-    const RECT place = Scaled(design, dpi_);
-    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControl(window, design, dpi_);
     if (part.control.points == 0) return;
     HFONT font = fonts_.Get(part.control.face, part.control.points, dpi_);
     if (part.control.kind == layout::Kind::Edit) {
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     } else {
-        SetLabelText(window, LabelTextColour(window), font);
+        SetLabelFont(window, font);
     }
 }
 
@@ -198,7 +180,7 @@ void CalendarWindow::FitLeapYearCell() {
         if (needed.bottom - needed.top <= room.bottom && needed.right - needed.left <= room.right) break;
     }
     ReleaseDC(cell, dc);
-    SetLabelText(cell, LabelTextColour(cell), font);
+    SetLabelFont(cell, font);
 }
 
 // Each day cell shows its tooltip (festivals, the seasonal hint, the reminders of its day); the

@@ -25,10 +25,7 @@ inline constexpr UINT_PTR kClockTimerId = 1;
 
 class CalendarWindow : public CalendarWindowBase {
 public:
-    // The local date and time of the system clock.
-    [[nodiscard]] static LocalDateTime SystemClock();
-
-    explicit CalendarWindow(Clock clock = SystemClock) : CalendarWindowBase(std::move(clock)) {}
+    using CalendarWindowBase::CalendarWindowBase;
 
     // Builds every control once on host, the calendar panel at (left, top) in 96-DPI pixels
     // scaled by the host's DPI, and shows the start-up month with the start-up day selected. The

@@ -44,21 +44,4 @@ void CentreClientOnDesktop(HWND window, const layout::Box& client, UINT dpi) {
     CentreFrameOnDesktop(window, frame.right - frame.left, frame.bottom - frame.top);
 }
 
-PixelFonts::~PixelFonts() {
-    for (auto& [key, font] : fonts_) DeleteObject(font);
-}
-
-HFONT PixelFonts::Get(const layout::PixelFont& font, UINT dpi) {
-    const auto key = std::make_tuple(font.face, font.pixels, font.bold, dpi);
-    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    LOGFONTW face{};
-    face.lfHeight = -Scaled(font.pixels, dpi);
-    face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(face.lfFaceName, InstalledFaceName(font.face).c_str(), LF_FACESIZE);
-    HFONT made = CreateFontIndirectW(&face);
-    fonts_.emplace(key, made);
-    return made;
-}
-
 }  // namespace qelmora::win32ui

@@ -2,16 +2,15 @@
 
 #include <windows.h>
 
-#include <map>
 #include <span>
 #include <string_view>
-#include <tuple>
 
 #include "calendarview/window_layout.hpp"
+#include "frontend-win32/look.hpp"
 
 // What the program's dialogs and small windows share: controls made from a table, placed from
-// the layout table at the window's DPI, fonts of the layout's pixel heights, a place in the middle
-// of the desktop, and the object a dialog procedure serves.
+// the layout table at the window's DPI, a place in the middle of the desktop, and the object a
+// dialog procedure serves. Their fonts come from the look's FontCache.
 namespace qelmora::win32ui {
 
 // A control to make: its class, identifier, caption (UTF-8, only viewed: it must live until the
@@ -36,20 +35,6 @@ void PlaceControl(HWND control, const layout::Box& box, UINT dpi);
 void CentreOnDesktop(HWND window, const layout::Box& outer, UINT dpi);
 // The same for a window whose client area, within its frame of its styles, is the layout's box.
 void CentreClientOnDesktop(HWND window, const layout::Box& client, UINT dpi);
-
-// Fonts of the layout's pixel heights by DPI, made once and kept until the cache goes.
-class PixelFonts {
-public:
-    PixelFonts() = default;
-    ~PixelFonts();
-    PixelFonts(const PixelFonts&) = delete;
-    PixelFonts& operator=(const PixelFonts&) = delete;
-
-    [[nodiscard]] HFONT Get(const layout::PixelFont& font, UINT dpi);
-
-private:
-    std::map<std::tuple<layout::Face, int, bool, UINT>, HFONT> fonts_;
-};
 
 // The object a dialog procedure serves: kept from WM_INITDIALOG's parameter; null before that.
 template <class Owner>

@@ -87,17 +87,14 @@ void PaintTodayFrame(HDC dc, const RECT& client, UINT dpi) {
 void PaintBadge(HDC dc, HolidayBadge badge, UINT dpi) {
     RECT place = Scaled(layout::kHolidayBadge, dpi);
     FillRect(dc, &place, Brush(dc, Colour(badge == HolidayBadge::Off ? layout::kHolidayOffBadge : layout::kHolidayWorkBadge)));
-    HFONT font = CreateFontW(-Scaled(layout::kHolidayBadgeTextPixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                             InstalledFaceName(Face::HeiTi).c_str());
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    static FontCache fonts;
+    HGDIOBJ oldFont = SelectObject(dc, fonts.Get(layout::PixelFont{Face::HeiTi, layout::kHolidayBadgeTextPixels}, dpi));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Colour(layout::kHolidayBadgeText));
     const std::wstring text = platform::win32::Wide(HolidayBadgeText(badge));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, oldFont);
-    DeleteObject(font);
 }
 
 void PaintMarks(HWND label, const DayMarks& marks, HDC dc, const RECT& client) {
@@ -263,6 +260,13 @@ HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, 
     return label;
 }
 
+HWND CreateLabel(HWND parent, int id, const layout::Control& control) {
+    const LabelLook look{Colour(control.text.value_or(layout::kBlack)),
+                         control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt,
+                         control.kind == layout::Kind::Panel, control.align == layout::Align::LeftMiddle, nullptr};
+    return CreateLabel(parent, id, {}, look, Wide(control.caption));
+}
+
 void SetLabelCaption(HWND label, std::wstring_view caption) {
     if (LabelCaption(label) == caption) return;
     const std::wstring text(caption);
@@ -279,16 +283,9 @@ void SetLabelBackground(HWND label, COLORREF background) {
     Change(label, StateOf(label)->look.background, std::optional<COLORREF>(background));
 }
 
-std::optional<COLORREF> LabelBackground(HWND label) { return StateOf(label)->look.background; }
+void SetLabelFont(HWND label, HFONT font) { Change(label, StateOf(label)->look.font, font); }
 
-void SetLabelText(HWND label, COLORREF text, HFONT font) {
-    Change(label, StateOf(label)->look.text, text);
-    Change(label, StateOf(label)->look.font, font);
-}
-
-COLORREF LabelTextColour(HWND label) { return StateOf(label)->look.text; }
-
-HFONT LabelFont(HWND label) { return StateOf(label)->look.font; }
+const LabelLook& LabelLookOf(HWND label) { return StateOf(label)->look; }
 
 void SetLabelHint(HWND label, std::wstring hint) { StateOf(label)->hint = std::move(hint); }
 

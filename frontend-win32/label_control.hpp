@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendarview/month_view_model.hpp"
+#include "calendarview/window_layout.hpp"
 
 // The painted text control the calendar is made of: labels, raised panels with a centred
 // caption, flat buttons and the day cells. Its caption is the window text (WM_SETTEXT,
@@ -26,14 +27,15 @@ struct LabelLook {
 
 // Made at its place in the parent, on top of the labels made before it, and shown.
 HWND CreateLabel(HWND parent, int id, const RECT& place, const LabelLook& look, std::wstring_view caption);
+// A label as a control of the layout table draws it: its caption, colours, alignment and a
+// panel's raised edge. The window places it and gives it its font at its DPI.
+HWND CreateLabel(HWND parent, int id, const layout::Control& control);
 
 void SetLabelCaption(HWND label, std::wstring_view caption);
 [[nodiscard]] std::wstring LabelCaption(HWND window);
 void SetLabelBackground(HWND label, COLORREF background);
-[[nodiscard]] std::optional<COLORREF> LabelBackground(HWND label);
-void SetLabelText(HWND label, COLORREF text, HFONT font);
-[[nodiscard]] COLORREF LabelTextColour(HWND label);
-[[nodiscard]] HFONT LabelFont(HWND label);
+void SetLabelFont(HWND label, HFONT font);
+[[nodiscard]] const LabelLook& LabelLookOf(HWND label);
 // The tooltip text; the tooltip control asks for it when it shows.
 void SetLabelHint(HWND label, std::wstring hint);
 [[nodiscard]] const std::wstring& LabelHint(HWND label);

@@ -71,11 +71,7 @@ RECT Scaled(const layout::Box& box, UINT dpi) {
 
 UINT WindowDpi(HWND window) {
     const UINT dpi = window != nullptr ? GetDpiForWindow(window) : 0;
-    if (dpi != 0) return dpi;
-    HDC screen = GetDC(nullptr);
-    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return systemDpi > 0 ? static_cast<UINT>(systemDpi) : 96;
+    return dpi != 0 ? dpi : GetDpiForSystem();
 }
 
 FontCache::~FontCache() {
@@ -83,13 +79,21 @@ FontCache::~FontCache() {
 }
 
 HFONT FontCache::Get(Face face, int points, UINT dpi) {
-    const auto key = std::make_tuple(face, points, dpi);
+    return Made(face, MulDiv(points, static_cast<int>(dpi), 72), FW_NORMAL, CLEARTYPE_QUALITY);
+}
+
+HFONT FontCache::Get(const layout::PixelFont& font, UINT dpi) {
+    return Made(font.face, Scaled(font.pixels, dpi), font.bold ? FW_BOLD : FW_NORMAL, DEFAULT_QUALITY);
+}
+
+HFONT FontCache::Made(Face face, int height, LONG weight, BYTE quality) {
+    const auto key = std::make_tuple(face, height, weight, quality);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW font{};
-    font.lfHeight = -MulDiv(points, static_cast<int>(dpi), 72);
-    font.lfWeight = FW_NORMAL;
+    font.lfHeight = -height;
+    font.lfWeight = weight;
     font.lfCharSet = DEFAULT_CHARSET;
-    font.lfQuality = CLEARTYPE_QUALITY;
+    font.lfQuality = quality;
     lstrcpynW(font.lfFaceName, InstalledFaceName(face).c_str(), LF_FACESIZE);
     HFONT made = CreateFontIndirectW(&font);
     fonts_.emplace(key, made);

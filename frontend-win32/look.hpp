@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -19,12 +20,11 @@ namespace qelmora::win32ui {
 // The border colour of an active window, the main window's background.
 inline constexpr COLORREF clActiveBorder = Colour(layout::kActiveBorder);
 
-// The system's index of a colour of its scheme (GetSysColor, GetSysColorBrush).
+// The system's index of a colour of its scheme (GetSysColor, GetSysColorBrush), in the order of
+// layout::SystemColour.
 [[nodiscard]] constexpr int SystemColourIndex(layout::SystemColour colour) {
-    switch (colour) {
-    case layout::SystemColour::ActiveCaption: return COLOR_ACTIVECAPTION;
-    }
-    return COLOR_ACTIVECAPTION;
+    constexpr std::array<int, 1> kIndices{COLOR_ACTIVECAPTION};
+    return kIndices.at(static_cast<std::size_t>(colour));
 }
 
 // The three faces of the layout: 宋体, 黑体 and 隶书.
@@ -39,10 +39,11 @@ using layout::Face;
 // A box of the layout table, scaled: left, top, right, bottom.
 [[nodiscard]] RECT Scaled(const layout::Box& box, UINT dpi);
 
-// The DPI of the monitor a window is on (96 where the system cannot say).
+// The DPI of the monitor a window is on (the system's DPI without a window).
 [[nodiscard]] UINT WindowDpi(HWND window);
 
-// Fonts by face, size in points and DPI, made once and kept until the cache goes.
+// Fonts by face, size and DPI, made once and kept until the cache goes: the calendar's sizes are
+// in points (drawn with ClearType), the dialogs' in the layout's pixel heights.
 class FontCache {
 public:
     FontCache() = default;
@@ -51,9 +52,13 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     [[nodiscard]] HFONT Get(Face face, int points, UINT dpi);
+    [[nodiscard]] HFONT Get(const layout::PixelFont& font, UINT dpi);
 
 private:
-    std::map<std::tuple<Face, int, UINT>, HFONT> fonts_;
+    // height: the character height in device pixels (a font's negative lfHeight).
+    HFONT Made(Face face, int height, LONG weight, BYTE quality);
+
+    std::map<std::tuple<Face, int, LONG, BYTE>, HFONT> fonts_;
 };
 
 }  // namespace qelmora::win32ui

@@ -119,7 +119,7 @@ void ReminderEditor::Layout() {
         if (control.font == layout::kToolkitFont) continue;
         const HFONT font = fonts_.Get(control.font, dpi);
         if (control.font == layout::kEditorKeyFont) {
-            SetLabelText(item, LabelTextColour(item), font);
+            SetLabelFont(item, font);
         } else {
             SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         }

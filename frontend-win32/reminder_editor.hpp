@@ -63,7 +63,7 @@ private:
     HBRUSH groupBackground_ = nullptr;
     bool open_ = false;
     bool closing_ = false;
-    PixelFonts fonts_;
+    FontCache fonts_;
 };
 
 }  // namespace qelmora::win32ui

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/local_clock.hpp"
 #include "presenter/calendar_presenter.hpp"
 #include "presenter/calendar_view.hpp"
 
@@ -14,6 +15,16 @@ class CalendarWindowBase : private CalendarView {
 public:
     using Clock = std::function<LocalDateTime()>;
 
+    // The local date and time of the system clock.
+    [[nodiscard]] static LocalDateTime SystemClock() {
+        const platform::LocalClockReading now = platform::ReadLocalClock();
+        return {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    }
+
+    // clock: today's source until the program gives the calendar its hooks. Public so that the
+    // windows take it over as their own constructor; the class itself cannot be made alone.
+    explicit CalendarWindowBase(Clock clock = SystemClock) : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
+
     CalendarWindowBase(const CalendarWindowBase&) = delete;
     CalendarWindowBase& operator=(const CalendarWindowBase&) = delete;
 
@@ -21,8 +32,6 @@ public:
     [[nodiscard]] CalendarPresenter& Presenter() { return presenter_; }
 
 protected:
-    // clock: today's source until the program gives the calendar its hooks.
-    explicit CalendarWindowBase(Clock clock) : presenter_(*this, {std::move(clock), {}, {}, {}}) {}
     ~CalendarWindowBase() override = default;
 
     CalendarPresenter presenter_;

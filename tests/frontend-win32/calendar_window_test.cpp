@@ -96,7 +96,7 @@ protected:
     std::wstring CaptionOf(int cellIndex) { return CaptionOf(Cell(cellIndex)); }
     std::wstring Year() { return CaptionOf(Panel(control::YearPanel)); }
     std::wstring Month() { return CaptionOf(Panel(control::MonthPanel)); }
-    bool IsHighlighted(int cellIndex) { return LabelBackground(Cell(cellIndex)) == Colour(layout::kSelectedDay); }
+    bool IsHighlighted(int cellIndex) { return LabelLookOf(Cell(cellIndex)).background == Colour(layout::kSelectedDay); }
     std::vector<int> HighlightedCells() {
         std::vector<int> cells;
         for (int index = 0; index < kDayCellCount; ++index) {
@@ -118,7 +118,7 @@ protected:
         for (HWND label : calendar.CalendarCells) {
             if (label == nullptr) continue;
             state.push_back(CaptionOf(label) + L"|" + LabelHint(label) + L"|" +
-                            std::to_wstring(LabelBackground(label).value_or(0)));
+                            std::to_wstring(LabelLookOf(label).background.value_or(0)));
         }
         for (HWND panel : calendar.CalendarControls) {
             if (panel != nullptr) state.push_back(CaptionOf(panel));
@@ -163,7 +163,7 @@ TEST_F(CalendarWindowTest, ShowsTheInitialCaptionsAndTheStartUpMonth) {
     EXPECT_EQ(HighlightedCells(), std::vector<int>{11});  // 1 March 2012 is a Thursday
     EXPECT_EQ(calendar.Presenter().SelectedDay(), 8);
     EXPECT_EQ(calendar.Presenter().SelectedSolarKey(), "03月08日");
-    EXPECT_EQ(LabelTextColour(Cell(kLeapYearCell)), Colour(layout::kBlue));
+    EXPECT_EQ(LabelLookOf(Cell(kLeapYearCell)).text, Colour(layout::kBlue));
     EXPECT_EQ(GetFocus(), Panel(control::CalendarPanel));
 }
 
@@ -213,7 +213,7 @@ TEST_F(CalendarWindowTest, PlacesEveryControlAsLaidOutAndScalesItWithTheDpi) {
     EXPECT_EQ(GetParent(calendar.CalendarEdits[YearEdit]), Panel(control::QueryPanel));
     // The fonts grow with the DPI too.
     LOGFONTW font{};
-    GetObjectW(LabelFont(Cell(cell::DateLabel)), sizeof(font), &font);
+    GetObjectW(LabelLookOf(Cell(cell::DateLabel)).font, sizeof(font), &font);
     EXPECT_EQ(font.lfHeight, -MulDiv(15, 192, 72));
 }
 
@@ -234,7 +234,7 @@ TEST_F(CalendarWindowTest, FacesDrawTheChineseTexts) {
     };
     HDC dc = GetDC(host);
     for (const Row& row : rows) {
-        HGDIOBJ old = SelectObject(dc, LabelFont(row.label));
+        HGDIOBJ old = SelectObject(dc, LabelLookOf(row.label).font);
         WORD glyphs[16] = {};
         const int count = lstrlenW(row.text);
         ASSERT_EQ(GetGlyphIndicesW(dc, row.text, count, glyphs, GGI_MARK_NONEXISTING_GLYPHS), static_cast<DWORD>(count));
@@ -255,7 +255,7 @@ TEST_F(CalendarWindowTest, LaterLabelsLieOverEarlierOnes) {
     };
     EXPECT_TRUE(above(Cell(cell::DayNumberLabel), Cell(cell::DayNumberShadowLabel)));
     EXPECT_TRUE(above(Cell(cell::SecondsLabel), Cell(cell::ClockLabel)));
-    EXPECT_FALSE(LabelBackground(Cell(cell::DayNumberLabel)).has_value()) << "the shadow shows through";
+    EXPECT_FALSE(LabelLookOf(Cell(cell::DayNumberLabel)).background.has_value()) << "the shadow shows through";
 }
 
 TEST_F(CalendarWindowTest, TheClockTimerTicksTheClockLabels) {
@@ -300,7 +300,7 @@ TEST_F(CalendarWindowTest, TheAlmanacLineAndARightClickOpenTheAlmanacAndEscapeCl
     EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacLineLabelIndex(4)]), L"冲煞");
     EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacLineTextIndex(4)]), L"冲狗(壬戌) 煞南");
     EXPECT_EQ(CaptionOf(almanac.Labels()[layout::AlmanacHourCellIndex(0)]), L"子时\n23-01\n壬子\n天牢 凶");
-    EXPECT_EQ(LabelBackground(almanac.Labels()[layout::AlmanacHourCellIndex(2)]), Colour(layout::kAlmanacLuckyHour));  // 甲寅 司命
+    EXPECT_EQ(LabelLookOf(almanac.Labels()[layout::AlmanacHourCellIndex(2)]).background, Colour(layout::kAlmanacLuckyHour));  // 甲寅 司命
     const RECT place = PlaceInParent(almanac.Labels()[layout::AlmanacLineTextIndex(4)]);
     const RECT designed = Scaled(layout::AlmanacLineText(4).place, calendar.Dpi());
     EXPECT_TRUE(EqualRect(&place, &designed));
@@ -456,9 +456,9 @@ TEST_F(CalendarWindowTest, EnterInAQueryBoxAppliesTheQuery) {
 
 TEST_F(CalendarWindowTest, HeadingsAndTheApplyButtonAreDrawnInTheirReadableColours) {
     for (int column = 0; column < 7; ++column) {
-        EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[static_cast<std::size_t>(column)]), Colour(layout::kWeekdayHeadingText)) << column;
+        EXPECT_EQ(LabelLookOf(calendar.CalendarButtons[static_cast<std::size_t>(column)]).text, Colour(layout::kWeekdayHeadingText)) << column;
     }
-    EXPECT_EQ(LabelTextColour(calendar.CalendarButtons[button::ApplyButton]), Colour(layout::kApplyButtonText));
+    EXPECT_EQ(LabelLookOf(calendar.CalendarButtons[button::ApplyButton]).text, Colour(layout::kApplyButtonText));
 }
 
 TEST_F(CalendarWindowTest, TodaysFrameRemindersAndTheFestivalLayerReachTheCells) {

@@ -78,7 +78,7 @@ TEST_F(ReminderEditorTest, IsLaidOutAsDesigned) {
         EXPECT_EQ(testing::WindowText(Item(row.id)), row.text) << "control " << row.id;
     }
     EXPECT_FALSE(IsWindowEnabled(Item(EditorId(EditorItem::Delete))));
-    EXPECT_EQ(LabelTextColour(Item(EditorId(EditorItem::SolarKey))), RGB(255, 0, 0));
+    EXPECT_EQ(LabelLookOf(Item(EditorId(EditorItem::SolarKey))).text, RGB(255, 0, 0));
     // The caption shows the program's icon, not the default window icon.
     for (const WPARAM kind : {ICON_SMALL, ICON_BIG}) {
         EXPECT_NE(SendMessageW(editor.Handle(), WM_GETICON, kind, 0), 0) << "icon " << kind;
