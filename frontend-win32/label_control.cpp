@@ -264,7 +264,7 @@ HWND CreateLabel(HWND parent, int id, const layout::Control& control) {
     const LabelLook look{Colour(control.text.value_or(layout::kBlack)),
                          control.background ? std::optional<COLORREF>(Colour(*control.background)) : std::nullopt,
                          control.kind == layout::Kind::Panel, control.align == layout::Align::LeftMiddle, nullptr};
-    return CreateLabel(parent, id, {}, look, Wide(control.caption));
+    return CreateLabel(parent, id, {}, look, platform::win32::Wide(control.caption));
 }
 
 void SetLabelCaption(HWND label, std::wstring_view caption) {
