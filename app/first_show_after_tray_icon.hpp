@@ -23,8 +23,12 @@ public:
     // Starts waiting; the window is shown from the event loop. Make it after the tray icon was
     // shown (or not, without a tray) and before the event loop runs.
     explicit FirstShowAfterTrayIcon(QWidget& window);
-    // Waits for the worker, so that no thread still reads the fonts while the program ends.
-    ~FirstShowAfterTrayIcon() { fontDatabase_.waitForFinished(); }
+    // Takes the tray icon's hook away, which would otherwise outlive what it calls, and waits for
+    // the worker, so that no thread still reads the fonts while the program ends.
+    ~FirstShowAfterTrayIcon() {
+        delete trayIconPaints_.data();
+        fontDatabase_.waitForFinished();
+    }
 
     static constexpr int kLongestWaitMilliseconds = 500;
 
