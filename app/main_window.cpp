@@ -85,8 +85,7 @@ TForm1::TForm1(xDate& calendar, std::function<TForm2&()> aboutBox)
     Button3->setGeometry(look::Place(layout::kHiddenKeysButton));
     Button3->setFocusPolicy(Qt::NoFocus);  // the keyboard belongs to the calendar
 
-    for (const presenter::ProgramTimer which : {presenter::ProgramTimer::PeriodicCheck, presenter::ProgramTimer::StartUpCheck,
-                                                presenter::ProgramTimer::Hide, presenter::ProgramTimer::TrayWatch}) {
+    for (const presenter::ProgramTimer which : presenter::kProgramTimers) {
         auto* timer = timers_[which] = new QTimer(this);
         timer->setInterval(presenter::IntervalOf(which));
         connect(timer, &QTimer::timeout, this, [this, which] { presenter_->TimerFired(which); });

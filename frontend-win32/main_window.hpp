@@ -45,7 +45,7 @@ inline constexpr std::pair<presenter::MenuCommand, UINT> kMenuIds[] = {
 
 // The timers of the main window: a program timer's identifier is its place in ProgramTimer plus one.
 [[nodiscard]] constexpr UINT_PTR TimerId(presenter::ProgramTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
-inline constexpr UINT_PTR kLastTimer = TimerId(presenter::ProgramTimer::TrayWatch);
+inline constexpr UINT_PTR kLastTimer = TimerId(presenter::kProgramTimers.back());
 
 // Posted to the main window by a finished background job; lParam owns the job's end.
 inline constexpr UINT kBackgroundDoneMessage = WM_APP + 2;

@@ -72,10 +72,7 @@ void ProgramPresenter::FormShow() {
 ProgramPresenter::CloseAnswer ProgramPresenter::CloseRequested() {
     if (ExitRequested == 1) {
         ending_ = true;
-        for (ProgramTimer timer : {ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide,
-                                   ProgramTimer::TrayWatch}) {
-            view_.StopTimer(timer);
-        }
+        for (ProgramTimer timer : kProgramTimers) view_.StopTimer(timer);
         // The editor's modal loop ends first; whoever opened it sees the end and stops.
         editor_.Close();
         holidayUpdate_.Abandon();

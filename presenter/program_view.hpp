@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "presenter/user_message.hpp"
@@ -16,6 +17,10 @@ enum class ProgramTimer {
     Hide,           // once, 10 ms after start, hides the main window
     TrayWatch,      // every second while no tray holds the program
 };
+
+// Every timer of the program, in the enumeration's order.
+inline constexpr std::array kProgramTimers{ProgramTimer::PeriodicCheck, ProgramTimer::StartUpCheck, ProgramTimer::Hide,
+                                           ProgramTimer::TrayWatch};
 
 // How often a timer fires, in milliseconds. The checks run several times a second, so that no
 // second of a due hour is missed.
